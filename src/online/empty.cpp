@@ -1,0 +1,1 @@
+// Keeps the library from being empty; remove with the first real source.
