@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace content {
+
+void RegisterContent() {}
+
+}  // namespace content

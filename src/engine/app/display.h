@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+// The window as the game sees it. Without a window it still has a size, so that widgets lay out.
+struct Display {
+  // In pixels.
+  static inline Vec2 size{1280, 720};
+  // Whether there is a GL context. Without one nothing may be drawn, and no picture needs making.
+  static inline bool canDraw = false;
+  static inline bool hasTouch = false;
+  static inline bool hasFocus = true;
+
+  // Wishes, which the window follows from the next frame on.
+  static inline bool captureMouse = false;
+  static inline bool takeText = false;  // brings up the on-screen keyboard
+  static inline bool keepAwake = false;
+
+  static constexpr int kQualityLevels = 6;
+  // From 0, the cheapest to draw.
+  static int Quality() { return quality_; }
+  static void SetQuality(int level) { quality_ = std::clamp(level, 0, kQualityLevels - 1); }
+
+ private:
+  static inline int quality_ = 3;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/app/frame.h"
+
+#include <chrono>
+
+#include "engine/app/display.h"
+#include "engine/core/log.h"
+#include "engine/core/stored_settings.h"
+#include "engine/input/raw_input.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/step_smoothing.h"
+#include "engine/web/http.h"
+
+namespace engine {
+namespace {
+
+std::chrono::duration<float, std::milli> updateTime;
+
+void TakeInput() {
+  RawInput::BeginFrame();
+  // WIDGETS: pointer, key and text events go here
+
+  Lifecycle::RunStarts();
+
+  // MOTION: the input mapping gathers here
+}
+
+void TakeReplies() {
+  FrameHooks::onReceive();
+  Http::Poll();
+  ResumeSequences(SequencePhase::Replies);
+}
+
+void StepPhysics() {
+  Lifecycle::RunStarts();
+  while (Clock::NextStep()) {
+    StepSmoothing::BeforeStep();
+    Lifecycle::RunPass(Lifecycle::kPhysicsStep);
+    // MOTION: the physics world steps here
+    ResumeSequences(SequencePhase::PhysicsStep);
+  }
+  StepSmoothing::AfterSteps();
+}
+
+void Update() {
+  Lifecycle::RunPass(Lifecycle::kFrame);
+  ResumeSequences(SequencePhase::Frame);
+  // MOTION: animation goes here
+  Lifecycle::RunPass(Lifecycle::kAfterFrame);
+  FrameHooks::onSend();
+  // SOUND: the listener and the sources update here
+}
+
+void LayOut() {
+  Lifecycle::RunStarts();
+  // WIDGETS: layout goes here
+}
+
+void Draw() {
+  if (!Display::canDraw) return;
+  // RENDER: cameras and canvases are drawn here
+  FrameHooks::onDrawn();
+}
+
+void EndFrame() {
+  ResumeSequences(SequencePhase::EndOfFrame);
+  Lifecycle::DestroyDoomed();
+  Scenes::ApplyChange();
+  StoredSettings::SaveInBackgroundWhenDue();
+}
+
+}  // namespace
+
+void RunFrame(float seconds) {
+  Clock::BeginFrame(seconds);
+  updateTime = {};
+  for (const auto phase : {TakeInput, TakeReplies, StepPhysics, Update, LayOut, Draw, EndFrame}) {
+    const auto began = std::chrono::steady_clock::now();
+    try {
+      phase();
+    } catch (const std::exception& error) {
+      LogError("Outside any component: {}", error.what());
+    }
+    if (phase != Draw) updateTime += std::chrono::steady_clock::now() - began;
+  }
+}
+
+float LastUpdateMilliseconds() { return updateTime.count(); }
+
+}  // namespace engine
