@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/stored_settings.h"
 #include "engine/input/raw_input.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -59,7 +60,7 @@ void LayOut() {
 
 void Draw() {
   if (!Display::canDraw) return;
-  // RENDER: cameras and canvases are drawn here
+  Drawing::DrawFrame();
   FrameHooks::onDrawn();
 }
 
