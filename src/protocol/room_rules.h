@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// Numbers on which the room service and its clients must agree.
+namespace protocol {
+
+inline constexpr std::uint32_t kRoomProtocolVersion = 1;
+
+inline constexpr std::array<std::string_view, 8> kRegions = {"eu", "us",  "asia", "jp",
+                                                             "au", "cae", "sa",   "usw"};
+
+// A view's id tells its owner, so that no message has to. Ids below kViewsPerPlayer are scene objects.
+inline constexpr std::uint32_t kViewsPerPlayer = 64;
+inline constexpr int kSceneOwner = 0;
+constexpr int OwnerOfView(std::uint32_t view) { return static_cast<int>(view / kViewsPerPlayer); }
+
+inline constexpr std::uint32_t kMaxPlayerId = 1 << 24;
+inline constexpr std::size_t kMaxPlayersInRoom = 32;
+inline constexpr std::size_t kChatHistory = 30;
+
+// In bytes.
+inline constexpr std::size_t kMaxName = 128;
+inline constexpr std::size_t kMaxState = 512;
+inline constexpr std::size_t kMaxCall = 1024;
+inline constexpr std::size_t kMaxObject = 1024;
+inline constexpr std::size_t kMaxChatLine = 2048;
+inline constexpr std::size_t kMaxProperties = 16 * 1024;
+inline constexpr std::size_t kMaxClientPacket = 64 * 1024;
+inline constexpr std::size_t kMaxServerPacket = 1024 * 1024;
+
+enum class Delivery { Reliable, Unreliable };
+
+}  // namespace protocol

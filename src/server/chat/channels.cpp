@@ -1,0 +1,61 @@
+#include "server/chat/channels.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kMaxChannels = 512;
+constexpr int kMaxSubscriptions = 8;
+
+}  // namespace
+
+void Channels::Handle(Client& client, const wire::ClientMessage& message, double now) {
+  if (!client.chatLines.Spend(1, now)) return;
+  if (message.has_subscribe()) Subscribe(client, message.subscribe());
+  if (message.has_publish()) Publish(client, message.publish());
+}
+
+void Channels::Remove(Client& client) {
+  for (auto& [key, channel] : channels_) channel.subscribers.erase(&client);
+}
+
+Channels::Channel* Channels::Open(const Client& client, const std::string& name) {
+  if (name.size() > protocol::kMaxName) return nullptr;
+  const std::pair key(client.chatScope, name);
+  if (!channels_.contains(key) && channels_.size() >= kMaxChannels) {
+    const auto idle =
+        std::ranges::find_if(channels_, [](const auto& entry) { return entry.second.subscribers.empty(); });
+    if (idle == channels_.end()) return nullptr;
+    channels_.erase(idle);
+  }
+  return &channels_[key];
+}
+
+void Channels::Subscribe(Client& client, const wire::Subscribe& request) {
+  const auto subscribed = [&](const auto& entry) { return entry.second.subscribers.contains(&client); };
+  if (std::ranges::count_if(channels_, subscribed) >= kMaxSubscriptions) return;
+  Channel* channel = Open(client, request.channel());
+  if (!channel || !channel->subscribers.insert(&client).second) return;
+
+  const std::size_t count = std::min<std::size_t>(request.history(), channel->history.size());
+  if (count == 0) return;
+  wire::ServerMessage message;
+  message.mutable_lines()->set_channel(request.channel());
+  message.mutable_lines()->mutable_lines()->Add(channel->history.end() - count, channel->history.end());
+  client.Send(message);
+}
+
+void Channels::Publish(Client& client, const wire::Lines& lines) {
+  if (lines.lines_size() != 1 || lines.lines(0).size() > protocol::kMaxChatLine) return;
+  Channel* channel = Open(client, lines.channel());
+  if (!channel) return;
+  channel->history.push_back(lines.lines(0));
+  if (channel->history.size() > protocol::kChatHistory) channel->history.pop_front();
+
+  wire::ServerMessage message;
+  message.mutable_lines()->set_channel(lines.channel());
+  message.mutable_lines()->add_lines(lines.lines(0));
+  const std::string packed = protocol::Pack(message);
+  for (Client* subscriber : channel->subscribers) subscriber->outbox.Add(packed, protocol::Delivery::Reliable);
+}
+
+}  // namespace server

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "server/rooms/client.h"
+
+namespace server {
+
+// Chat channels, each with its last lines. A line says nothing of who sent it.
+class Channels {
+ public:
+  void Handle(Client& client, const wire::ClientMessage& message, double now);
+  void Remove(Client& client);
+
+ private:
+  struct Channel {
+    std::set<Client*> subscribers;
+    std::deque<std::string> history;
+  };
+
+  // Null when the name is too long or every channel that the server can hold is in use.
+  Channel* Open(const Client& client, const std::string& name);
+  void Subscribe(Client& client, const wire::Subscribe& request);
+  void Publish(Client& client, const wire::Lines& lines);
+
+  std::map<std::pair<std::string, std::string>, Channel> channels_;  // by scope and name
+};
+
+}  // namespace server

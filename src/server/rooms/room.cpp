@@ -1,0 +1,259 @@
+#include "server/rooms/room.h"
+
+#include <utility>
+
+namespace server {
+namespace {
+
+using protocol::Delivery;
+using protocol::kSceneOwner;
+using protocol::OwnerOfView;
+
+// Beyond these the oldest go, so one sender cannot push out the calls of the others.
+constexpr std::size_t kBufferedCallsPerSender = 256;
+constexpr std::size_t kBufferedCallsPerRoom = 1024;
+// In bytes; a lobby's whole list has to fit one packet.
+constexpr std::size_t kMaxListing = 768;
+
+}  // namespace
+
+Room::Room(const wire::Join& request, PropertyTable properties)
+    : name_(request.room().name()),
+      maxPlayers_(std::min<std::uint32_t>(request.room().max_players(), protocol::kMaxPlayersInRoom)),
+      open_(request.room().open()),
+      visible_(request.room().visible()),
+      lobbyKeys_(request.lobby_keys().begin(), request.lobby_keys().end()),
+      properties_(std::move(properties)) {
+  if (maxPlayers_ == 0) maxPlayers_ = protocol::kMaxPlayersInRoom;
+}
+
+std::optional<wire::JoinFailure> Room::Obstacle() const {
+  if (!open_ || lastPlayerId_ >= protocol::kMaxPlayerId) return wire::CLOSED;
+  if (members_.size() >= maxPlayers_) return wire::FULL;
+  return std::nullopt;
+}
+
+bool Room::Matches(const PropertyTable::Properties& filter) const {
+  const auto listed = [&](const auto& wanted) { return std::ranges::count(lobbyKeys_, wanted.key()) > 0; };
+  return std::all_of(filter.begin(), filter.end(), listed) && properties_.Matches(filter);
+}
+
+wire::Room Room::Description() const {
+  wire::Room room;
+  room.set_name(name_);
+  room.set_max_players(maxPlayers_);
+  room.set_open(open_);
+  room.set_visible(visible_);
+  room.set_player_count(static_cast<std::uint32_t>(members_.size()));
+  return room;
+}
+
+wire::Room Room::Listing() const {
+  wire::Room room = Description();
+  for (const std::string& key : lobbyKeys_) {
+    const wire::Property* property = properties_.Find(key);
+    if (property && room.ByteSizeLong() + property->ByteSizeLong() <= kMaxListing) {
+      *room.add_properties() = *property;
+    }
+  }
+  return room;
+}
+
+bool Room::TakeListingChange() { return std::exchange(listingChanged_, false) && visible_; }
+
+void Room::Enter(Client& client, const std::string& name, PropertyTable properties) {
+  client.room = this;
+  listingChanged_ = true;
+  const Member& joiner = members_.emplace_back(Member{&client, ++lastPlayerId_, name, std::move(properties)});
+
+  wire::ServerMessage welcome;
+  wire::Joined& joined = *welcome.mutable_joined();
+  joined.set_you(joiner.id);
+  *joined.mutable_room() = Description();
+  properties_.CopyTo(*joined.mutable_room()->mutable_properties());
+  for (const Member& member : members_) {
+    wire::Player& player = *joined.add_players();
+    player.set_id(member.id);
+    player.set_name(member.name);
+    member.properties.CopyTo(*player.mutable_properties());
+  }
+  client.Send(welcome);
+  CatchUp(joiner);
+
+  wire::ServerMessage news;
+  *news.mutable_player_entered() = *joined.players().rbegin();
+  Broadcast(news, &joiner);
+}
+
+void Room::CatchUp(const Member& joiner) {
+  wire::ServerMessage message;
+  for (const wire::Object& object : objects_) {
+    *message.mutable_created() = object;
+    joiner.client->Send(message);
+  }
+  for (const wire::Call& call : bufferedCalls_) {
+    *message.mutable_call() = call;
+    joiner.client->Send(message);
+  }
+  for (const auto& [view, state] : states_) {
+    *message.mutable_state() = state;
+    joiner.client->Send(message);
+  }
+}
+
+void Room::Leave(Client& client) {
+  const std::uint32_t id = MemberOf(client).id;
+  client.room = nullptr;
+  listingChanged_ = true;
+  std::erase_if(members_, [&](const Member& member) { return member.id == id; });
+  for (std::uint32_t n = 0; n < protocol::kViewsPerPlayer; ++n) {
+    const std::uint32_t view = id * protocol::kViewsPerPlayer + n;
+    if (Exists(view)) Forget(view);
+  }
+  std::erase_if(bufferedCalls_, [&](const wire::Call& call) {
+    return call.sender() == id && OwnerOfView(call.view()) != kSceneOwner;
+  });
+
+  wire::ServerMessage news;
+  news.set_player_left(id);
+  Broadcast(news);
+}
+
+void Room::Handle(Client& client, wire::ClientMessage& message) {
+  Member& member = MemberOf(client);
+  switch (message.kind_case()) {
+    case wire::ClientMessage::kState:
+      return Relay(member, *message.mutable_state());
+    case wire::ClientMessage::kCall:
+      return Relay(member, *message.mutable_call());
+    case wire::ClientMessage::kWrite:
+      return Write(member, message.write());
+    case wire::ClientMessage::kRename:
+      return Rename(member, message.rename());
+    case wire::ClientMessage::kCreate:
+      return Create(member, message.create());
+    case wire::ClientMessage::kRemove:
+      return Remove(member, message.remove());
+    case wire::ClientMessage::kClearCalls:
+      if (IsMaster(member) || Controls(member, message.clear_calls())) ClearCalls(message.clear_calls());
+      return;
+    default:
+      return;
+  }
+}
+
+Room::Member& Room::MemberOf(const Client& client) {
+  return *std::ranges::find(members_, &client, &Member::client);
+}
+
+bool Room::Exists(std::uint32_t view) const {
+  return OwnerOfView(view) == kSceneOwner || std::ranges::count(objects_, view, &wire::Object::view) > 0;
+}
+
+bool Room::Controls(const Member& member, std::uint32_t view) const {
+  const int owner = OwnerOfView(view);
+  return owner == kSceneOwner ? IsMaster(member) : std::cmp_equal(owner, member.id);
+}
+
+void Room::Broadcast(const wire::ServerMessage& message, const Member* except, Delivery delivery) {
+  const std::string packed = protocol::Pack(message);
+  for (const Member& member : members_) {
+    if (&member != except) member.client->outbox.Add(packed, delivery);
+  }
+}
+
+void Room::Write(Member& writer, const wire::Write& write) {
+  PropertyTable& table = write.of_room() ? properties_ : writer.properties;
+  wire::ServerMessage message;
+  wire::Written& written = *message.mutable_written();
+  written.set_writer(writer.id);
+  written.set_of_room(write.of_room());
+  if (!table.Matches(write.expected()) || !table.Apply(write.changes())) {
+    written.set_refused(true);
+    writer.client->Send(message);
+    return;
+  }
+  *written.mutable_changes() = write.changes();
+  Broadcast(message);
+  for (const wire::Property& change : write.changes()) {
+    listingChanged_ |= write.of_room() && std::ranges::count(lobbyKeys_, change.key()) > 0;
+  }
+}
+
+void Room::Rename(Member& member, const std::string& name) {
+  if (name.size() > protocol::kMaxName) return;
+  member.name = name;
+  wire::ServerMessage message;
+  message.mutable_player_renamed()->set_id(member.id);
+  message.mutable_player_renamed()->set_name(name);
+  Broadcast(message, &member);
+}
+
+void Room::Create(const Member& creator, const wire::Object& object) {
+  if (!Controls(creator, object.view()) || Exists(object.view()) || !protocol::IsSound(object)) return;
+  objects_.push_back(object);
+  wire::ServerMessage message;
+  *message.mutable_created() = object;
+  Broadcast(message, &creator);
+}
+
+void Room::Remove(const Member& member, std::uint32_t view) {
+  if (OwnerOfView(view) == kSceneOwner || !Controls(member, view) || !Exists(view)) return;
+  Forget(view);
+  wire::ServerMessage message;
+  message.set_removed(view);
+  Broadcast(message, &member);
+}
+
+void Room::Forget(std::uint32_t view) {
+  std::erase_if(objects_, [&](const wire::Object& object) { return object.view() == view; });
+  states_.erase(view);
+  ClearCalls(view);
+}
+
+void Room::ClearCalls(std::uint32_t view) {
+  std::erase_if(bufferedCalls_, [&](const wire::Call& call) { return call.view() == view; });
+}
+
+void Room::Relay(const Member& sender, wire::Call& call) {
+  if (!Exists(call.view()) || call.ByteSizeLong() > protocol::kMaxCall || !protocol::IsSound(call)) return;
+  const bool backToSender = call.through_server();
+  const bool buffered = call.buffered();
+  call.clear_through_server();
+  call.clear_buffered();
+  call.clear_replayed();
+  call.set_sender(sender.id);
+  call.set_from_master(IsMaster(sender));
+  if (buffered) Buffer(call);
+
+  if (std::cmp_equal(OwnerOfView(call.view()), sender.id)) call.clear_sender();
+  wire::ServerMessage message;
+  message.mutable_call()->Swap(&call);
+  Broadcast(message, backToSender ? nullptr : &sender);
+}
+
+void Room::Buffer(const wire::Call& call) {
+  const std::size_t ofSender = std::ranges::count(bufferedCalls_, call.sender(), &wire::Call::sender);
+  if (ofSender >= kBufferedCallsPerSender) {
+    bufferedCalls_.erase(std::ranges::find(bufferedCalls_, call.sender(), &wire::Call::sender));
+  } else if (bufferedCalls_.size() >= kBufferedCallsPerRoom) {
+    bufferedCalls_.pop_front();
+  }
+  bufferedCalls_.emplace_back(call).set_replayed(true);
+}
+
+void Room::Relay(const Member& sender, wire::State& state) {
+  if (!Controls(sender, state.view()) || !Exists(state.view())) return;
+  if (state.values().size() > protocol::kMaxState) return;
+  wire::State& latest = states_[state.view()];
+  if (state.time_ms() < latest.time_ms()) return;
+  latest.set_view(state.view());
+  latest.set_time_ms(state.time_ms());
+  latest.set_values(state.values());
+
+  wire::ServerMessage message;
+  *message.mutable_state() = latest;
+  Broadcast(message, &sender, state.settled() ? Delivery::Reliable : Delivery::Unreliable);
+}
+
+}  // namespace server

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/rooms/client.h"
+#include "server/rooms/property_table.h"
+
+namespace server {
+
+// The players of one match and what they share. It relays, and remembers what a late joiner needs.
+class Room {
+ public:
+  Room(const wire::Join& request, PropertyTable properties);
+
+  const std::string& Name() const { return name_; }
+  bool IsEmpty() const { return members_.empty(); }
+  bool IsVisible() const { return visible_; }
+  // Why nobody can join now.
+  std::optional<wire::JoinFailure> Obstacle() const;
+  // Only the properties that the lobby sees can match.
+  bool Matches(const PropertyTable::Properties& filter) const;
+  wire::Room Listing() const;
+  // Whether the listing may have changed since the last call.
+  bool TakeListingChange();
+
+  void Enter(Client& client, const std::string& name, PropertyTable properties);
+  void Leave(Client& client);
+  // What a member may not do is dropped.
+  void Handle(Client& client, wire::ClientMessage& message);
+
+ private:
+  struct Member {
+    Client* client;
+    std::uint32_t id;
+    std::string name;
+    PropertyTable properties;
+  };
+
+  Member& MemberOf(const Client& client);
+  bool IsMaster(const Member& member) const { return &member == &members_.front(); }
+  bool Exists(std::uint32_t view) const;
+  bool Controls(const Member& member, std::uint32_t view) const;
+  wire::Room Description() const;
+  void Broadcast(const wire::ServerMessage& message, const Member* except = nullptr,
+                 protocol::Delivery delivery = protocol::Delivery::Reliable);
+  void CatchUp(const Member& joiner);
+
+  void Write(Member& writer, const wire::Write& write);
+  void Rename(Member& member, const std::string& name);
+  void Create(const Member& creator, const wire::Object& object);
+  void Remove(const Member& member, std::uint32_t view);
+  void Forget(std::uint32_t view);
+  void ClearCalls(std::uint32_t view);
+  void Relay(const Member& sender, wire::Call& call);
+  void Buffer(const wire::Call& call);
+  void Relay(const Member& sender, wire::State& state);
+
+  std::string name_;
+  std::uint32_t maxPlayers_;
+  bool open_;
+  bool visible_;
+  std::vector<std::string> lobbyKeys_;
+  PropertyTable properties_;
+  bool listingChanged_ = false;
+
+  std::vector<Member> members_;  // longest present first
+  std::uint32_t lastPlayerId_ = 0;
+  std::vector<wire::Object> objects_;  // oldest first
+  std::deque<wire::Call> bufferedCalls_;
+  std::map<std::uint32_t, wire::State> states_;
+};
+
+}  // namespace server

@@ -1,0 +1,110 @@
+#include "server/rooms/switchboard.h"
+
+#include "server/log.h"
+
+namespace server {
+namespace {
+
+constexpr double kTidyInterval = 0.25;
+constexpr double kGreetingPatience = 30;
+// A state from further ahead would shut out all that follow it.
+constexpr std::uint64_t kClockToleranceMs = 1000;
+
+}  // namespace
+
+void Switchboard::Tick(double now) {
+  now_ = now;
+  transport_.Receive(*this);
+  if (now >= nextTidy_) Tidy();
+  for (auto& entry : clients_) {
+    entry.second.outbox.Drain(
+        [&](std::string_view bytes, auto delivery) { transport_.Send(entry.first, bytes, delivery); });
+  }
+  transport_.Flush();
+}
+
+void Switchboard::OnOpened(int peer) {
+  OnClosed(peer);
+  clients_[peer].openedAt = now_;
+}
+
+void Switchboard::OnPacket(int peer, std::string_view bytes, protocol::Delivery) {
+  const auto found = clients_.find(peer);
+  if (found == clients_.end()) return;
+  Client& client = found->second;
+  if (!client.bytes.Spend(static_cast<double>(bytes.size()), now_)) return Drop(peer, "too many bytes");
+  wire::ClientPacket packet;
+  if (!protocol::Parse(bytes, packet)) return Drop(peer, "a malformed packet");
+  for (wire::ClientMessage& message : *packet.mutable_messages()) {
+    // A join brings a whole room's state, and a leave the whole lobby list.
+    const double cost = message.has_join() ? 100 : 1;
+    if (!client.messages.Spend(cost, now_)) return Drop(peer, "too many messages");
+    if (!Handle(client, message)) return Drop(peer, "a wrong greeting");
+  }
+}
+
+void Switchboard::OnClosed(int peer) {
+  const auto found = clients_.find(peer);
+  if (found == clients_.end()) return;
+  Client& client = found->second;
+  if (client.lobby) {
+    client.lobby->Remove(client);
+  } else {
+    chat_.Remove(client);
+  }
+  clients_.erase(found);
+}
+
+bool Switchboard::Handle(Client& client, wire::ClientMessage& message) {
+  if (message.has_ping()) {
+    wire::ServerMessage answer;
+    answer.mutable_pong()->set_ping(message.ping());
+    answer.mutable_pong()->set_time_ms(NowMs());
+    client.Send(answer, protocol::Delivery::Unreliable);
+  } else if (!client.HasGreeted()) {
+    return Greet(client, message.hello());
+  } else if (!client.lobby) {
+    chat_.Handle(client, message, now_);
+  } else {
+    if (message.state().time_ms() > NowMs() + kClockToleranceMs) message.mutable_state()->set_time_ms(NowMs());
+    client.lobby->Handle(client, message);
+  }
+  return true;
+}
+
+bool Switchboard::Greet(Client& client, const wire::Hello& hello) {
+  if (hello.protocol_version() != protocol::kRoomProtocolVersion) return false;
+  if (hello.ByteSizeLong() > 2 * protocol::kMaxName) return false;
+  if (hello.has_chat_application()) {
+    client.chatScope = hello.chat_application() + '\n' + hello.version();
+  } else if (std::ranges::count(protocol::kRegions, hello.region()) > 0) {
+    client.lobby = &lobbies_[{hello.region(), hello.version()}];
+    client.lobby->Add();
+  } else {
+    return false;
+  }
+  wire::ServerMessage answer;
+  answer.set_welcome_time_ms(NowMs());
+  client.Send(answer);
+  return true;
+}
+
+void Switchboard::Drop(int peer, std::string_view reason) {
+  LogInfo("rooms: dropped a client for {}", reason);
+  transport_.Close(peer);
+  OnClosed(peer);
+}
+
+void Switchboard::Tidy() {
+  nextTidy_ = now_ + kTidyInterval;
+  std::erase_if(lobbies_, [](const auto& entry) { return entry.second.IsUnused(); });
+  for (auto& [key, lobby] : lobbies_) lobby.PublishChanges();
+
+  std::vector<int> mute;
+  for (const auto& [peer, client] : clients_) {
+    if (!client.HasGreeted() && now_ - client.openedAt > kGreetingPatience) mute.push_back(peer);
+  }
+  for (const int peer : mute) Drop(peer, "no greeting");
+}
+
+}  // namespace server
