@@ -8,6 +8,7 @@ namespace protocol {
 namespace {
 
 constexpr float kFarthest = 1e6f;
+constexpr int kMostValues = 16;
 // Fits one datagram: a longer packet would be split, and its parts sent reliably.
 constexpr std::size_t kPacketSize = 1200;
 
@@ -31,10 +32,12 @@ bool IsSound(const wire::Property& property) {
 
 bool IsSound(const wire::Object& object) {
   return object.ByteSizeLong() <= kMaxObject && InRange(object.position()) && InRange(object.rotation()) &&
-         IsSound(object.data());
+         object.data_size() <= kMostValues && IsSound(object.data());
 }
 
-bool IsSound(const wire::Call& call) { return IsSound(call.arguments()); }
+bool IsSound(const wire::Call& call) {
+  return call.arguments_size() <= kMostValues && IsSound(call.arguments());
+}
 
 bool Parse(std::string_view bytes, google::protobuf::MessageLite& message) {
   // The library would otherwise let any peer write to our log.

@@ -52,7 +52,9 @@ void RoomView::Assign(int id, Values data) {
   mine_ = OwnerId() == Rooms().LocalPlayer().id;
 }
 
-bool RoomView::IsSceneObject() const { return id_ > 0 && protocol::OwnerOfView(id_) == protocol::kSceneOwner; }
+bool RoomView::IsSceneObject() const {
+  return id_ > 0 && protocol::OwnerOfView(id_) == protocol::kSceneOwner;
+}
 
 int RoomView::OwnerId() const { return id_ == 0 ? Rooms().LocalPlayer().id : protocol::OwnerOfView(id_); }
 
@@ -89,7 +91,8 @@ void RoomView::Send(std::string_view name, Target target, const Values& argument
 }
 
 void RoomView::ReceiveCall(int name, const Values& arguments, const CallInfo& info) {
-  if (!RunCall(name, arguments, info)) LogWarning("Dropped a call of player {}: wrong arguments", info.sender);
+  if (!RunCall(name, arguments, info))
+    LogWarning("Dropped a call of player {}: wrong arguments", info.sender);
 }
 
 bool RoomView::Permits(Sender sender, const CallInfo& info) const {

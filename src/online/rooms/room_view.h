@@ -58,14 +58,16 @@ class RoomView : public engine::Component {
 
   // A call from anybody else, or with arguments that are not exactly the method's, is dropped.
   template <class Receiver, class Class, class... Parameters>
-  void Declare(std::string_view name, Sender sender, Receiver* receiver, void (Class::*method)(Parameters...)) {
+  void Declare(std::string_view name, Sender sender, Receiver* receiver,
+               void (Class::*method)(Parameters...)) {
     const auto run = [=](const Values& arguments) {
       if (arguments.size() != sizeof...(Parameters)) return false;
       [[maybe_unused]] auto next = arguments.begin();
       const std::tuple<std::optional<std::decay_t<Parameters>>...> typed{
           next++->template As<std::decay_t<Parameters>>()...};
-      return std::apply([&](const auto&... given) { return (given && ...) && ((receiver->*method)(*given...), true); },
-                        typed);
+      return std::apply(
+          [&](const auto&... given) { return (given && ...) && ((receiver->*method)(*given...), true); },
+          typed);
     };
     AddReceiver({std::string(name), NameId(name), sender, receiver, run});
   }

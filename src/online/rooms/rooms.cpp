@@ -151,8 +151,8 @@ void SetServiceAddresses(std::string_view main, const std::vector<std::string>& 
     std::string region = entry.substr(0, equals);
     for (char& letter : region) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     if (equals == std::string::npos || std::ranges::count(protocol::kRegions, region) == 0) {
-      throw std::invalid_argument(fmt::format("\"{}\" is not REGION=HOST:PORT with one of the regions {}", entry,
-                                              fmt::join(protocol::kRegions, ", ")));
+      throw std::invalid_argument(fmt::format("\"{}\" is not REGION=HOST:PORT with one of the regions {}",
+                                              entry, fmt::join(protocol::kRegions, ", ")));
     }
     addresses.byRegion[region] = protocol::Address::Parse(entry.substr(equals + 1));
   }

@@ -27,7 +27,7 @@ namespace online {
 class Connection;
 
 struct ServiceAddresses {
-  protocol::Address main{"127.0.0.1", 8751};           // chat, and every region not listed below
+  protocol::Address main{"127.0.0.1", 8751};          // chat, and every region not listed below
   std::map<std::string, protocol::Address> byRegion;  // "eu", "us", ...
 };
 

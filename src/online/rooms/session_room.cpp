@@ -104,12 +104,14 @@ void Session::RemovePlayer(int id) {
   reports_.push_back([player = *gone](RoomReports& to) { to.OnPlayerLeft(player); });
   std::erase_if(players_, [&](const RoomPlayer& player) { return player.id == id; });
   RefreshCopies();
-  if (wasMaster) reports_.push_back([master = players_.front()](RoomReports& to) { to.OnMasterChanged(master); });
+  if (wasMaster)
+    reports_.push_back([master = players_.front()](RoomReports& to) { to.OnMasterChanged(master); });
 }
 
 void Session::HandleCall(const wire::Call& call) {
   if (!protocol::IsSound(call)) return;
-  const int sender = call.sender() != 0 ? static_cast<int>(call.sender()) : protocol::OwnerOfView(call.view());
+  const int sender =
+      call.sender() != 0 ? static_cast<int>(call.sender()) : protocol::OwnerOfView(call.view());
   listener_.OnCall(static_cast<int>(call.view()), static_cast<int>(call.name()), FromWire(call.arguments()),
                    {.sender = sender, .fromMaster = call.from_master(), .replayed = call.replayed()});
 }

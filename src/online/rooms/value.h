@@ -18,7 +18,8 @@ namespace online {
 // wide and as an int otherwise, and a peer can send a number that is none of its enumerators.
 class Value {
   template <class T>
-  using Stored = std::conditional_t<std::is_enum_v<T>, std::conditional_t<sizeof(T) == 1, std::uint8_t, int>, T>;
+  using Stored =
+      std::conditional_t<std::is_enum_v<T>, std::conditional_t<sizeof(T) == 1, std::uint8_t, int>, T>;
 
  public:
   using Variant =
@@ -29,8 +30,8 @@ class Value {
   Value(const char* text) : held_(std::string(text)) {}
   Value(std::string_view text) : held_(std::string(text)) {}
   template <class T>
-    requires std::is_constructible_v<Variant, std::in_place_type_t<Stored<T>>>
-  Value(T value) : held_(std::in_place_type<Stored<T>>, static_cast<Stored<T>>(std::move(value))) {}
+  requires std::is_constructible_v<Variant, std::in_place_type_t<Stored<T>>> Value(T value)
+      : held_(std::in_place_type<Stored<T>>, static_cast<Stored<T>>(std::move(value))) {}
 
   // Empty when the value is of another type.
   template <class T>

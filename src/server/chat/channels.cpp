@@ -55,7 +55,8 @@ void Channels::Publish(Client& client, const wire::Lines& lines) {
   message.mutable_lines()->set_channel(lines.channel());
   message.mutable_lines()->add_lines(lines.lines(0));
   const std::string packed = protocol::Pack(message);
-  for (Client* subscriber : channel->subscribers) subscriber->outbox.Add(packed, protocol::Delivery::Reliable);
+  for (Client* subscriber : channel->subscribers)
+    subscriber->outbox.Add(packed, protocol::Delivery::Reliable);
 }
 
 }  // namespace server

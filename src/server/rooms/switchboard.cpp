@@ -66,7 +66,8 @@ bool Switchboard::Handle(Client& client, wire::ClientMessage& message) {
   } else if (!client.lobby) {
     chat_.Handle(client, message, now_);
   } else {
-    if (message.state().time_ms() > NowMs() + kClockToleranceMs) message.mutable_state()->set_time_ms(NowMs());
+    if (message.state().time_ms() > NowMs() + kClockToleranceMs)
+      message.mutable_state()->set_time_ms(NowMs());
     client.lobby->Handle(client, message);
   }
   return true;
