@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Figure;
+
 struct TextureOptions {
   bool repeat = false;
   // For a picture that is also shown much smaller than it is.
@@ -62,6 +64,7 @@ struct Sprite {
   Rect region{0, 0, 1, 1};  // in fractions of the texture
   SliceBorder border;
   std::string name;
+  std::shared_ptr<const Figure> figure;  // the same picture as paths, which widgets prefer
 
   explicit operator bool() const { return texture != nullptr; }
   bool operator==(const Sprite&) const = default;
