@@ -21,8 +21,11 @@ endfunction()
 
 # A GoogleTest program of the sources in FOLDERS. Each test runs in a process of its own.
 function(dunmere_tests name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;LINK;RUNS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "FOLDERS;LINK;RUNS;PROPERTIES" ${ARGN})
   dunmere_sources(sources ${ARG_FOLDERS})
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
+  endif()
   if(NOT sources)
     return()
   endif()

@@ -47,6 +47,11 @@ std::vector<char*> Pointers(const std::vector<std::string>& words) {
 
 }  // namespace
 
+std::chrono::seconds Patience() {
+  const char* seconds = std::getenv("DUNMERE_PATIENCE");
+  return seconds ? std::chrono::seconds(std::atoi(seconds)) : kPatience;
+}
+
 std::filesystem::path Program(const std::string& name) {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }

@@ -12,6 +12,8 @@ namespace support {
 
 // Long enough for a busy machine; a test that passes never waits this long.
 inline constexpr std::chrono::seconds kPatience{90};
+// For a condition: kPatience, or DUNMERE_PATIENCE seconds for someone who wants a failing test to fail soon.
+std::chrono::seconds Patience();
 
 // One of our programs, by name: it lies beside the running test.
 std::filesystem::path Program(const std::string& name);

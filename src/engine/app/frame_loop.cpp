@@ -1,0 +1,86 @@
+#include "engine/app/frame_loop.h"
+
+#include <malloc.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/app/app.h"
+#include "engine/app/display.h"
+#include "engine/app/frame.h"
+#include "engine/core/stored_settings.h"
+#include "engine/scene/scenes.h"
+#include "engine/web/http.h"
+
+namespace engine {
+namespace {
+
+template <class... Args>
+void TellEveryComponent(const char* what, void (Component::*callback)(Args...), Args... args) {
+  for (const auto& component : FindAll<Component>()) {
+    if (component->Owner().IsActiveInTree()) component->Guard(what, [&] { (*component.*callback)(args...); });
+  }
+}
+
+void Pause(bool paused) {
+  TellEveryComponent("AppPaused", &Component::AppPaused, paused);
+  // A phone may end a paused program without another word.
+  if (paused) StoredSettings::Save();
+}
+
+void OpenDataDirectory(const std::filesystem::path& directory) {
+  if (std::filesystem::create_directories(directory)) {
+    std::filesystem::permissions(directory, std::filesystem::perms::owner_all);
+  }
+  App::dataDirectory = directory;
+  StoredSettings::Open(directory / "settings.json");
+}
+
+// A software renderer allocates and frees megabytes in every frame. With glibc's defaults those go back to
+// the kernel each time, which doubles the cost of drawing.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+}
+
+}  // namespace
+
+FrameLoop::FrameLoop(const LaunchOptions& options) {
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { App::Quit(); });
+  std::signal(SIGPIPE, SIG_IGN);
+  OpenDataDirectory(options.dataDirectory);
+  App::headless = options.headless;
+  Display::size = Vec2(options.window.width, options.window.height);
+  Display::hasTouch = options.touch;
+  if (options.headless) return;
+
+  KeepFreedMemory();
+  window_.emplace(options.window);
+  window_->onPause.Add(Pause);
+  window_->onFocus.Add([](bool focused) { TellEveryComponent("AppFocused", &Component::AppFocused, focused); });
+}
+
+FrameLoop::~FrameLoop() {
+  App::Quit();
+  TellEveryComponent("AppQuitting", &Component::AppQuitting);
+  Scenes::Clear();
+  App::onQuit();
+  StoredSettings::Save();
+  Http::FinishOrdered(std::chrono::seconds(2));
+  StoredSettings::Save();
+}
+
+void FrameLoop::Step() {
+  std::this_thread::sleep_until(due_);
+  const auto now = Time::now();
+  const bool capped = !uncapped && App::framesPerSecond > 0;
+  const auto period = capped ? Time::duration(std::chrono::seconds(1)) / App::framesPerSecond : Time::duration();
+  // A frame that is a little late does not delay those after it.
+  due_ = std::max(due_ + period, now + period / 2);
+
+  if (window_) window_->Poll();
+  RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
+  if (window_) window_->Present(capped);
+}
+
+}  // namespace engine

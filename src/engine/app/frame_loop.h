@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "engine/app/window.h"
+
+namespace engine {
+
+struct LaunchOptions {
+  WindowOptions window;
+  bool headless = false;
+  bool touch = false;
+  std::filesystem::path dataDirectory;
+};
+
+// The running program: opens the window and the stored settings, runs frames in real time, and on
+// destruction quits in good order.
+class FrameLoop {
+ public:
+  using Time = std::chrono::steady_clock;
+
+  // Throws std::runtime_error when the window or the data directory cannot be had.
+  explicit FrameLoop(const LaunchOptions& options);
+  ~FrameLoop();
+
+  // Waits until the next frame is due, and runs it.
+  void Step();
+  Time::time_point NextFrameDue() const { return due_; }
+
+  // Ignores App::framesPerSecond.
+  bool uncapped = false;
+
+ private:
+  std::optional<Window> window_;
+  Time::time_point lastFrame_ = Time::now(), due_ = lastFrame_;
+};
+
+}  // namespace engine

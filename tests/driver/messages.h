@@ -1,0 +1,175 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+
+// The lines that the driver reads and writes. docs/driver.md describes them.
+namespace driver {
+
+using engine::JsonMembers;
+
+// A position travels as [x, y, z].
+using Triple = std::vector<float>;
+
+inline Triple ToTriple(engine::Vec3 point) { return {point.x, point.y, point.z}; }
+
+inline engine::Vec3 ToPoint(const Triple& triple) {
+  if (triple.size() != 3) throw std::runtime_error("a position is [x, y, z]");
+  return {triple[0], triple[1], triple[2]};
+}
+
+// An absent member is left out, not written as null.
+template <class T>
+void Optional(JsonMembers& json, std::string_view name, std::optional<T>& member) {
+  if (member || json.IsReading()) json(name, member);
+}
+
+// Every member that any command has.
+struct Command {
+  std::string verb;
+  std::optional<std::string> name, text, phase, path;
+  std::optional<int> index, id;
+  std::optional<float> x, y, value;
+  std::optional<bool> down, on;
+  std::optional<Triple> position, lookAt;
+
+  void Members(JsonMembers& json) {
+    json("do", verb);
+    Optional(json, "name", name);
+    Optional(json, "text", text);
+    Optional(json, "phase", phase);
+    Optional(json, "path", path);
+    Optional(json, "index", index);
+    Optional(json, "id", id);
+    Optional(json, "x", x);
+    Optional(json, "y", y);
+    Optional(json, "value", value);
+    Optional(json, "down", down);
+    Optional(json, "on", on);
+    Optional(json, "position", position);
+    Optional(json, "look_at", lookAt);
+  }
+};
+
+// Every answer starts with this; the members of a Screen, World or Stats follow in the same object.
+struct Outcome {
+  bool ok = true;
+  std::optional<std::string> error;
+
+  void Members(JsonMembers& json) {
+    json("ok", ok);
+    Optional(json, "error", error);
+  }
+};
+
+struct Widget {
+  std::string name, kind, text;
+  std::vector<float> rect;  // x, y, width, height, in pixels from the top left
+  bool enabled = true, on = false;
+
+  engine::Vec2 Centre() const { return {rect.at(0) + rect.at(2) / 2, rect.at(1) + rect.at(3) / 2}; }
+
+  void Members(JsonMembers& json) {
+    json("name", name);
+    json("kind", kind);
+    json("text", text);
+    json("rect", rect);
+    json("enabled", enabled);
+    json("on", on);
+  }
+};
+
+struct Screen {
+  std::string scene;
+  std::vector<Widget> widgets;
+
+  void Members(JsonMembers& json) {
+    json("scene", scene);
+    json("widgets", widgets);
+  }
+};
+
+struct Player {
+  int id = 0;
+  std::string name;
+  bool local = false;
+  int team = 0;
+  bool alive = false;
+  float health = 0, armour = 0;
+  int kills = 0, deaths = 0;
+  Triple position{0, 0, 0};
+  std::optional<Triple> head, torso;
+
+  void Members(JsonMembers& json) {
+    json("id", id);
+    json("name", name);
+    json("local", local);
+    json("team", team);
+    json("alive", alive);
+    json("health", health);
+    json("armour", armour);
+    json("kills", kills);
+    json("deaths", deaths);
+    json("position", position);
+    Optional(json, "head", head);
+    Optional(json, "torso", torso);
+  }
+};
+
+struct Flag {
+  int team = 0;
+  Triple position;
+  int carrier = -1;
+
+  void Members(JsonMembers& json) {
+    json("team", team);
+    json("position", position);
+    json("carrier", carrier);
+  }
+};
+
+struct World {
+  std::string room;
+  int master = -1;
+  int state = 0;
+  std::vector<int> scores{0, 0};
+  std::vector<Triple> spawns;
+  std::vector<Flag> flags;
+  std::vector<Player> players;
+
+  void Members(JsonMembers& json) {
+    json("room", room);
+    json("master", master);
+    json("state", state);
+    json("scores", scores);
+    json("spawns", spawns);
+    json("flags", flags);
+    json("players", players);
+  }
+};
+
+struct Stats {
+  double seconds = 0;
+  int frames = 0;
+  float updateMedian = 0, update99th = 0;  // milliseconds
+  int drawCalls = 0, triangles = 0;
+  int64_t bytesIn = 0, bytesOut = 0;
+  int errors = 0;
+
+  void Members(JsonMembers& json) {
+    json("seconds", seconds);
+    json("frames", frames);
+    json("update_ms_p50", updateMedian);
+    json("update_ms_p99", update99th);
+    json("draw_calls", drawCalls);
+    json("triangles", triangles);
+    json("bytes_in", bytesIn);
+    json("bytes_out", bytesOut);
+    json("errors", errors);
+  }
+};
+
+}  // namespace driver
