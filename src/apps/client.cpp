@@ -13,11 +13,13 @@ void ConnectServices(const ClientOptions& options) { engine::App::serverUrl = op
 
 }  // namespace
 
-int RunClient(const ClientOptions& options, const std::function<void(engine::FrameLoop&)>& run, void (*registerMore)()) {
+int RunClient(const ClientOptions& options, const std::function<void(engine::FrameLoop&)>& run,
+              void (*registerMore)()) {
   try {
     content::RegisterContent();
     if (registerMore) registerMore();
-    if (!engine::Scenes::Exists(options.scene)) throw std::runtime_error("there is no scene " + options.scene);
+    if (!engine::Scenes::Exists(options.scene))
+      throw std::runtime_error("there is no scene " + options.scene);
     engine::FrameLoop loop(options.launch);
     ConnectServices(options);
 

@@ -36,12 +36,17 @@ bool IsSize(std::string_view text) {
   return x != text.npos && IsNumber(text.substr(0, x), 160, 8192) && IsNumber(text.substr(x + 1), 120, 8192);
 }
 
-bool IsWebAddress(std::string_view text) { return text.starts_with("http://") || text.starts_with("https://"); }
+bool IsWebAddress(std::string_view text) {
+  return text.starts_with("http://") || text.starts_with("https://");
+}
 
-bool IsFolderName(std::string_view text) { return !text.empty() && text[0] != '.' && text.find('/') == text.npos; }
+bool IsFolderName(std::string_view text) {
+  return !text.empty() && text[0] != '.' && text.find('/') == text.npos;
+}
 
 CLI::Validator Form(bool (*holds)(std::string_view), const std::string& form) {
-  return {[=](const std::string& text) { return holds(text) ? "" : "expected " + form + ", not " + text; }, ""};
+  return {[=](const std::string& text) { return holds(text) ? "" : "expected " + form + ", not " + text; },
+          ""};
 }
 
 fs::path ProfilesDirectory() {
@@ -61,9 +66,11 @@ bool Claim(const fs::path& profile) {
 // A second game on the same machine is a second player.
 fs::path FreeProfile(const std::string& name) {
   fs::path profile = ProfilesDirectory() / name;
-  for (int number = 2; !Claim(profile); ++number) profile = ProfilesDirectory() / fmt::format("{}-{}", name, number);
+  for (int number = 2; !Claim(profile); ++number)
+    profile = ProfilesDirectory() / fmt::format("{}-{}", name, number);
   if (profile.filename() != name) {
-    fmt::print(stderr, "The profile {} is in use, so this game plays as {}.\n", name, profile.filename().string());
+    fmt::print(stderr, "The profile {} is in use, so this game plays as {}.\n", name,
+               profile.filename().string());
   }
   return profile;
 }
@@ -78,7 +85,8 @@ struct Shorthands {
 
 void Declare(CLI::App& app, ClientOptions& options, Shorthands& given) {
   const auto web = Form(IsWebAddress, "an http or https address");
-  app.set_config("--config", "", "A file of KEY = VALUE lines, with these options' names as keys")->type_name("FILE");
+  app.set_config("--config", "", "A file of KEY = VALUE lines, with these options' names as keys")
+      ->type_name("FILE");
   app.allow_config_extras(false);
   app.add_option("--server", given.server, "The machine that serves web and rooms on their usual ports")
       ->type_name("HOST")
@@ -117,7 +125,8 @@ void Declare(CLI::App& app, ClientOptions& options, Shorthands& given) {
 void Expand(const Shorthands& given, ClientOptions& options) {
   if (options.webBase.empty()) options.webBase = fmt::format("http://{}:{}", given.server, kWebPort);
   if (options.secondWebBase.empty()) options.secondWebBase = options.webBase;
-  for (std::string* base : {&options.webBase, &options.secondWebBase}) base->erase(base->find_last_not_of('/') + 1);
+  for (std::string* base : {&options.webBase, &options.secondWebBase})
+    base->erase(base->find_last_not_of('/') + 1);
   if (options.rooms.empty()) options.rooms = fmt::format("{}:{}", given.server, kRoomPort);
   for (const std::string& entry : given.regionAddresses) {
     options.regionAddresses[entry.substr(0, entry.find('='))] = entry.substr(entry.find('=') + 1);
@@ -132,13 +141,15 @@ void Expand(const Shorthands& given, ClientOptions& options) {
 
 ClientOptions ParseClientOptions(int argc, char** argv, const std::vector<ExtraOption>& extras) {
   CLI::App app("Dunmere, an online first-person shooter.");
-  app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("dunmere: {}\n", error.what()); });
+  app.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return fmt::format("dunmere: {}\n", error.what()); });
   ClientOptions options;
   Shorthands given;
   Declare(app, options, given);
   for (const auto& [name, value, help] : extras) {
     if (auto* flag = std::get_if<bool*>(&value)) app.add_flag(name, **flag, help);
-    if (auto* number = std::get_if<float*>(&value)) app.add_option(name, **number, help)->check(CLI::PositiveNumber);
+    if (auto* number = std::get_if<float*>(&value))
+      app.add_option(name, **number, help)->check(CLI::PositiveNumber);
   }
   try {
     app.parse(argc, argv);

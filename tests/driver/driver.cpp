@@ -42,7 +42,9 @@ PointerEvent Finger(const Command& command) {
   const std::string& phase = Required(command.phase, "phase");
   if (phase != "down" && phase != "move" && phase != "up") throw std::runtime_error("no phase " + phase);
   return {command.id.value_or(0),
-          phase == "down" ? PointerEvent::Down : phase == "up" ? PointerEvent::Up : PointerEvent::Move,
+          phase == "down" ? PointerEvent::Down
+          : phase == "up" ? PointerEvent::Up
+                          : PointerEvent::Move,
           {Required(command.x, "x"), Display::size.y - Required(command.y, "y")}};
 }
 
@@ -76,7 +78,8 @@ void Driver::Run() {
 // Waits no longer than until the next frame is due.
 std::optional<std::string> Driver::NextLine() {
   if (unread_.find('\n') == std::string::npos && !inputEnded_) {
-    const timespec patience{0, std::clamp<long>((loop_.NextFrameDue() - Time::now()).count(), 0, 999'999'999)};
+    const timespec patience{0,
+                            std::clamp<long>((loop_.NextFrameDue() - Time::now()).count(), 0, 999'999'999)};
     pollfd input{STDIN_FILENO, POLLIN, 0};
     if (ppoll(&input, 1, &patience, nullptr) <= 0) return std::nullopt;
     char chunk[4096];

@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
 
   driver::SetRoundLengths(roundSeconds, restartSeconds);
   return apps::RunClient(
-      options, [&](engine::FrameLoop& loop) { driver::Driver(loop, answers).Run(); }, driver::RegisterTestScenes);
+      options, [&](engine::FrameLoop& loop) { driver::Driver(loop, answers).Run(); },
+      driver::RegisterTestScenes);
 }

@@ -7,10 +7,15 @@ namespace playtest {
 namespace {
 
 TEST(Launch, ABadOptionGetsOneClearLineAndAFailure) {
-  const std::vector<std::vector<std::string>> cases{
-      {"--size", "wide"},       {"--rooms", "host"},    {"--rooms", "host:70000"}, {"--web-base", "file:///etc"},
-      {"--scramble-key", "300"}, {"--profile", "../up"}, {"--scene", "Nowhere"},    {"--no-such-option"},
-      {"--data-dir", "/dev/null/below"}};
+  const std::vector<std::vector<std::string>> cases{{"--size", "wide"},
+                                                    {"--rooms", "host"},
+                                                    {"--rooms", "host:70000"},
+                                                    {"--web-base", "file:///etc"},
+                                                    {"--scramble-key", "300"},
+                                                    {"--profile", "../up"},
+                                                    {"--scene", "Nowhere"},
+                                                    {"--no-such-option"},
+                                                    {"--data-dir", "/dev/null/below"}};
   for (auto command : cases) {
     SCOPED_TRACE(command.front());
     const support::ScratchDirectory folder;
@@ -23,8 +28,9 @@ TEST(Launch, ABadOptionGetsOneClearLineAndAFailure) {
 
 TEST(Launch, TheDriverRefusesBadCommandsAndGoesOn) {
   Client client({.arguments = {"--scene", "Empty"}});
-  for (const char* line : {"", "nonsense", "[]", R"({"do":"dance"})", R"({"do":"key"})", R"({"do":"tap","name":3})",
-                           R"({"do":"tap","name":"nothing"})", R"({"do":"shot","path":"headless.png"})"}) {
+  for (const char* line :
+       {"", "nonsense", "[]", R"({"do":"dance"})", R"({"do":"key"})", R"({"do":"tap","name":3})",
+        R"({"do":"tap","name":"nothing"})", R"({"do":"shot","path":"headless.png"})"}) {
     EXPECT_THAT(client.Send(line), testing::StartsWith(R"({"ok":false,"error":")")) << line;
   }
   EXPECT_EQ(client.Screen().scene, "Empty");

@@ -57,7 +57,8 @@ FrameLoop::FrameLoop(const LaunchOptions& options) {
   KeepFreedMemory();
   window_.emplace(options.window);
   window_->onPause.Add(Pause);
-  window_->onFocus.Add([](bool focused) { TellEveryComponent("AppFocused", &Component::AppFocused, focused); });
+  window_->onFocus.Add(
+      [](bool focused) { TellEveryComponent("AppFocused", &Component::AppFocused, focused); });
 }
 
 FrameLoop::~FrameLoop() {
@@ -74,7 +75,8 @@ void FrameLoop::Step() {
   std::this_thread::sleep_until(due_);
   const auto now = Time::now();
   const bool capped = !uncapped && App::framesPerSecond > 0;
-  const auto period = capped ? Time::duration(std::chrono::seconds(1)) / App::framesPerSecond : Time::duration();
+  const auto period =
+      capped ? Time::duration(std::chrono::seconds(1)) / App::framesPerSecond : Time::duration();
   // A frame that is a little late does not delay those after it.
   due_ = std::max(due_ + period, now + period / 2);
 

@@ -29,7 +29,8 @@ void StartVideo(bool offScreen) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
@@ -45,8 +46,8 @@ Window::Window(const WindowOptions& options) : offScreen_(options.offScreen) {
   StartVideo(offScreen_);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen && !offScreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, flags);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
   if (!window_) Fail("cannot open a window");
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("cannot draw with OpenGL ES 3.0");
@@ -122,7 +123,8 @@ void Window::TakeMouse(const SDL_Event& event) {
   if (event.type == SDL_MOUSEMOTION) {
     const SDL_MouseMotionEvent& motion = event.motion;
     RawInput::Push(MouseMotionEvent{Vec2(motion.xrel, -motion.yrel)});
-    if (mouseHeld_) RawInput::Push(PointerEvent{kMousePointer, PointerEvent::Move, ToPixels(motion.x, motion.y)});
+    if (mouseHeld_)
+      RawInput::Push(PointerEvent{kMousePointer, PointerEvent::Move, ToPixels(motion.x, motion.y)});
   } else if (event.type == SDL_MOUSEWHEEL) {
     const SDL_MouseWheelEvent& wheel = event.wheel;
     RawInput::Push(WheelEvent{{wheel.preciseX, wheel.preciseY}, ToPixels(wheel.mouseX, wheel.mouseY)});
@@ -144,8 +146,8 @@ void Window::TakeFinger(const SDL_Event& event) {
   const auto phase = event.type == SDL_FINGERDOWN ? PointerEvent::Down
                      : event.type == SDL_FINGERUP ? PointerEvent::Up
                                                   : PointerEvent::Move;
-  RawInput::Push(
-      PointerEvent{static_cast<int>(finger.fingerId & INT32_MAX), phase, Vec2(finger.x, 1 - finger.y) * Display::size});
+  RawInput::Push(PointerEvent{static_cast<int>(finger.fingerId & INT32_MAX), phase,
+                              Vec2(finger.x, 1 - finger.y) * Display::size});
 }
 
 // On a dense display the mouse moves in points, which are larger than pixels.

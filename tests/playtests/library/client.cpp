@@ -18,7 +18,8 @@ T Parsed(const std::string& line) {
 }
 
 ClientOptions Joined(const support::Server& server, ClientOptions options) {
-  for (const auto& [option, value] : {std::pair{"--web-base", server.WebBase()}, {"--rooms", server.RoomAddress()}}) {
+  for (const auto& [option, value] :
+       {std::pair{"--web-base", server.WebBase()}, {"--rooms", server.RoomAddress()}}) {
     if (std::ranges::count(options.arguments, option) > 0) continue;
     options.arguments.insert(options.arguments.end(), {option, value});
   }
@@ -38,7 +39,8 @@ std::string Describe(const driver::Screen& screen) {
 
 Client::Client(ClientOptions options) : options(std::move(options)) { Start(); }
 
-Client::Client(const support::Server& server, ClientOptions options) : Client(Joined(server, std::move(options))) {}
+Client::Client(const support::Server& server, ClientOptions options)
+    : Client(Joined(server, std::move(options))) {}
 
 Client::~Client() {
   try {
@@ -69,7 +71,9 @@ void Client::Restart() {
   Start();
 }
 
-void Client::Tap(const std::string& name, int index) { TapWhenPossible({.verb = "tap", .name = name, .index = index}); }
+void Client::Tap(const std::string& name, int index) {
+  TapWhenPossible({.verb = "tap", .name = name, .index = index});
+}
 
 void Client::TapText(const std::string& text, int index) {
   TapWhenPossible({.verb = "tap", .text = text, .index = index});
@@ -77,13 +81,16 @@ void Client::TapText(const std::string& text, int index) {
 
 void Client::TapWhenPossible(const driver::Command& command) {
   try {
-    WaitUntil("a tap on " + command.name.value_or(command.text.value_or("")), [&] { return Try(command).ok; });
+    WaitUntil("a tap on " + command.name.value_or(command.text.value_or("")),
+              [&] { return Try(command).ok; });
   } catch (const std::runtime_error& error) {
     throw std::runtime_error((process_ ? Try(command).error.value_or("") : "") + "\n" + error.what());
   }
 }
 
-bool Client::TryTap(const std::string& name, int index) { return Try({.verb = "tap", .name = name, .index = index}).ok; }
+bool Client::TryTap(const std::string& name, int index) {
+  return Try({.verb = "tap", .name = name, .index = index}).ok;
+}
 
 void Client::Fill(const std::string& field, const std::string& text) {
   Tap(field);
@@ -99,7 +106,8 @@ void Client::Pointer(int id, const std::string& phase, Vec2 position) {
 void Client::Drag(Vec2 from, Vec2 to, int id) {
   constexpr int kSteps = 6;
   Pointer(id, "down", from);
-  for (int step = 1; step <= kSteps; ++step) Pointer(id, "move", engine::Lerp(from, to, float(step) / kSteps));
+  for (int step = 1; step <= kSteps; ++step)
+    Pointer(id, "move", engine::Lerp(from, to, float(step) / kSteps));
   Pointer(id, "up", to);
 }
 
@@ -112,7 +120,9 @@ void Client::Press(const std::string& key) {
 
 void Client::Type(const std::string& text) { Do({.verb = "type", .text = text}); }
 
-void Client::Hold(const std::string& action, float value) { Do({.verb = "action", .name = action, .value = value}); }
+void Client::Hold(const std::string& action, float value) {
+  Do({.verb = "action", .name = action, .value = value});
+}
 
 void Client::Pulse(const std::string& action) {
   Hold(action, 1);
@@ -144,8 +154,9 @@ std::vector<driver::Widget> Client::FindAll(const std::string& name) {
 }
 
 bool Client::SeesText(const std::string& part) {
-  return std::ranges::any_of(Screen().widgets,
-                             [&](const driver::Widget& widget) { return widget.text.find(part) != std::string::npos; });
+  return std::ranges::any_of(Screen().widgets, [&](const driver::Widget& widget) {
+    return widget.text.find(part) != std::string::npos;
+  });
 }
 
 void Client::Shot(const std::filesystem::path& path) { Do({.verb = "shot", .path = path}); }
@@ -155,7 +166,8 @@ std::string Client::Log() const { return engine::ReadFile(logs_.Path() / "log").
 void Client::WaitUntil(const std::string& what, const std::function<bool()>& holds) {
   const auto deadline = std::chrono::steady_clock::now() + support::Patience();
   while (!holds()) {
-    if (std::chrono::steady_clock::now() > deadline) Fail("waited in vain for " + what + "\n" + Describe(Screen()));
+    if (std::chrono::steady_clock::now() > deadline)
+      Fail("waited in vain for " + what + "\n" + Describe(Screen()));
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
   }
 }
@@ -175,7 +187,8 @@ void Client::WaitForText(const std::string& part) {
 }
 
 void Client::WaitForText(const std::string& name, const std::string& text) {
-  WaitUntil(name + " to read " + text, [&] { return std::ranges::count(FindAll(name), text, &driver::Widget::text) > 0; });
+  WaitUntil(name + " to read " + text,
+            [&] { return std::ranges::count(FindAll(name), text, &driver::Widget::text) > 0; });
 }
 
 void Client::WaitForScene(const std::string& scene) {
@@ -204,7 +217,8 @@ std::string Client::Do(const driver::Command& command) {
 void Client::Fail(const std::string& why) {
   constexpr size_t kTail = 3000;
   const std::string log = Log();
-  throw std::runtime_error(why + "\nThe end of its log:\n" + log.substr(log.size() - std::min(log.size(), kTail)));
+  throw std::runtime_error(why + "\nThe end of its log:\n" +
+                           log.substr(log.size() - std::min(log.size(), kTail)));
 }
 
 }  // namespace playtest
