@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+namespace server {
+
+// Step n takes a database from version n to n + 1, in SQL that SQLite and PostgreSQL both speak. Never change
+// a released step: add one. Times are milliseconds since 1970.
+inline const std::vector<std::vector<const char*>>& SchemaSteps() {
+  static const std::vector<std::vector<const char*>> steps = {{
+      R"(CREATE TABLE accounts (
+           account     TEXT PRIMARY KEY,
+           number      INTEGER NOT NULL,
+           seen        BIGINT NOT NULL,
+           region      INTEGER NOT NULL DEFAULT -1,
+           energy      INTEGER NOT NULL,
+           refill_from BIGINT NOT NULL DEFAULT 0,
+           pack        INTEGER NOT NULL DEFAULT -1,
+           pack_ends   BIGINT NOT NULL DEFAULT 0,
+           name        TEXT NOT NULL DEFAULT '',
+           score       INTEGER NOT NULL DEFAULT -1,
+           level       INTEGER NOT NULL DEFAULT 0,
+           kills       INTEGER NOT NULL DEFAULT 0,
+           deaths      INTEGER NOT NULL DEFAULT 0,
+           profile     TEXT NOT NULL DEFAULT '',
+           player_data TEXT NOT NULL DEFAULT '',
+           daily       TEXT NOT NULL DEFAULT ''))",
+      "CREATE INDEX accounts_by_score ON accounts (score DESC, number)",
+      "CREATE INDEX accounts_in_regions ON accounts (region) WHERE region >= 0",
+      "CREATE TABLE room_lists (region TEXT PRIMARY KEY, rooms TEXT NOT NULL)",
+      R"(CREATE TABLE feedback (
+           sent    BIGINT NOT NULL,
+           player  INTEGER NOT NULL,
+           type    TEXT NOT NULL,
+           message TEXT NOT NULL))",
+  }};
+  return steps;
+}
+
+}  // namespace server

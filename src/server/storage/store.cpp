@@ -1,0 +1,124 @@
+#include "server/storage/store.h"
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include <array>
+#include <limits>
+
+namespace server {
+namespace {
+
+SqlValue Stamp(Instant instant) { return instant.time_since_epoch().count(); }
+Instant ReadStamp(const SqlValue& value) { return Instant(std::chrono::milliseconds(value.Long())); }
+
+}  // namespace
+
+AccountKey::AccountKey(std::string_view accountId) {
+  std::array<unsigned char, 20> hash;
+  crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(accountId.data()),
+                     accountId.size(), nullptr, 0);
+  text_ = fmt::format("{:02x}", fmt::join(hash, ""));
+}
+
+void Store::Create(const AccountKey& key, int energy, Instant now) {
+  const std::int64_t number = randombytes_uniform(std::numeric_limits<int>::max());
+  database_.Execute(
+      "INSERT INTO accounts (account, number, seen, energy) VALUES (:account, :number, :seen, :energy) "
+      "ON CONFLICT DO NOTHING",
+      {key.Text(), number, Stamp(now), energy});
+}
+
+std::optional<Account> Store::Lock(const AccountKey& key, Instant now) {
+  const auto rows = database_.Query(
+      "UPDATE accounts SET seen = :seen WHERE account = :account "
+      "RETURNING number, energy, refill_from, pack, pack_ends",
+      5, {Stamp(now), key.Text()});
+  if (rows.empty()) return {};
+  const SqlRow& row = rows[0];
+  return Account{key, row[0].Int(), {row[1].Int(), ReadStamp(row[2]), row[3].Int(), ReadStamp(row[4])}};
+}
+
+Records Store::Load(const Account& account) {
+  auto rows = database_.Query("SELECT profile, player_data, daily FROM accounts WHERE account = :account", 3,
+                              {account.key.Text()});
+  SqlRow& row = rows.at(0);
+  return {std::move(row[0].text), std::move(row[1].text), std::move(row[2].text)};
+}
+
+void Store::SaveProfile(const Account& account, const std::string& profile, const Standing& standing) {
+  database_.Execute(
+      "UPDATE accounts SET profile = :profile, name = :name, score = :score, level = :level, kills = :kills, "
+      "deaths = :deaths WHERE account = :account",
+      {profile, standing.name, standing.score, standing.level, standing.kills, standing.deaths,
+       account.key.Text()});
+}
+
+void Store::SavePlayerData(const Account& account, const std::string& playerData) {
+  database_.Execute("UPDATE accounts SET player_data = :data WHERE account = :account",
+                    {playerData, account.key.Text()});
+}
+
+void Store::SaveDaily(const Account& account, const std::string& daily) {
+  database_.Execute("UPDATE accounts SET daily = :daily WHERE account = :account", {daily, account.key.Text()});
+}
+
+void Store::SaveEnergy(const Account& account, const EnergyRecord& energy) {
+  database_.Execute(
+      "UPDATE accounts SET energy = :energy, refill_from = :refill, pack = :pack, pack_ends = :ends "
+      "WHERE account = :account",
+      {energy.count, Stamp(energy.refillFrom), energy.pack, Stamp(energy.packEnds), account.key.Text()});
+}
+
+void Store::SaveRegion(const Account& account, int region) {
+  database_.Execute("UPDATE accounts SET region = :region WHERE account = :account",
+                    {region, account.key.Text()});
+}
+
+void Store::Move(const Account& source, const Account& replaced) {
+  database_.Execute("DELETE FROM accounts WHERE account = :account", {replaced.key.Text()});
+  database_.Execute("UPDATE accounts SET account = :replaced WHERE account = :source",
+                    {replaced.key.Text(), source.key.Text()});
+}
+
+std::vector<std::pair<int, Standing>> Store::Top(int count) {
+  std::vector<std::pair<int, Standing>> top;
+  for (const SqlRow& row : database_.Query("SELECT number, name, score, level, kills, deaths FROM accounts "
+                                           "WHERE score >= 0 ORDER BY score DESC, number LIMIT :count",
+                                           6, {count})) {
+    top.push_back({row[0].Int(), {row[1].text, row[2].Int(), row[3].Int(), row[4].Int(), row[5].Int()}});
+  }
+  return top;
+}
+
+std::map<int, int> Store::PlayersByRegion(Instant heardSince) {
+  std::map<int, int> players;
+  for (const SqlRow& row : database_.Query(
+           "SELECT region, COUNT(*) FROM accounts WHERE region >= 0 AND seen >= :since GROUP BY region", 2,
+           {Stamp(heardSince)})) {
+    players[row[0].Int()] = row[1].Int();
+  }
+  return players;
+}
+
+void Store::SaveRoomList(const std::string& region, const std::string& rooms) {
+  database_.Execute(
+      "INSERT INTO room_lists VALUES (:region, :rooms) ON CONFLICT (region) DO UPDATE SET rooms = excluded.rooms",
+      {region, rooms});
+}
+
+std::map<std::string, std::string> Store::RoomLists() {
+  std::map<std::string, std::string> lists;
+  for (SqlRow& row : database_.Query("SELECT region, rooms FROM room_lists", 2)) {
+    lists[row[0].text] = std::move(row[1].text);
+  }
+  return lists;
+}
+
+void Store::AddFeedback(const Account& account, const std::string& type, const std::string& message,
+                        Instant now) {
+  database_.Execute("INSERT INTO feedback VALUES (:sent, :player, :type, :message)",
+                    {Stamp(now), account.number, type, message});
+}
+
+}  // namespace server

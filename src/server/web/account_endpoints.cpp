@@ -1,0 +1,107 @@
+#include "server/web/endpoints.h"
+#include "server/web/energy.h"
+
+namespace server {
+
+using nlohmann::json;
+
+Account Call::LockAccount(const std::string& field) const {
+  auto account = store.Lock(form.Key(field), now);
+  if (!account) throw Refusal{"unknown account", 404};
+  return *account;
+}
+
+namespace endpoints {
+namespace {
+
+constexpr std::size_t kLongestRankingName = 32;
+
+json EnergyReply(const Account& account, const Energy& energy) {
+  return {{"data",
+           {{"id", account.number},
+            {"energy_required_per_play", Energy::kMatchCost},
+            {"energy", energy.Record().count},
+            {"energy_refill_after", energy.UntilRefill().count()},
+            {"energy_pack", energy.Record().pack},
+            {"energy_pack_finish_after", energy.UntilPackEnds().count()}}}};
+}
+
+json ChangeEnergy(const Call& call, const std::function<void(Energy&)>& change) {
+  const Account account = call.LockAccount();
+  Energy energy(account.energy, call.now);
+  change(energy);
+  call.store.SaveEnergy(account, energy.Record());
+  return EnergyReply(account, energy);
+}
+
+}  // namespace
+
+json Register(const Call& call) {
+  call.store.Create(call.form.Key("email"), Energy::kFull, call.now);
+  const Records records = call.store.Load(call.LockAccount());
+  return {{"isExists", records.HasProgress()},
+          {"data",
+           {{"player_profile", records.profile.empty() ? call.tables.starterProfile : records.profile},
+            {"player_data", records.playerData.empty() ? call.tables.starterData : records.playerData}}}};
+}
+
+json SetProfile(const Call& call) {
+  json profile = call.form.Object("data");
+  const Standing standing{.name = Printable(TextOf(profile, "PlayerName")).substr(0, kLongestRankingName),
+                          .score = CountOf(profile, "TotalScore"),
+                          .level = CountOf(profile, "CurrentRank"),
+                          .kills = CountOf(profile, "TotalKills"),
+                          .deaths = CountOf(profile, "TotalDeath")};
+  // Either would open the account, and the game fills both from the device.
+  profile.erase("PlayerId");
+  profile.erase("PlayerFBID");
+  call.store.SaveProfile(call.LockAccount(), ToText(profile), standing);
+  return json::object();
+}
+
+json SetPlayerData(const Call& call) {
+  const json data = call.form.Object("data");
+  call.store.SavePlayerData(call.LockAccount(), ToText(data));
+  return json::object();
+}
+
+// The field names read backwards: `to` is the guest, and `from` the id that it becomes.
+json ReplaceAccount(const Call& call) {
+  const Account guest = call.LockAccount("to");
+  const Account linked = call.LockAccount("from");
+  if (guest.key.Text() == linked.key.Text()) return json::object();
+  if (call.store.Load(linked).HasProgress()) throw Refusal{"that account has progress of its own", 409};
+  call.store.Move(guest, linked);
+  return json::object();
+}
+
+json GetEnergy(const Call& call) {
+  const Account account = call.LockAccount();
+  return EnergyReply(account, Energy(account.energy, call.now));
+}
+
+json AddEnergy(const Call& call) {
+  const int amount = call.form.Number("energy", 1);
+  return ChangeEnergy(call, [&](Energy& energy) { energy.Add(amount); });
+}
+
+json SpendEnergy(const Call& call) {
+  const int amount = call.form.Number("energy", 1);
+  return ChangeEnergy(call, [&](Energy& energy) {
+    // The game takes a status of 400 or more for a broken connection, and would not tell the player.
+    if (!energy.Spend(amount)) throw Refusal{"not enough energy", 200};
+  });
+}
+
+json BuyEnergyPack(const Call& call) {
+  const int id = call.form.Number("pack", 0);
+  for (const json& pack : call.tables.energyPacks) {
+    if (pack["itemId"] != id) continue;
+    const std::chrono::hours length(pack["rewardValue"].get<int>());
+    return ChangeEnergy(call, [&](Energy& energy) { energy.StartPack(id, length); });
+  }
+  throw Refusal{"unknown pack", 404};
+}
+
+}  // namespace endpoints
+}  // namespace server
