@@ -12,8 +12,8 @@
 
 namespace server {
 
-// The one thread that uses a database. All jobs that are waiting share a transaction, and so a single flush to
-// disk: the busier the server, the cheaper each write.
+// The one thread that uses a database. All jobs that are waiting share a transaction, and so a single flush
+// to disk: the busier the server, the cheaper each write.
 class CommitQueue {
  public:
   struct Job {

@@ -1,5 +1,9 @@
 #include "server/storage/database.h"
 
+// Debian's SOCI would pull in Boost, for conveniences that we do not use.
+#include <soci/soci-config.h>
+#undef SOCI_HAVE_BOOST
+
 #include <fmt/format.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
@@ -14,7 +18,8 @@ namespace {
 
 // Bound to its own buffers, so it never moves.
 struct Statement {
-  Statement(soci::session& session, const std::string& sql, std::size_t parameterCount, std::size_t columnCount)
+  Statement(soci::session& session, const std::string& sql, std::size_t parameterCount,
+            std::size_t columnCount)
       : parameters(parameterCount), columns(columnCount), prepared(session) {
     for (auto& parameter : parameters) prepared.exchange(soci::use(parameter));
     for (auto& column : columns) prepared.exchange(soci::into(column));
@@ -86,7 +91,8 @@ void Database::Transact(const std::function<void()>& work) {
   }
 }
 
-std::vector<SqlRow> Database::Query(std::string_view sql, int columns, std::initializer_list<SqlValue> parameters) {
+std::vector<SqlRow> Database::Query(std::string_view sql, int columns,
+                                    std::initializer_list<SqlValue> parameters) {
   auto& statements = connection_->statements;
   auto found = statements.find(sql);
   if (found == statements.end()) {

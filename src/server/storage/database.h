@@ -46,7 +46,8 @@ class Database {
   void Transact(const std::function<void()>& work);
 
   // Only inside Transact. Parameters fill the `:placeholders` in order; each statement is prepared once.
-  std::vector<SqlRow> Query(std::string_view sql, int columns, std::initializer_list<SqlValue> parameters = {});
+  std::vector<SqlRow> Query(std::string_view sql, int columns,
+                            std::initializer_list<SqlValue> parameters = {});
   void Execute(std::string_view sql, std::initializer_list<SqlValue> parameters = {});
 
  private:

@@ -60,7 +60,8 @@ void Store::SavePlayerData(const Account& account, const std::string& playerData
 }
 
 void Store::SaveDaily(const Account& account, const std::string& daily) {
-  database_.Execute("UPDATE accounts SET daily = :daily WHERE account = :account", {daily, account.key.Text()});
+  database_.Execute("UPDATE accounts SET daily = :daily WHERE account = :account",
+                    {daily, account.key.Text()});
 }
 
 void Store::SaveEnergy(const Account& account, const EnergyRecord& energy) {
@@ -103,7 +104,8 @@ std::map<int, int> Store::PlayersByRegion(Instant heardSince) {
 
 void Store::SaveRoomList(const std::string& region, const std::string& rooms) {
   database_.Execute(
-      "INSERT INTO room_lists VALUES (:region, :rooms) ON CONFLICT (region) DO UPDATE SET rooms = excluded.rooms",
+      "INSERT INTO room_lists VALUES (:region, :rooms) ON CONFLICT (region) DO UPDATE SET rooms = "
+      "excluded.rooms",
       {region, rooms});
 }
 

@@ -32,7 +32,14 @@ void Backdrop(Poster& poster, std::uint32_t sky) {
   }
   for (const float x : {18.f, 172.f}) {
     const float jib = x < 100 ? 1 : -1;
-    poster.Polygon({{x - 1, 26}, {x + 1, 26}, {x + 7, kGround}, {x + 5, kGround}, {x, 46}, {x - 5, kGround}, {x - 7, kGround}}, near);
+    poster.Polygon({{x - 1, 26},
+                    {x + 1, 26},
+                    {x + 7, kGround},
+                    {x + 5, kGround},
+                    {x, 46},
+                    {x - 5, kGround},
+                    {x - 7, kGround}},
+                   near);
     poster.Polygon({{x - 11 * jib, 38}, {x - 11 * jib, 34}, {x + 30 * jib, 35}, {x + 30 * jib, 36.5f}}, near);
     poster.Polygon({{x, 26}, {x + 22 * jib, 35}, {x + 20 * jib, 35}, {x, 27}}, near);
     poster.Box({x + 24 * jib - 0.25f, 36}, {x + 24 * jib + 0.25f, 52}, near);
@@ -66,13 +73,15 @@ void Podium(Poster& poster) {
     float x, top;
     Paint star;
   };
-  for (const Step& step : {Step{68, 66, {kWhite, 0x93A1AE}}, Step{132, 71, {0xE8A068, 0x9A5424}}, Step{100, 58, kGold}}) {
+  for (const Step& step :
+       {Step{68, 66, {kWhite, 0x93A1AE}}, Step{132, 71, {0xE8A068, 0x9A5424}}, Step{100, 58, kGold}}) {
     poster.Box({step.x - 16, step.top}, {step.x + 16, 90}, kSteel);
     poster.Box({step.x - 17, step.top}, {step.x + 17, step.top + 2}, {0xB8C2CB});
     poster.Star({step.x, step.top / 2 + 47}, 7, step.star);
   }
   for (const float x : {86.f, 114.f}) poster.Ring({x, 23}, 7, 2.6f, kDarkGold);
-  poster.Polygon({{98, 38}, {102, 38}, {103, 50}, {110, 54}, {110, 58}, {90, 58}, {90, 54}, {97, 50}}, kDarkGold);
+  poster.Polygon({{98, 38}, {102, 38}, {103, 50}, {110, 54}, {110, 58}, {90, 58}, {90, 54}, {97, 50}},
+                 kDarkGold);
   poster.Polygon({{85, 12}, {115, 12}, {114, 26}, {110, 36}, {103, 42}, {97, 42}, {90, 36}, {86, 26}}, kGold);
   poster.Box({83.5f, 10}, {116.5f, 13}, {0xFFF0B0});
   poster.Star({100, 26}, 7, kDarkGold);
@@ -81,7 +90,11 @@ void Podium(Poster& poster) {
 void Medal(Poster& poster) {
   for (const float side : {-1.f, 1.f}) {
     const auto band = [&](float from, float to, const Paint& paint) {
-      poster.Polygon({{100 + side * (16 + from), 0}, {100 + side * (16 + to), 0}, {100 + side * (to - 10), 38}, {100 + side * (from - 10), 38}}, paint);
+      poster.Polygon({{100 + side * (16 + from), 0},
+                      {100 + side * (16 + to), 0},
+                      {100 + side * (to - 10), 38},
+                      {100 + side * (from - 10), 38}},
+                     paint);
     };
     band(0, 18, side < 0 ? Paint{0xB04400, 0x7A3000} : Paint{0xFF7A22, kOrange});
     band(7, 11, {kWhite, 0xB8C2CB});
@@ -120,7 +133,8 @@ void Gold(Poster& poster) {
     for (int bar = 0; bar < 4 - row; ++bar) {
       const float x = 100 + (bar - (3 - row) / 2.f) * 28, y = 90 - row * 15.f;
       poster.Polygon({{x - 10, y - 15}, {x + 10, y - 15}, {x + 13.5f, y}, {x - 13.5f, y}}, kGold);
-      poster.Polygon({{x - 10, y - 15}, {x + 10, y - 15}, {x + 10.6f, y - 12.5f}, {x - 10.6f, y - 12.5f}}, {0xFFF6CF});
+      poster.Polygon({{x - 10, y - 15}, {x + 10, y - 15}, {x + 10.6f, y - 12.5f}, {x - 10.6f, y - 12.5f}},
+                     {0xFFF6CF});
       poster.Polygon({{x + 8, y - 12.5f}, {x + 10.6f, y - 12.5f}, {x + 13.5f, y}, {x + 10, y}}, kDarkGold);
       poster.Star({x - 1, y - 6}, 3.6f, kDarkGold);
     }
@@ -147,7 +161,9 @@ constexpr std::pair<std::string_view, int> kWidths[] = {{".png", 768}, {"-thumb.
 
 }  // namespace
 
-bool HasBannerPicture(std::string_view name) { return std::ranges::count(kDrawings, name, &Drawing::name) > 0; }
+bool HasBannerPicture(std::string_view name) {
+  return std::ranges::count(kDrawings, name, &Drawing::name) > 0;
+}
 
 std::shared_ptr<const std::string> BannerPng(const std::string& file) {
   static std::mutex mutex;

@@ -77,7 +77,8 @@ json GetRoomLists(const Call& call) {
 }
 
 json SetRoomList(const Call& call) {
-  if (std::ranges::count(call.options.reporters, call.request.peer) == 0) throw Refusal{"not a reporter", 403};
+  if (std::ranges::count(call.options.reporters, call.request.peer) == 0)
+    throw Refusal{"not a reporter", 403};
   const std::string& region = call.form.Text("region");
   if (std::ranges::count(kRegions, region) == 0) throw Refusal{"unknown region"};
   call.form.ListOfObjects("data");

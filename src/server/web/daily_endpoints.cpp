@@ -13,7 +13,8 @@ using std::chrono::days;
 int Today(const Call& call) { return std::chrono::floor<days>(call.now).time_since_epoch().count(); }
 
 int SecondsLeftToday(const Call& call) {
-  return std::chrono::ceil<std::chrono::seconds>(std::chrono::floor<days>(call.now) + days(1) - call.now).count();
+  return std::chrono::ceil<std::chrono::seconds>(std::chrono::floor<days>(call.now) + days(1) - call.now)
+      .count();
 }
 
 // Of the entries that agree in `group`, the one whose turn it is today.
@@ -26,7 +27,8 @@ json TodaysTurn(const Call& call, const json& table, const char* group) {
 }
 
 json* Find(json& list, const char* member, const json& value) {
-  const auto found = std::find_if(list.begin(), list.end(), [&](json& entry) { return entry[member] == value; });
+  const auto found =
+      std::find_if(list.begin(), list.end(), [&](json& entry) { return entry[member] == value; });
   return found == list.end() ? nullptr : &*found;
 }
 
@@ -86,7 +88,8 @@ void Advance(json& mission, const json& posted) {
   const bool completed = FlagOf(posted, "Completed") || FlagOf(mission, "Completed") ||
                          progress >= CountOf(mission, "TotalToComplete");
   const bool claimed = FlagOf(posted, "Claimed") || FlagOf(mission, "Claimed");
-  mission.update({{"CurrentCompleted", progress}, {"Completed", completed}, {"Claimed", completed && claimed}});
+  mission.update(
+      {{"CurrentCompleted", progress}, {"Completed", completed}, {"Claimed", completed && claimed}});
 }
 
 }  // namespace
@@ -100,7 +103,8 @@ json SetMissions(const Call& call) {
   const json posts = call.form.ListOfObjects("data");
   DailyRecord daily(call);
   for (const json& posted : posts) {
-    if (json* mission = Find(daily.Missions(), "MissionId", CountOf(posted, "MissionId"))) Advance(*mission, posted);
+    if (json* mission = Find(daily.Missions(), "MissionId", CountOf(posted, "MissionId")))
+      Advance(*mission, posted);
   }
   return SaveAndListMissions(call, daily);
 }
@@ -135,7 +139,8 @@ json GetBanners(const Call& call) {
   call.LockAccount();
   json banners = TodaysTurn(call, call.tables.banners, "activityPosition");
   for (json& banner : banners) {
-    const auto picture = fmt::format("{}{}{}", Printable(call.request.origin), kPicturesPath, TextOf(banner, "picture"));
+    const auto picture =
+        fmt::format("{}{}{}", Printable(call.request.origin), kPicturesPath, TextOf(banner, "picture"));
     banner.erase("picture");
     banner["thumbImageUrl"] = picture + "-thumb.png";
     banner["mainImageUrl"] = picture + ".png";

@@ -1,7 +1,7 @@
 #include "server/web/form.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 #include <nlohmann/json.hpp>
 
@@ -36,8 +36,8 @@ std::string PercentDecode(std::string_view text) {
 
 bool IsDeeperThan(const json& value, int depth) {
   if (!value.is_structured()) return false;
-  return depth == 0 ||
-         std::any_of(value.begin(), value.end(), [&](const json& part) { return IsDeeperThan(part, depth - 1); });
+  return depth == 0 || std::any_of(value.begin(), value.end(),
+                                   [&](const json& part) { return IsDeeperThan(part, depth - 1); });
 }
 
 Refusal Wrong(std::string_view name, std::string_view expected) {
@@ -51,7 +51,8 @@ Form::Form(std::string_view body, std::uint8_t scrambleKey) {
     const std::string_view field = body.substr(0, body.find('&'));
     body.remove_prefix(std::min(field.size() + 1, body.size()));
     const auto equals = field.find('=');
-    if (equals == std::string_view::npos || fields_.size() == kMostFields) throw Refusal{"the body is not a form"};
+    if (equals == std::string_view::npos || fields_.size() == kMostFields)
+      throw Refusal{"the body is not a form"};
     auto value = protocol::Unscramble(PercentDecode(field.substr(equals + 1)), scrambleKey);
     if (!value) throw Refusal{"a field is not scrambled"};
     fields_[PercentDecode(field.substr(0, equals))] = std::move(*value);
@@ -84,7 +85,8 @@ json Form::Json(const std::string& name) const {
   const std::string& text = Text(name);
   json value = json::parse(text, nullptr, false);
   // The parser takes a NUL for the end of the text.
-  if (text.find('\0') != std::string::npos || IsDeeperThan(value, kDeepestJson)) throw Wrong(name, "plain JSON");
+  if (text.find('\0') != std::string::npos || IsDeeperThan(value, kDeepestJson))
+    throw Wrong(name, "plain JSON");
   return value;
 }
 
@@ -125,7 +127,8 @@ std::string TextOf(const json& object, const char* member) {
 
 std::string Printable(std::string_view text) {
   std::string printable = protocol::ToAscii(text);
-  std::ranges::replace_if(printable, [](char c) { return c != '\n' && (c < ' ' || c > '~'); }, ' ');
+  std::ranges::replace_if(
+      printable, [](char c) { return c != '\n' && (c < ' ' || c > '~'); }, ' ');
   return printable;
 }
 

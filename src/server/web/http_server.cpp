@@ -47,7 +47,8 @@ std::string_view Header(MHD_Connection* connection, const char* name) {
 }
 
 std::string Peer(MHD_Connection* connection) {
-  const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+  const sockaddr* address =
+      MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
   char text[NI_MAXHOST] = "";
   const socklen_t size = address->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
   getnameinfo(address, size, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
@@ -119,7 +120,8 @@ class HttpServer::Implementation {
       *pieceSize = 0;
       return MHD_YES;
     }
-    if (!exchange.reply && !static_cast<Implementation*>(self)->AnswerOrSuspend(connection, exchange)) return MHD_YES;
+    if (!exchange.reply && !static_cast<Implementation*>(self)->AnswerOrSuspend(connection, exchange))
+      return MHD_YES;
     return Send(connection, *exchange.reply);
   } catch (const std::exception& error) {
     LogError("web: {}", error.what());

@@ -34,17 +34,22 @@ float DistanceToPolygon(Point p, const std::vector<Point>& corners) {
 }  // namespace
 
 Poster::Poster(int pixelWidth)
-    : width_(pixelWidth), height_(pixelWidth / 2), scale_(pixelWidth / 200.f), pixels_(width_ * height_ * kChannels) {}
+    : width_(pixelWidth),
+      height_(pixelWidth / 2),
+      scale_(pixelWidth / 200.f),
+      pixels_(width_ * height_ * kChannels) {}
 
 void Poster::Polygon(const std::vector<Point>& corners, const Paint& paint) {
   const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
   const auto [top, bottom] = std::ranges::minmax(corners, {}, &Point::y);
-  Fill({left.x, top.y}, {right.x, bottom.y}, paint, [&](Point p) { return Coverage(DistanceToPolygon(p, corners)); });
+  Fill({left.x, top.y}, {right.x, bottom.y}, paint,
+       [&](Point p) { return Coverage(DistanceToPolygon(p, corners)); });
 }
 
 void Poster::Box(Point from, Point to, const Paint& paint) {
-  Fill(from, to, paint,
-       [&](Point p) { return Coverage(std::max({from.x - p.x, p.x - to.x, from.y - p.y, p.y - to.y})); });
+  Fill(from, to, paint, [&](Point p) {
+    return Coverage(std::max({from.x - p.x, p.x - to.x, from.y - p.y, p.y - to.y}));
+  });
 }
 
 void Poster::Disc(Point centre, float radius, const Paint& paint) { Ring(centre, 0, 2 * radius, paint); }

@@ -71,7 +71,8 @@ class WebService::Implementation {
       // The bundles' version alone is read as a text.
       const bool isBundles = set.versionMember == std::string_view("bundles");
       const json version = isBundles ? json(std::to_string(set.version)) : json(set.version);
-      sets_[std::string(kApiPath) + set.path] = Scrambled({{"error", ""}, {"version", version}, {"data", set.payload}});
+      sets_[std::string(kApiPath) + set.path] =
+          Scrambled({{"error", ""}, {"version", version}, {"data", set.payload}});
     }
   }
 
@@ -120,7 +121,9 @@ class WebService::Implementation {
     }
   }
 
-  WebReply Refuse(const Refusal& refusal) const { return Scrambled({{"error", refusal.reason}}, refusal.status); }
+  WebReply Refuse(const Refusal& refusal) const {
+    return Scrambled({{"error", refusal.reason}}, refusal.status);
+  }
 
   WebReply Scrambled(const json& reply, int status = 200) const {
     return {status, std::make_shared<std::string>(protocol::Scramble(ToText(reply), options_.scrambleKey))};
@@ -151,7 +154,8 @@ std::optional<WebReply> WebService::Handle(WebRequest request, std::function<voi
 
 WebReply WebService::HandleAndWait(WebRequest request) {
   const auto promise = std::make_shared<std::promise<WebReply>>();
-  const auto reply = Handle(std::move(request), [promise](WebReply later) { promise->set_value(std::move(later)); });
+  const auto reply =
+      Handle(std::move(request), [promise](WebReply later) { promise->set_value(std::move(later)); });
   return reply ? *reply : promise->get_future().get();
 }
 

@@ -43,7 +43,8 @@ struct Slot {
 };
 
 constexpr Slot kSlots[] = {
-    {kSilencers, "TypeOfSilencerAvilable", "CurrentSilencerID", "currentSilencerID", "purchasedSilencerIDList", false},
+    {kSilencers, "TypeOfSilencerAvilable", "CurrentSilencerID", "currentSilencerID",
+     "purchasedSilencerIDList", false},
     {kScopes, "TypeOfScopeAvilable", "CurrentScopeID", "currentScopeID", "purchasedScopeIDList", false},
     {kBullets, "BulletsList", "CurrentBulletID", "currentBulletID", "purchasedBulletIDList", true},
     {kSkins, "AvilableTextures", "CurrentTextureID", "currentTextureID", "purchasedTextureIDList", true},
@@ -62,9 +63,15 @@ const json& Member(const json& entry, const char* name, bool (json::*isOfType)()
   return *member;
 }
 
-const json& List(const json& entry, const char* name) { return Member(entry, name, &json::is_array, "a list"); }
-const json& Object(const json& entry, const char* name) { return Member(entry, name, &json::is_object, "an object"); }
-std::string Text(const json& entry, const char* name) { return Member(entry, name, &json::is_string, "a text"); }
+const json& List(const json& entry, const char* name) {
+  return Member(entry, name, &json::is_array, "a list");
+}
+const json& Object(const json& entry, const char* name) {
+  return Member(entry, name, &json::is_object, "an object");
+}
+std::string Text(const json& entry, const char* name) {
+  return Member(entry, name, &json::is_string, "a text");
+}
 
 int Number(const json& entry, const char* name, int least = 0, int most = 1'000'000'000) {
   const std::int64_t number = Member(entry, name, &json::is_number_integer, "a whole number");
@@ -142,8 +149,8 @@ class Checker {
       const std::string id = Text(condition, "mDTypeId");
       if (Number(condition, "mDType", 0, 2) == 0) Item(kGuns, id);
     });
-    Require(files_.at("missions.json").size() > kDailyMissions, "missions.json: a skip needs more than {} missions",
-            kDailyMissions);
+    Require(files_.at("missions.json").size() > kDailyMissions,
+            "missions.json: a skip needs more than {} missions", kDailyMissions);
 
     int score = 0;
     Each({"levels.json", "id", "ranks"}, [&](const json& level) {
@@ -163,7 +170,8 @@ class Checker {
     });
     Within("service.json", [&] {
       const json& settings = files_.at("service.json");
-      for (const char* version : {"latestVersion", "oldestVersion"}) Number(Object(settings, "update"), version);
+      for (const char* version : {"latestVersion", "oldestVersion"})
+        Number(Object(settings, "update"), version);
       for (const char* text : {"messageHeader", "whatsNewMessage"}) Text(settings["update"], text);
       Object(Object(settings, "ad"), "android");
       Number(Object(settings, "other"), "rateUsAfterNoTimes", 1);
@@ -196,7 +204,8 @@ class Checker {
     Within(entries.file, [&] {
       std::set<json> ids;
       for (const json& entry : ListOf(entries)) {
-        Require(entry.contains(entries.idMember), "entry {}: {} is missing", ids.size() + 1, entries.idMember);
+        Require(entry.contains(entries.idMember), "entry {}: {} is missing", ids.size() + 1,
+                entries.idMember);
         const json& id = entry[entries.idMember];
         Within(id.dump(), [&] {
           Require(ids.insert(id).second, "it is there twice");
@@ -208,7 +217,8 @@ class Checker {
 
   void CheckIdsArePositions(const Entries& entries) const {
     int position = 0;
-    Each(entries, [&](const json& entry) { Require(Number(entry, "id") == position++, "id must be its position"); });
+    Each(entries,
+         [&](const json& entry) { Require(Number(entry, "id") == position++, "id must be its position"); });
     Require(position > 0, "{}: it is empty", entries.file);
   }
 
@@ -226,7 +236,8 @@ class Checker {
     for (const Slot& slot : kSlots) {
       const json& offered = List(gun, slot.offered);
       const std::string fitted = Text(gun, slot.fitted);
-      Require((fitted.empty() && !slot.required) || std::find(offered.begin(), offered.end(), fitted) != offered.end(),
+      Require((fitted.empty() && !slot.required) ||
+                  std::find(offered.begin(), offered.end(), fitted) != offered.end(),
               "{} must be one of {}", slot.fitted, slot.offered);
       int damage = 0, slack = 0;
       for (const json& id : offered) {

@@ -37,8 +37,9 @@ constexpr SetFile kSetFiles[] = {
     {"market/bundles.json", "bundle/get", "bundles"},
 };
 
-constexpr const char* kOtherFiles[] = {"market/offers.json", "missions.json", "banners.json",   "new_player.json",
-                                       "service.json",       "levels.json",   "kill_signs.json", "languages.json"};
+constexpr const char* kOtherFiles[] = {"market/offers.json", "missions.json", "banners.json",
+                                       "new_player.json",    "service.json",  "levels.json",
+                                       "kill_signs.json",    "languages.json"};
 
 json Read(const std::filesystem::path& directory, const std::string& file) {
   std::ifstream stream(directory / file);
@@ -52,8 +53,8 @@ json Read(const std::filesystem::path& directory, const std::string& file) {
 
 int VersionOf(const std::string& payload) {
   unsigned char hash[crypto_generichash_BYTES_MIN];
-  crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(payload.data()), payload.size(),
-                     nullptr, 0);
+  crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(payload.data()),
+                     payload.size(), nullptr, 0);
   return 1 + ((hash[0] & 0x3F) << 24 | hash[1] << 16 | hash[2] << 8 | hash[3]);
 }
 
