@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "protocol/assets.h"
+#include "server/rooms/room_server.h"
 #include "server/web/http_server.h"
 #include "server/web/service.h"
 
@@ -110,6 +111,11 @@ void Serve(const Options& options) {
   if (options.only != "rooms") {
     http.emplace(web.emplace(WebOptions(options)), options.bind, options.webPort);
     ready += fmt::format(", web port {}", options.webPort);
+  }
+  std::optional<server::RoomServer> rooms;
+  if (options.only != "web") {
+    rooms.emplace(options.bind, options.roomPort);
+    ready += fmt::format(", room port {}", options.roomPort);
   }
   fmt::print("{}\n", ready);
   std::fflush(stdout);
