@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ using ControllerMap = std::vector<Binding>;
 // A gamepad's elements are "A", "B", "X", "Y", "Start", "Back", "Left Bumper", "Left Trigger", "Left Stick
 // Click", "Left Stick Up" (Down, Left, Right), the same with "Right", and "Pad Up" (Down, Left, Right), all
 // from 0 to 1. The keyboard and mouse have every key by its name, "Wheel Up" and "Wheel Down", and the
-// frame's motion in pixels as "Move Mouse Up" (Down, Left, Right).
+// frame's motion in pixels as "Mouse Move Up" (Down, Left, Right).
 class Controller : public Referable {
  public:
   Controller(ControllerType type, std::string tag, std::vector<ControllerMap> maps)
@@ -45,6 +46,8 @@ class Controller : public Referable {
 
   void SetAxis(std::string_view element, float value);
   void SetButton(std::string_view element, bool pressed) { SetAxis(element, pressed ? 1 : 0); }
+  // Sets the four elements that are called `name` with " Up", " Down", " Left" and " Right".
+  void SetDirections(const std::string& name, Vec2 value);
   float Value(std::string_view element) const;
   void ReleaseAll();
 

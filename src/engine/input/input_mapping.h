@@ -82,6 +82,8 @@ struct InputMapping {
   static void Gather();
 
  private:
+  static Controller& Connect(ControllerType type, std::string tag, std::vector<ControllerMap> maps);
+  static void Disconnect(const Controller& controller);
   static void FollowKeyboardAndMouse();
   static void FollowGamepads();
 };
