@@ -1,7 +1,9 @@
 #include "content/content.h"
 
+#include "content/input/action_maps.h"
+
 namespace content {
 
-void RegisterContent() {}
+void RegisterContent() { RegisterActionMaps(); }
 
 }  // namespace content

@@ -3,8 +3,10 @@
 #include <chrono>
 
 #include "engine/app/display.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/stored_settings.h"
+#include "engine/input/input_mapping.h"
 #include "engine/input/raw_input.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/clock.h"
@@ -24,7 +26,7 @@ void TakeInput() {
 
   Lifecycle::RunStarts();
 
-  // MOTION: the input mapping gathers here
+  InputMapping::Gather();
 }
 
 void TakeReplies() {
@@ -50,7 +52,7 @@ void Update() {
   // MOTION: animation goes here
   Lifecycle::RunPass(Lifecycle::kAfterFrame);
   FrameHooks::onSend();
-  // SOUND: the listener and the sources update here
+  Audio::Update();
 }
 
 void LayOut() {

@@ -195,9 +195,11 @@ bool Audio::IsAudible() {
 }
 
 bool Audio::OpenLoopback() {
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY, kSampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-  if (output.context) return alcIsRenderFormatSupportedSOFT(output.device, kSampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT);
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kSampleRate,
+                               ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
+  if (output.context)
+    return alcIsRenderFormatSupportedSOFT(output.device, kSampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT);
   return output.Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }
 

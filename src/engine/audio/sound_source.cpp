@@ -15,7 +15,8 @@ void SoundSource::Play() {
   if (!IsLive()) return;
   StopVoices([&](const Playing& playing) { return playing.source.Get() == this && playing.isSourceClip; });
   clipEndsAt_ = !clip ? 0 : loop ? HUGE_VAL : Clock::RealNow() + clip->seconds;
-  StartVoice({.sound = clip, .mixer = mixer, .reach = reach, .source = this, .isSourceClip = true, .loop = loop});
+  StartVoice(
+      {.sound = clip, .mixer = mixer, .reach = reach, .source = this, .isSourceClip = true, .loop = loop});
 }
 
 void SoundSource::PlayOnce(const Sound& sound, float volumeScale) {
@@ -37,7 +38,8 @@ void SoundSource::Enabled() {
 
 void SoundSource::Disabled() {
   clipEndsAt_ = onceEndsAt_ = 0;
-  StopVoices([&](const Playing& playing) { return playing.source.Get() == this && (playing.loop || !ringsOut); });
+  StopVoices(
+      [&](const Playing& playing) { return playing.source.Get() == this && (playing.loop || !ringsOut); });
   ReleaseVoices(*this);
 }
 

@@ -70,11 +70,14 @@ std::vector<int> PollGamepads() {
 
 void ReadGamepad(int id, Controller& controller) {
   SDL_GameController* const pad = opened.at(id);
-  const auto axis = [&](SDL_GameControllerAxis which) { return SDL_GameControllerGetAxis(pad, which) / 32767.f; };
+  const auto axis = [&](SDL_GameControllerAxis which) {
+    return SDL_GameControllerGetAxis(pad, which) / 32767.f;
+  };
   const auto stick = [&](SDL_GameControllerAxis x, SDL_GameControllerAxis y) {
     return WithoutDeadZone({axis(x), -axis(y)});
   };
-  for (const auto& [button, name] : kButtons) controller.SetButton(name, SDL_GameControllerGetButton(pad, button));
+  for (const auto& [button, name] : kButtons)
+    controller.SetButton(name, SDL_GameControllerGetButton(pad, button));
   controller.SetAxis("Left Trigger", axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT));
   controller.SetAxis("Right Trigger", axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
   controller.SetDirections("Left Stick", stick(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY));

@@ -22,9 +22,12 @@ std::map<int, Ref<Controller>> gamepads;
 
 float Shaped(float value, Response response) {
   switch (response) {
-    case Response::PerSecond: return value * Lerp(0.3f, 1, value * value) * Clock::RealDelta();
-    case Response::Drag: return value * 720 / std::max(Display::size.y, 1.f);
-    case Response::Direct: break;
+    case Response::PerSecond:
+      return value * Lerp(0.3f, 1, value * value) * Clock::RealDelta();
+    case Response::Drag:
+      return value * 720 / std::max(Display::size.y, 1.f);
+    case Response::Direct:
+      break;
   }
   return value;
 }
