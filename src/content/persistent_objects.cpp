@@ -1,0 +1,28 @@
+#include "content/persistent_objects.h"
+
+#include "game/data/data_manager.h"
+#include "game/data/server_data_manager.h"
+#include "game/data/utilities.h"
+
+namespace content {
+using namespace Tamrick;
+namespace {
+
+// One line for each family of sprites. The catalogue is loaded by now; assets/README.md lists the names.
+void FillSpriteLists([[maybe_unused]] DataManager& hub) {}
+
+}  // namespace
+
+DataManager& CreateDataHub() {
+  DataManager& hub = *Instantiate([](Object& object) {
+                        object.name = "DataManager";
+                        auto& manager = object.Add<DataManager>();
+                        manager.serverDataManager = object.Add<ServerDataManager>();
+                      }).Get<DataManager>();
+  FillSpriteLists(hub);
+  return hub;
+}
+
+void CreatePersistentObjects() { CreateDataHub().Owner().Add<BugReport>().uid = "dunmere"; }
+
+}  // namespace content

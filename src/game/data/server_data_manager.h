@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+
+#include "game/data/player_settings.h"
+#include "game/data/service_status.h"
+#include "game/data/web.h"
+
+namespace Tamrick::inline Dunmere {
+
+struct CatalogueSet;
+class DataManager;
+
+// The reply of the register call.
+struct DefaultPlayerDataFromServer {
+  struct Data {
+    std::string player_profile, player_data;  // JSON texts
+
+    void Members(JsonMembers& json);
+  };
+
+  bool isExists = false;  // the account has progress
+  std::optional<Data> data;
+
+  bool IsComplete() const { return data.has_value(); }
+  void Members(JsonMembers& json);
+};
+
+// The screen that is told directly when nobody listens to the events.
+class RegistrationListener {
+ public:
+  virtual void Init() = 0;
+  virtual void OnPlayerDataLoadFail() = 0;
+
+ protected:
+  ~RegistrationListener() = default;
+};
+
+// Keeps the data hub, beside which it lives, in step with the web service.
+class ServerDataManager : public Component {
+ public:
+  // Keys of stored settings.
+  static constexpr char PLAYER_EMAIL_ID[] = "email_ID";
+  static constexpr char PLAYER_REGISTERED[] = "register";
+  static constexpr char GUEST_USER[] = "guestUser";
+  static constexpr char PLAYER_NAME[] = "name";
+  static constexpr char PLAYER_FB_FIRST_NAME[] = "fbFirstName";
+  static constexpr char PLAYER_FB_LAST_NAME[] = "fbLastName";
+  static constexpr char PLAYER_FB_USER_ID[] = "fbUserID";
+  static constexpr char VERSION_DATA[] = "versionDataLoaded";
+
+  static constexpr int MAX_COUNT = 15;  // the catalogue sets
+
+  static inline Event<const std::string&> SetDataText;
+  static inline Event<const GameVersionSettings&> SendNewGameVersionMsg;
+  static inline Event<> SendPlayerDataLoadFailMsg;
+  // The synchronisation is over: the account has been fetched, or the device has none.
+  static inline Event<> SendInitRegistrationMsg;
+  static inline bool playLoadingAnimation = false;
+
+  Ref<RegistrationListener> registerScreen;
+
+  // Starts the synchronisation, or starts it afresh: versions, catalogue sets, then the account.
+  void GetDataFromServer();
+  // Fetches the account of the stored id, which the service creates if it is new.
+  void RegisterPlayer();
+  void LoadMissionData();
+
+  // Each sends the whole record as it is now, after the posts before it. Nobody has to wait for the answer.
+  Pending<WebResult<Acknowledgement>> PostPlayerProfile();
+  Pending<WebResult<Acknowledgement>> PostPlayerData();
+
+  // Makes fetched records the player's, under the identity in the stored settings, saves them and derives
+  // ownership from them. False, with nothing changed, when either cannot be read.
+  bool SetAccount(const DefaultPlayerDataFromServer::Data& records);
+
+ private:
+  Sequence LoadData();
+  Sequence LoadVersionDataFromServerNew();
+  void LoadVersionDependableDataFromServer(const VersionScriptableData& oldVersionData);
+  Sequence LoadSetFromServer(const CatalogueSet* set);
+  Sequence RegisterPlayerToServer();
+  Sequence LoadMissionsFromServer();
+  void KeepSignUpLanguage();
+  void LoadingError();
+
+  int count_ = 0;
+  // A sequence that is stopped runs on to its next wait, so the steps ask this before they go on.
+  bool stopped_ = false;
+  VersionScriptableData newVersionData_;
+  std::optional<Language> signUpLanguage_;
+};
+
+}  // namespace Tamrick::inline Dunmere

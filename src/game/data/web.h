@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/core/pending.h"
+#include "game/data/constants.h"
+
+namespace Tamrick::inline Dunmere {
+
+// Calls of the web service, each one attempt:
+//
+//   auto request = Post<LocalEnergy>(Constants::LOCAL_ENERGY_GET_URL, {{Constants::EMAIL_PARAM, id}});
+//   const auto reply = co_await request;
+//   if (reply) SetData(*reply->data);
+//
+// A reply record lists its members except `error`, which is judged here. One that has `bool IsComplete()
+// const` counts as unreadable when the service accepted the call and that says no.
+
+// Set before the first scene.
+struct WebSettings {
+  static inline std::string base, secondBase;  // scheme and host
+  static inline uint8_t scrambleKey = 90;
+  static inline std::string probeUrl;  // any page that shows the device is on line
+  static inline std::string guestDomain = "@guest.dunmere.invalid";
+  static inline std::string socialDomain = "@social.dunmere.invalid";
+};
+
+enum class WebOutcome {
+  Accepted,       // `error` is present and empty
+  Refused,        // any other `error`, or none; the rest of the reply has been read
+  Unreadable,     // not scrambled JSON of the expected form
+  TransportError  // no connection, a time-out, or a status of 400 or more
+};
+
+template <class Reply>
+struct WebResult {
+  WebOutcome outcome = WebOutcome::TransportError;
+  Reply reply{};
+
+  explicit operator bool() const { return outcome == WebOutcome::Accepted; }
+  bool IsRefused() const { return outcome == WebOutcome::Refused; }
+  bool IsTransportError() const { return outcome == WebOutcome::TransportError; }
+  const Reply* operator->() const { return &reply; }
+  const Reply& operator*() const { return reply; }
+};
+
+// For a call whose reply says no more than yes or no.
+struct Acknowledgement {
+  void Members(JsonMembers&) {}
+};
+
+// A reply whose payload is a second JSON text.
+struct ServerData {
+  int version = 0;
+  std::string data;
+
+  void Members(JsonMembers& json);
+};
+
+struct WebField {
+  WebField(std::string name, std::string value) : name(std::move(name)), value(std::move(value)) {}
+  WebField(std::string name, int value) : name(std::move(name)), value(std::to_string(value)) {}
+
+  std::string name, value;
+};
+
+// A post, or a get when there are no fields. The reply is the unscrambled text.
+Pending<WebResult<std::string>> CallService(const Endpoint& url, const std::vector<WebField>& fields);
+
+template <class Reply = Acknowledgement>
+Pending<WebResult<Reply>> Post(const Endpoint& url, const std::vector<WebField>& fields) {
+  return CallService(url, fields).Then([](const WebResult<std::string>& text) -> WebResult<Reply> {
+    if (!text && !text.IsRefused()) return {text.outcome};
+    auto reply = FromJson<Reply>(*text);
+    if constexpr (requires { reply->IsComplete(); }) {
+      if (text && reply && !reply->IsComplete()) reply.reset();
+    }
+    if (!reply) return {text ? WebOutcome::Unreadable : WebOutcome::Refused};
+    return {text.outcome, std::move(*reply)};
+  });
+}
+
+template <class Reply>
+Pending<WebResult<Reply>> Get(const Endpoint& url) {
+  return Post<Reply>(url, {});
+}
+
+}  // namespace Tamrick::inline Dunmere
