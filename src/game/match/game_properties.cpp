@@ -12,7 +12,8 @@ void SetPlayerTeam(Team team) {
   if (!Rooms().IsReady()) {
     LogWarning("JoinTeam was called in state: {}. Not connectedAndReady.", NameOf(Rooms().State()));
   }
-  if (GetPlayerTeam(Rooms().LocalPlayer()) != team) Rooms().SetPlayerProperties({{GameProperties::PlayerTeam, team}});
+  if (GetPlayerTeam(Rooms().LocalPlayer()) != team)
+    Rooms().SetPlayerProperties({{GameProperties::PlayerTeam, team}});
 }
 
 Team GetPlayerTeam(const RoomPlayer& player) {
@@ -26,16 +27,21 @@ std::string GetData(const RoomPlayer& player) {
   return player.properties.Get<std::string>(GameProperties::PlayerData).value_or("");
 }
 
-void SetLocalInfo(const std::string& data) { Rooms().SetPlayerProperties({{GameProperties::PlayerLocalInfo, data}}); }
+void SetLocalInfo(const std::string& data) {
+  Rooms().SetPlayerProperties({{GameProperties::PlayerLocalInfo, data}});
+}
 
 std::string GetLocalInfo(const RoomPlayer& player) {
-  if (auto info = player.properties.Get<std::string>(GameProperties::PlayerLocalInfo)) return *std::move(info);
+  if (auto info = player.properties.Get<std::string>(GameProperties::PlayerLocalInfo))
+    return *std::move(info);
   PlayerInfo placeholder;
   placeholder.SetTempValues();
   return ToJson(placeholder);
 }
 
-void SetCurrentHandIndex(int data) { Rooms().SetPlayerProperties({{GameProperties::PlayerCurrentHandIndex, data}}); }
+void SetCurrentHandIndex(int data) {
+  Rooms().SetPlayerProperties({{GameProperties::PlayerCurrentHandIndex, data}});
+}
 
 int GetCurrentHandIndex(const RoomPlayer& player) {
   return player.properties.Get<int>(GameProperties::PlayerCurrentHandIndex).value_or(0);

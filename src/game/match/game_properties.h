@@ -69,7 +69,9 @@ class PlayerExtension : public Component, public online::RoomReports {
 
   void Started() override { UpdateTeams(); }
   void OnJoinedRoom() override { UpdateTeams(); }
-  void OnPlayerPropertiesChanged(const online::RoomPlayer&, const online::Properties&) override { UpdateTeams(); }
+  void OnPlayerPropertiesChanged(const online::RoomPlayer&, const online::Properties&) override {
+    UpdateTeams();
+  }
 };
 
 }  // namespace Tamrick::inline Dunmere

@@ -29,7 +29,8 @@ RPCWeapon Describe(const BaseWeaponScriptableData& item) {
 
 void DescribeWeapons(const PlayerData& player, RPCPlayerData& loadout) {
   loadout.RPCWeapon.clear();
-  for (const auto* item : player.CurrentWeaponList()) loadout.RPCWeapon.push_back(item ? Describe(*item) : RPCWeapon());
+  for (const auto* item : player.CurrentWeaponList())
+    loadout.RPCWeapon.push_back(item ? Describe(*item) : RPCWeapon());
 }
 
 void DescribeSoldier(const PlayerData& player, RPCPlayerData& loadout) {

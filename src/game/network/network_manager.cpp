@@ -2,6 +2,7 @@
 
 #include "game/data/constants.h"
 #include "game/data/player_profile.h"
+#include "game/data/utilities.h"
 #include "game/data/web.h"
 #include "online/rooms/rooms.h"
 
@@ -18,7 +19,7 @@ bool NetworkManager::IsConnected() { return Rooms().IsConnected(); }
 
 void NetworkManager::Connect(bool autoJoinLoby) {
   if (Rooms().State() != online::ConnectionState::Disconnected) return;
-  regionSelected = UpperCase(regionSelected);
+  regionSelected = UpperCased(regionSelected);
   const auto region = FindRegion(regionSelected);
   Rooms().autoJoinLobby = autoJoinLoby;
   Rooms().Connect(region ? region->key : "asia", Version);

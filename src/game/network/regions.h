@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace Tamrick::inline Network {
@@ -27,7 +26,5 @@ inline constexpr std::array<RegionNames, 8> kRegions{{{RegionCode::eu, "EU", "eu
 
 // By its text or its key, in any case.
 std::optional<RegionNames> FindRegion(std::string_view name);
-
-std::string UpperCase(std::string_view text);
 
 }  // namespace Tamrick::inline Network

@@ -19,16 +19,16 @@ const T& AnyOf(const std::vector<T>& choices) {
 
 void NetworkManager::JoinOrCreateNewRoom(const RoomProperties& roomProperties) {
   namespace keys = GameProperties;
-  online::Rooms().JoinOrCreateRoom(
-      roomProperties.roomName,
-      {.maxPlayers = roomProperties.maxNumberOfPlayers,
-       .visible = roomProperties.isPrivate,
-       .properties = {{keys::MapIndex, roomProperties.mapIndex},
-                      {keys::MapName, roomProperties.mapName},
-                      {keys::MPGameType, roomProperties.gameType},
-                      {keys::MinRoomLevel, roomProperties.minRoomLevel},
-                      {keys::MaxRoomLevel, roomProperties.maxRoomLevel}},
-       .lobbyKeys = {keys::MPGameType, keys::MapName, keys::MapIndex, keys::MinRoomLevel, keys::MaxRoomLevel}});
+  online::Rooms().JoinOrCreateRoom(roomProperties.roomName,
+                                   {.maxPlayers = roomProperties.maxNumberOfPlayers,
+                                    .visible = roomProperties.isPrivate,
+                                    .properties = {{keys::MapIndex, roomProperties.mapIndex},
+                                                   {keys::MapName, roomProperties.mapName},
+                                                   {keys::MPGameType, roomProperties.gameType},
+                                                   {keys::MinRoomLevel, roomProperties.minRoomLevel},
+                                                   {keys::MaxRoomLevel, roomProperties.maxRoomLevel}},
+                                    .lobbyKeys = {keys::MPGameType, keys::MapName, keys::MapIndex,
+                                                  keys::MinRoomLevel, keys::MaxRoomLevel}});
 }
 
 void NetworkManager::JoinRoomUsingQuickPlay(const QuickJoinProperties& props) {

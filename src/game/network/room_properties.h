@@ -43,7 +43,8 @@ struct MapsList {
     return Where([&](const Map& map) { return map.mapName == mapName; });
   }
   std::vector<Map> SpecificMap(const QuickJoinProperties& quickJoin) const {
-    return Where([&](const Map& map) { return map.mode == quickJoin.gameType && map.mapName == quickJoin.mapName; });
+    return Where(
+        [&](const Map& map) { return map.mode == quickJoin.gameType && map.mapName == quickJoin.mapName; });
   }
 
  private:

@@ -11,8 +11,9 @@ namespace {
 using online::RoomInfo;
 
 constexpr std::pair<const char*, std::string GameListDta::*> kLists[] = {
-    {"asia", &GameListDta::asia}, {"us", &GameListDta::us},   {"jp", &GameListDta::jp}, {"eu", &GameListDta::eu},
-    {"au", &GameListDta::au},     {"cae", &GameListDta::cae}, {"sa", &GameListDta::sa}, {"usw", &GameListDta::usw}};
+    {"asia", &GameListDta::asia}, {"us", &GameListDta::us},  {"jp", &GameListDta::jp},
+    {"eu", &GameListDta::eu},     {"au", &GameListDta::au},  {"cae", &GameListDta::cae},
+    {"sa", &GameListDta::sa},     {"usw", &GameListDta::usw}};
 
 // A room's lobby properties as JSON.
 struct LobbyProperties {
@@ -56,7 +57,8 @@ struct RoomRecord {
 std::vector<RoomInfo> GameListDta::Merged() const {
   std::vector<RoomInfo> rooms;
   for (const auto& [key, list] : kLists) {
-    for (RoomRecord& record : FromJson<std::vector<RoomRecord>>(this->*list).value_or(std::vector<RoomRecord>())) {
+    for (RoomRecord& record :
+         FromJson<std::vector<RoomRecord>>(this->*list).value_or(std::vector<RoomRecord>())) {
       record.room.properties.Set(GameProperties::MPGameRegion, key);
       rooms.push_back(std::move(record.room));
     }
@@ -75,9 +77,10 @@ void ServerGameListData::Members(JsonMembers& json) {
 
 // Unlike other replies, this one is used whatever its error says, as long as it has one.
 Pending<std::vector<RoomInfo>> FetchRoomsOfAllRegions() {
-  return Get<ServerGameListData>(Constants::ROOMLIST_URL_GET).Then([](const WebResult<ServerGameListData>& reply) {
-    return reply->error && reply->data ? reply->data->Merged() : std::vector<RoomInfo>();
-  });
+  return Get<ServerGameListData>(Constants::ROOMLIST_URL_GET)
+      .Then([](const WebResult<ServerGameListData>& reply) {
+        return reply->error && reply->data ? reply->data->Merged() : std::vector<RoomInfo>();
+      });
 }
 
 void RoomListManager::Started() {
