@@ -19,6 +19,8 @@ struct Display {
   static inline bool keepAwake = false;
 
   static constexpr int kQualityLevels = 6;
+  static constexpr const char* kQualityNames[kQualityLevels] = {"Lowest", "Low",       "Medium",
+                                                                "High",   "Very High", "Ultra"};
   // From 0, the cheapest to draw.
   static int Quality() { return quality_; }
   static void SetQuality(int level) { quality_ = std::clamp(level, 0, kQualityLevels - 1); }

@@ -1,0 +1,134 @@
+// The player's records at the service: fetching them, posting them, and the missions.
+#include "game/data/data_manager.h"
+#include "game/data/local_copies.h"
+#include "game/data/server_data_manager.h"
+
+namespace Tamrick::inline Dunmere {
+
+namespace {
+
+// A match needs every slot filled, so where an account names an item that this game lacks, or leaves out
+// the lists that the settings offer, the device's stay.
+void FillGaps(PlayerData& fetched, const PlayerData& current) {
+  fetched.SetCurrentData();
+  for (size_t slot = 0; slot < PlayerData::kLoadoutSlots; ++slot) {
+    if (!fetched.CurrentWeaponList()[slot])
+      fetched.CurrentWeaponIDList[slot] = current.CurrentWeaponIDList[slot];
+  }
+  if (!fetched.CurrentCharacter()) fetched.SetCurrentCharacterID(current.CurrentCharacterID());
+  if (!fetched.CurrentMask()) fetched.SetCurrentMaskID(current.CurrentMaskID());
+  if (!fetched.CurrentJacket()) fetched.SetCurrentJacketID(current.CurrentJacketID());
+
+  PlayerSettings& settings = fetched.playerSettings;
+  if (settings.graphicsQuality.empty()) settings.InitPlayerSettings();
+  if (settings.languages.empty()) settings.languages = current.playerSettings.languages;
+  if (settings.selectedLanguage.name.empty()) settings.StepLanguage(0);
+}
+
+Pending<WebResult<Acknowledgement>> PostRecord(const Endpoint& url, std::string json) {
+  const std::string& accountId = DataManager::instance()->playerProfile.PlayerId;
+  return Post(url, {{Constants::EMAIL_PARAM, accountId}, {Constants::DATA_PARAM, std::move(json)}});
+}
+
+template <class Reply>
+Pending<WebResult<Reply>> PostStoredId(const Endpoint& url) {
+  return Post<Reply>(
+      url, {{Constants::EMAIL_PARAM, StoredSettings::GetString(ServerDataManager::PLAYER_EMAIL_ID)}});
+}
+
+}  // namespace
+
+void DefaultPlayerDataFromServer::Data::Members(JsonMembers& json) {
+  json("player_profile", player_profile);
+  json("player_data", player_data);
+}
+
+void DefaultPlayerDataFromServer::Members(JsonMembers& json) {
+  json("isExists", isExists);
+  json("data", data);
+}
+
+void ServerDataManager::RegisterPlayer() {
+  signUpLanguage_ = DataManager::instance()->playerData.playerSettings.selectedLanguage;
+  playLoadingAnimation = true;
+  Run(RegisterPlayerToServer());
+}
+
+Sequence ServerDataManager::RegisterPlayerToServer() {
+  auto request = PostStoredId<DefaultPlayerDataFromServer>(Constants::EMAIL_REGISTRATION_POST_URL);
+  const auto reply = co_await request;
+  if (reply) SetDataText("Syncing Profile ...");
+  if (!reply || !SetAccount(*reply->data)) {
+    LoadingError();
+    co_return;
+  }
+  KeepSignUpLanguage();
+  StoredSettings::SetInt(PLAYER_REGISTERED, 1);
+  playLoadingAnimation = false;
+  if (SendInitRegistrationMsg.HasHandlers()) {
+    SendInitRegistrationMsg();
+  } else {
+    LogInfo("Faild to load next scene");
+    if (registerScreen) registerScreen->Init();
+  }
+}
+
+bool ServerDataManager::SetAccount(const DefaultPlayerDataFromServer::Data& records) {
+  auto data = FromJson<PlayerData>(records.player_data);
+  auto profile = FromJson<PlayerProfile>(records.player_profile);
+  if (!data || !profile) return false;
+
+  DataManager& hub = *DataManager::instance();
+  data->IsRegistered = StoredSettings::GetInt(PLAYER_REGISTERED) == 1;
+  FillGaps(*data, hub.playerData);
+  hub.SetPlayerData(*data);
+
+  profile->PlayerId = StoredSettings::GetString(PLAYER_EMAIL_ID);
+  profile->PlayerFBID = StoredSettings::GetString(PLAYER_FB_USER_ID);
+  profile->PlayerFBFirstName = StoredSettings::GetString(PLAYER_FB_FIRST_NAME);
+  profile->PlayerFBLastName = StoredSettings::GetString(PLAYER_FB_LAST_NAME);
+  profile->PlayerName = StoredSettings::GetString(PLAYER_NAME);
+  hub.SetPlayerProfile(*profile);
+
+  hub.SavePlayerProfileScriptableDataToLocal();
+  hub.SavePlayerDataScriptableDataToLocal();
+  hub.SetDataFromPlayerData();
+  return true;
+}
+
+// The fetched settings have replaced the ones in which the player chose it.
+void ServerDataManager::KeepSignUpLanguage() {
+  const auto chosen = std::exchange(signUpLanguage_, std::nullopt);
+  Language& selected = DataManager::instance()->playerData.playerSettings.selectedLanguage;
+  if (!chosen || chosen->id == selected.id) return;
+  selected = *chosen;
+  PostPlayerData();
+}
+
+Pending<WebResult<Acknowledgement>> ServerDataManager::PostPlayerProfile() {
+  return PostRecord(Constants::PLAYER_PROFILE_POST_URL, ToJson(DataManager::instance()->playerProfile));
+}
+
+Pending<WebResult<Acknowledgement>> ServerDataManager::PostPlayerData() {
+  return PostRecord(Constants::PLAYER_DATA_POST_URL, ToJson(DataManager::instance()->playerData));
+}
+
+void ServerDataManager::LoadMissionData() { Run(LoadMissionsFromServer()); }
+
+Sequence ServerDataManager::LoadMissionsFromServer() {
+  DataManager& hub = *DataManager::instance();
+  const bool hadCopy = StoredSettings::GetInt(Constants::MISSION_DATA_LOADED) == 1;
+  auto request = PostStoredId<ServerMissionData>(Constants::MISSION_GET_URL);
+  const auto reply = co_await request;
+  if (!reply.IsTransportError()) SetDataText("Mission Loaded...");
+  if (reply) {
+    hub.playerMissionData = {reply->data, reply->refresh_after};
+    hub.SaveMissionScriptableDataToLocal();
+    StoredSettings::SetInt(Constants::MISSION_DATA_LOADED, 1);
+  } else {
+    SetDataText("Local Mission Loaded...");
+    if (hadCopy) hub.LoadMissionScriptableDataFromLocal();
+  }
+}
+
+}  // namespace Tamrick::inline Dunmere

@@ -1,1 +1,0 @@
-// Keeps the library from being empty; remove with the first real source.
