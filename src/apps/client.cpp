@@ -3,13 +3,24 @@
 #include <fmt/core.h>
 
 #include "content/content.h"
+#include "content/persistent_objects.h"
 #include "engine/app/app.h"
 #include "engine/scene/scenes.h"
+#include "game/data/web.h"
 
 namespace apps {
 namespace {
 
-void ConnectServices(const ClientOptions& options) { engine::App::serverUrl = options.webBase; }
+void ConnectServices(const ClientOptions& options) {
+  using Tamrick::WebSettings;
+  engine::App::serverUrl = WebSettings::base = options.webBase;
+  WebSettings::secondBase = options.secondWebBase;
+  WebSettings::scrambleKey = options.scrambleKey;
+  WebSettings::probeUrl = options.probePage.empty()
+                              ? options.webBase + Tamrick::Constants::REGION_URL_GET.path
+                              : options.probePage;
+  if (!options.storePage.empty()) Tamrick::Constants::GOOGLE_PLAY_URL = options.storePage;
+}
 
 }  // namespace
 
@@ -22,6 +33,7 @@ int RunClient(const ClientOptions& options, const std::function<void(engine::Fra
       throw std::runtime_error("there is no scene " + options.scene);
     engine::FrameLoop loop(options.launch);
     ConnectServices(options);
+    content::CreatePersistentObjects();
 
     engine::Scenes::Load(options.scene);
     engine::Scenes::ApplyChange();

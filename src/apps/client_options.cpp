@@ -104,6 +104,12 @@ void Declare(CLI::App& app, ClientOptions& options, Shorthands& given) {
   app.add_option("--scramble-key", options.scrambleKey, "The same as the server's")
       ->check(CLI::Range(0, 255))
       ->capture_default_str();
+  app.add_option("--store-page", options.storePage, "Where the game is updated and rated")
+      ->type_name("URL")
+      ->check(web);
+  app.add_option("--probe-page", options.probePage, "A page that shows whether the device is on line")
+      ->type_name("URL")
+      ->check(web);
   auto* profile = app.add_option("--profile", given.profile, "Which of this machine's players to be")
                       ->type_name("NAME")
                       ->check(Form(IsFolderName, "a plain name"));

@@ -17,6 +17,7 @@ struct ClientOptions {
   std::string rooms;                                   // HOST:PORT
   std::map<std::string, std::string> regionAddresses;  // of the regions that are not at `rooms`
   int scrambleKey = 90;
+  std::string storePage, probePage;  // empty for the game's own
   std::string scene = "Registration";
   std::string region;
 };

@@ -14,6 +14,7 @@ class TextField : public Control {
   Ref<Text> hint;   // shown while the value is empty
   int limit = 200;  // characters
   bool multiline = false;
+  bool secret = false;                  // shows stars in place of the value
   Event<const std::string&> onChanged;  // whether by typing or by code
   Event<const std::string&> onSubmit;   // Return in a single line, which keeps the focus
 

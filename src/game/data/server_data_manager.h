@@ -62,6 +62,7 @@ class ServerDataManager : public Component {
 
   // Starts the synchronisation, or starts it afresh: versions, catalogue sets, then the account.
   void GetDataFromServer();
+  bool HasBegun() const { return begun_; }
   // Fetches the account of the stored id, which the service creates if it is new.
   void RegisterPlayer();
   void LoadMissionData();
@@ -84,7 +85,8 @@ class ServerDataManager : public Component {
   void KeepSignUpLanguage();
   void LoadingError();
 
-  int count_ = 0;
+  bool begun_ = false;
+  int count_ = 0;  // of the sets that have reported
   // A sequence that is stopped runs on to its next wait, so the steps ask this before they go on.
   bool stopped_ = false;
   VersionScriptableData newVersionData_;

@@ -14,6 +14,7 @@ bool HasLocalCopy(const CatalogueSet& set) { return StoredSettings::GetInt(set.s
 
 void ServerDataManager::GetDataFromServer() {
   StopSequences();
+  begun_ = true;
   count_ = 0;
   stopped_ = false;
   playLoadingAnimation = true;

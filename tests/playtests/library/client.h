@@ -34,6 +34,7 @@ class Client {
   void Quit();
   void Kill();
   void Restart();
+  bool IsRunning() const { return process_.has_value(); }
   pid_t ProcessId() const { return process_->Id(); }
 
   // These wait until the widget is there, enabled and not covered.
