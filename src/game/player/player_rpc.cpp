@@ -1,0 +1,134 @@
+#include "game/player/player_rpc.h"
+
+#include "game/data/constants.h"
+#include "game/data/data_manager.h"
+#include "game/data/tag.h"
+#include "game/player/player_controller.h"
+#include "game/player/player_fullbody.h"
+#include "game/weapon/weapon_base.h"
+
+namespace Tamrick::inline Dunmere::inline Player {
+namespace {
+
+struct Zone {
+  std::string_view tag;
+  float factor;
+  float RPCPlayerData::*resistance;
+};
+
+constexpr Zone kZones[] = {
+    {Tag::HEAD, 2, &RPCPlayerData::HeadDamageResistancePercentage},
+    {Tag::TORSO, 1, &RPCPlayerData::TorsoDamageResistancePercentage},
+    {Tag::HAND, 1, &RPCPlayerData::HandDamageResistancePercentage},
+    {Tag::LEG, 0.5f, &RPCPlayerData::LegDamageResistancePercentage},
+};
+
+// In whole points, and safe for a damage beyond the range of an int.
+int Less(int points, float damage) {
+  return damage >= static_cast<float>(points) ? 0 : points - static_cast<int>(damage);
+}
+
+}  // namespace
+
+float EffectiveDamage(const RPCPlayerData& victim, WeaponCategory category, std::string_view hitTag,
+                      float damage) {
+  const auto resisted = [&](float factor, float percent) {
+    return std::max(0.f, factor * damage + percent * damage / -100);
+  };
+  if (category == WeaponCategory::Knife) return resisted(1, victim.KnifeDamageResistancePercentage);
+  if (category == WeaponCategory::Grenade) return resisted(1, victim.GrenadeDamageResistancePercentage);
+  const Zone* zone = std::ranges::find(kZones, hitTag, &Zone::tag);
+  return IsGun(category) && zone != std::end(kZones) ? resisted(zone->factor, victim.*zone->resistance) : 0;
+}
+
+void PlayerRPC::OnAwake() {
+  InitBase();
+  online::RoomView& view = *RelayView();
+  constexpr auto kOwner = online::Sender::Owner;
+  view.Declare(Constants::ON_HIT, online::Sender::Anyone, this, &PlayerRPC::OnHitFromNetwork);
+  view.Declare(Constants::CHANGE_WEAPON, kOwner, this, &PlayerRPC::ChangeWeapon);
+  const std::pair<const char*, void (PlayerRPC::*)()> plainCalls[] = {
+      {Constants::ON_FIRE, &PlayerRPC::OnFire},
+      {Constants::SHOW_MUZZLE_EFFECT, &PlayerRPC::ShowMuzzleEffect},
+      {"ShowBulletRay", &PlayerRPC::ShowBulletRay},
+      {Constants::PLAY_DRYFIRE_CLIP, &PlayerRPC::PlayDryFireClip},
+      {Constants::RELOAD, &PlayerRPC::Reload},
+      {Constants::ENABLE_CROUCH, &PlayerRPC::EnableCrouch},
+      {Constants::DISABLE_CROUCH, &PlayerRPC::DisableCrouch},
+      {Constants::ON_GAMEOVER, &PlayerRPC::OnGameOverRPC},
+  };
+  for (const auto& [name, receiver] : plainCalls) view.Declare(name, kOwner, this, receiver);
+}
+
+void PlayerRPC::OnHitFromNetwork(const std::string& hitTag, Vec3 hitPoint, const std::string& weaponId,
+                                 float damage, int playerIdWhoFired) {
+  constexpr float kBeyondAnyWeapon = 1e6f;  // keeps the sums of the damage model finite
+  if (online::RoomView::CurrentCall()->sender != playerIdWhoFired || damage < 0) return;
+  OnHit(hitTag, hitPoint, weaponId, std::min(damage, kBeyondAnyWeapon), playerIdWhoFired);
+}
+
+void PlayerRPC::OnHit(const std::string& hitTag, Vec3 hitPoint, const std::string& weaponId, float damage,
+                      int playerIdWhoFired) {
+  Player::PlayerController& victim = *PlayerController();
+  const BaseWeaponScriptableData* weapon = DataManager::instance()->GetWeapon(weaponId);
+  if (!IsOwner() || !victim.IsAlive || !weapon) return;
+
+  const WeaponCategory category = weapon->WeaponCategory;
+  const float effective = EffectiveDamage(victim.rpcPlayerData, category, hitTag, damage);
+  const bool onArmour = IsGun(category) && hitTag == Tag::TORSO && victim.ArmorHealth >= 1;
+  int& points = onArmour ? victim.ArmorHealth : victim.Health;
+  points = Less(points, effective);
+
+  if (victim.Health <= 0) {
+    victim.IsAlive = false;
+    victim.OnPlayerDie(effective, hitTag, hitPoint, category, weaponId, playerIdWhoFired);
+  } else {
+    victim.ShowBloodEffectOnUI();
+    victim.UpdateHealthOnUI();
+  }
+}
+
+// The owner has played the effect in first person. A copy that was switched off only wakes.
+bool PlayerRPC::ReadyToShow() {
+  if (IsOwner()) return false;
+  const bool wasActive = Owner().IsActive();
+  Owner().SetActive(true);
+  return wasActive;
+}
+
+void PlayerRPC::ChangeWeapon(int currentWeaponIndex) {
+  if (IsWeapon(static_cast<WeaponType>(currentWeaponIndex)) && ReadyToShow())
+    playerFullBody->ChangeWeapon(currentWeaponIndex);
+}
+
+void PlayerRPC::OnFire() {
+  if (ReadyToShow()) playerFullBody->Fire();
+}
+
+void PlayerRPC::ShowMuzzleEffect() {
+  if (ReadyToShow()) playerFullBody->ShowMuzzleEffect();
+}
+
+void PlayerRPC::ShowBulletRay() {
+  if (!IsOwner() && Owner().IsActive()) playerFullBody->ShowBulletRay();
+}
+
+void PlayerRPC::PlayDryFireClip() {
+  if (ReadyToShow()) playerFullBody->PlayDryFireAudio();
+}
+
+void PlayerRPC::Reload() {
+  if (ReadyToShow()) playerFullBody->ReloadGun();
+}
+
+void PlayerRPC::EnableCrouch() {
+  if (ReadyToShow()) playerFullBody->EnableCrouch();
+}
+
+void PlayerRPC::DisableCrouch() {
+  if (!IsOwner() && Owner().IsActive()) playerFullBody->DisableCrouch();
+}
+
+void PlayerRPC::OnGameOverRPC() { PlayerController()->Retire(); }
+
+}  // namespace Tamrick::inline Dunmere::inline Player

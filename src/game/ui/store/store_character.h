@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/data/wearables.h"
+
+namespace Tamrick::inline Dunmere::inline Store {
+
+// A character whose body, mask and jacket can be switched: the store's preview, and a player's body.
+class StoreCharacter : public Component {
+ public:
+  // A type that no part has leaves the slot empty.
+  void CustomiseModal(ArmourType category, CharacterAccessories type);
+};
+
+}  // namespace Tamrick::inline Dunmere::inline Store
