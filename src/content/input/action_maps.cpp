@@ -103,6 +103,7 @@ ControllerMap Touch() {
       {"crouch", "Crouch"},
       {"reload", "Reload"},
       {"grenade", "Grenade"},
+      {"next-weapon", "Next"},
       {"slot-gun", "GunChange1"},
       {"slot-pistol", "GunChange2"},
       {"slot-knife", "GunChange3"},

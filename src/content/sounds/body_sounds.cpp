@@ -42,7 +42,7 @@ struct Ground {
 };
 
 constexpr Ground kGrounds[] = {
-    {"Cement", OnCement, -16}, {"Grass", OnGrass, -18}, {"Metal", OnMetal, -17}, {"Wood", OnWood, -15}};
+    {"Cement", OnCement, -12}, {"Grass", OnGrass, -15}, {"Metal", OnMetal, -14}, {"Wood", OnWood, -12}};
 
 // The heel, then the sole.
 Wave Step(const Ground& ground) {

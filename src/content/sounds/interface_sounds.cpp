@@ -169,7 +169,7 @@ Wave LevelUp() {
 }
 
 constexpr CueRecipe kCues[] = {
-    {Cue::HitMarker, "hit-marker", {0.12f, -11, 0.03f}, HitMarker},
+    {Cue::HitMarker, "hit-marker", {0.12f, -8, 0.03f}, HitMarker},
     {Cue::Kill, "kill", {0.65f, -7}, Kill},
     {Cue::Badge, "badge", {1.3f, -7}, Badge},
     {Cue::Pickup, "pickup", {0.65f, -12, 0.01f}, Pickup},
@@ -189,20 +189,20 @@ constexpr CueRecipe kCues[] = {
     {Cue::RoundStart, "round-start", {1.7f, -7}, RoundStart},
     {Cue::Click,
      "click",
-     {0.12f, -14, 0.02f},
+     {0.12f, -10, 0.02f},
      [] { return Tap(1050).Add(Tap(1500), 0.3f, 0.032f).Reverberate(kBooth); }},
     {Cue::Tab,
      "tab",
-     {0.16f, -16, 0.02f},
+     {0.16f, -12, 0.02f},
      [] {
        return Tap(760).Add(Swish({1500, 4500, 0.05f}, 0.025f, 0.06f), 0.25f).Reverberate(kBooth);
      }},
-    {Cue::PopupOpen, "popup-open", {0.34f, -17}, PopupOpen},
+    {Cue::PopupOpen, "popup-open", {0.34f, -14}, PopupOpen},
     {Cue::Refused, "refused", {0.45f, -13}, Refused},
     {Cue::Equip, "equip", {0.34f, -11, 0.02f}, Equip},
     {Cue::ChangeCharacter, "change-character", {1, -12}, ChangeCharacter},
     {Cue::Purchase, "purchase", {1.2f, -9}, Purchase},
-    {Cue::EnergySpent, "energy-spent", {0.55f, -11}, EnergySpent},
+    {Cue::EnergySpent, "energy-spent", {0.55f, -7}, EnergySpent},
     {Cue::Reward, "reward", {1.5f, -9}, Reward},
     {Cue::LevelUp, "level-up", {2.2f, -6}, LevelUp},
     {Cue::ChatMessage,

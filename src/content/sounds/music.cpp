@@ -130,12 +130,12 @@ engine::Sound Music(const std::string& name, const Song& song, float decibels) {
 
 }  // namespace
 
-engine::Sound MenuMusic() { return Music("music-menu", Menu(), -11); }
+engine::Sound MenuMusic() { return Music("music-menu", Menu(), -14); }
 
-engine::Sound MatchEndMusic() { return Music("music-match-end", MatchEnd(), -10); }
+engine::Sound MatchEndMusic() { return Music("music-match-end", MatchEnd(), -13); }
 
 engine::Sound Dance(int number) {
-  return Music(fmt::format("music-dance-{}", number), DanceSong(number), -9);
+  return Music(fmt::format("music-dance-{}", number), DanceSong(number), -12);
 }
 
 float DanceBeatsPerMinute(int number) { return DanceSong(number).beatsPerMinute; }
