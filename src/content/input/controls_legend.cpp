@@ -23,7 +23,7 @@ void AddLegendRow(Object& list) {
 
 Object& AddControlsLegend(Object& page, Object& touchOnly, const Place& place) {
   ScrollView& list = theme::ScrollList(page, "legend", {.place = place, .gap = 4, .cell = {0, 30}, .columns = 2});
-  for (int row = 0; row < kRows; ++row) AddLegendRow(list.content->Owner());
+  for (int row = 0; row < kRows; ++row) AddLegendRow(*list.content);
   auto& mapper = page.Add<ControalMapper>();
   mapper.controller = list.Owner();
   mapper.sensitivity = touchOnly;

@@ -2,6 +2,7 @@
 
 #include "content/input/action_maps.h"
 #include "content/theme/theme.h"
+#include "engine/widgets/figure.h"
 #include "game/gameplay_ui/ui_item.h"
 
 // The layout's opacity replaces the alpha of every image's colour. What is see-through by design is therefore
