@@ -13,7 +13,8 @@ void PlacePlayer(std::optional<engine::Vec3>, std::optional<engine::Vec3>) {
 }
 
 void HoldAction(const std::string& name, float value) {
-  if (!engine::InputMapping::Player(0)->Hold(name, value)) throw std::runtime_error("there is no action " + name);
+  if (!engine::InputMapping::Player(0)->Hold(name, value))
+    throw std::runtime_error("there is no action " + name);
 }
 
 void SetRoundLengths(float, float) {}

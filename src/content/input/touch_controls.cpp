@@ -20,9 +20,12 @@ struct ControlShape {
 
 // In the order of UIEnum.
 constexpr ControlShape kShapes[] = {
-    {"stick", kBottomLeft, {184, 184}, "cursor-move"}, {"zoom", kBottomRight, {84, 84}, "aim"},
-    {"jump", kBottomRight, {84, 84}, "jump"},          {"crouch", kBottomRight, {84, 84}, "crouch"},
-    {"weapons", kBottom, {512, 60}, ""},               {"fire", kBottomRight, {140, 140}, "bullet"},
+    {"stick", kBottomLeft, {184, 184}, "cursor-move"},
+    {"zoom", kBottomRight, {84, 84}, "aim"},
+    {"jump", kBottomRight, {84, 84}, "jump"},
+    {"crouch", kBottomRight, {84, 84}, "crouch"},
+    {"weapons", kBottom, {512, 60}, ""},
+    {"fire", kBottomRight, {140, 140}, "bullet"},
     {"grenade", kBottomRight, {80, 80}, "grenade"},
 };
 
@@ -71,7 +74,7 @@ class ControlArtist {
 
   Object& Draw(Object& parent, UIEnum control) {
     const ControlShape& shape = kShapes[static_cast<int>(control)];
-    Place place = At(shape.anchor, DefaultControlLayout().*HUDPosition::FieldOf(control), shape.size);
+    Place place = At(shape.anchor, kDefaultControlLayout.*HUDPosition::FieldOf(control), shape.size);
     place.pivot = kCentre;
     Object& object = Area(parent, shape.name, place);
     if (control == UIEnum::JOYSTICK) {
@@ -86,7 +89,8 @@ class ControlArtist {
 
  private:
   void DrawStick(Object& stick, const ControlShape& shape) {
-    static const Sprite base = StickBase(), knob = Disc(theme::kPanel.WithAlpha(0.8f), kWhite.WithAlpha(0.85f), 3.5f);
+    static const Sprite base = StickBase(),
+                        knob = Disc(theme::kPanel.WithAlpha(0.8f), kWhite.WithAlpha(0.85f), 3.5f);
     Paint(stick, base);
     Object& knobObject = Area(stick, "stick-thumb", At(kCentre, {0, 0}, {80, 80}));
     Paint(knobObject, knob);
@@ -108,7 +112,8 @@ class ControlArtist {
       Object& badge = Area(disc, "grenade-badge", At(kBottomRight, {4, -2}, {32, 32}));
       Paint(badge, tag);
       parts.grenadeButton = disc;
-      parts.grenadeCount = theme::Heading(badge, "grenade-count", "0", {.place = Fill(), .size = 24, .align = kCentre});
+      parts.grenadeCount =
+          theme::Heading(badge, "grenade-count", "0", {.place = Fill(), .size = 24, .align = kCentre});
     }
   }
 
@@ -116,15 +121,19 @@ class ControlArtist {
     AsRow(bar, {.gap = 4});
     for (size_t i = 0; i < std::size(kSlots); ++i) {
       Object& slot = AddPlate(bar, kSlots[i].name, 80);
-      parts.weapons[i] = theme::Picture(slot, slot.name + "-picture", Fill(Inset(8)), theme::IconSprite(kSlots[i].icon));
+      parts.weapons[i] =
+          theme::Picture(slot, slot.name + "-picture", Fill(Inset(8)), theme::IconSprite(kSlots[i].icon));
       parts.weaponSelected[i] = theme::Block(slot, slot.name + "-selected", TopBand(4), kAccent).Owner();
       parts.weaponSelected[i]->SetActive(i == 0);
     }
     Object& next = AddPlate(bar, "next-weapon", 152);
-    parts.selectedGun = theme::Picture(next, "selected-weapon", Fill({8, 4, 30, 4}), parts.weapons[0]->sprite);
+    parts.selectedGun =
+        theme::Picture(next, "selected-weapon", Fill({8, 4, 30, 4}), parts.weapons[0]->sprite);
     AddIcon(next, "swap-horizontal", 22, {58, 0});
     Object& reload = AddPlate(bar, "reload", 104);
-    parts.ammoText = theme::Heading(reload, "ammo", "", {.place = Fill({8, 0, 48, 0}), .size = 25, .align = kMidRight, .overflow = Overflow::Spill});
+    parts.ammoText = theme::Heading(
+        reload, "ammo", "",
+        {.place = Fill({8, 0, 48, 0}), .size = 25, .align = kMidRight, .overflow = Overflow::Spill});
     AddIcon(reload, "reload", 30, {28, 0});
   }
 };
@@ -144,18 +153,6 @@ class PadPressLook : public Component, public PointerReceiver {
 };
 
 }  // namespace
-
-const HUDPosition& DefaultControlLayout() {
-  static const HUDPosition layout{.joyStickPosition = {180, 220, 0},
-                                  .zoomPosition = {-190, 340, 0},
-                                  .jumpPosition = {-72, 316, 0},
-                                  .crouchPosition = {-72, 70, 0},
-                                  .gunPosition = {0, 54, 0},
-                                  .firePosition = {-172, 190, 0},
-                                  .grenadePosition = {-308, 110, 0},
-                                  .opacity = 0.9f};
-  return layout;
-}
 
 Object& AddControlStandIn(Object& parent, UIEnum control) { return ControlArtist().Draw(parent, control); }
 

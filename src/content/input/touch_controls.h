@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/hud_position.h"
+#include "content/input/control_layout.h"
 #include "game/input/custom_controller.h"
 
 namespace content {
@@ -20,12 +20,10 @@ struct TouchControls {
   Ref<PauseKey> pauseKey;
 };
 
-// Fills the input panel, a widget over the whole canvas that is shown while the player is in control, with the
-// controls, the weapon bar and the grenade count; the panel also captures the mouse. The top 88 units and the
-// bottom left 340 x 80 stay free. `layout` must outlive the panel.
+// Fills the input panel, a widget over the whole canvas that is shown while the player is in control, with
+// the controls, the weapon bar and the grenade count; the panel also captures the mouse. The top 88 units and
+// the bottom left 340 x 80 stay free. `layout` must outlive the panel.
 TouchControls AddTouchControls(Object& panel, const HUDPosition& layout);
-
-const HUDPosition& DefaultControlLayout();
 
 // For the layout editor: looks and is anchored like the control, and does nothing.
 Object& AddControlStandIn(Object& parent, UIEnum control);

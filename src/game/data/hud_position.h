@@ -15,8 +15,10 @@ struct HUDPosition {
 
   // Null for a value that is no control.
   static Vec3 HUDPosition::*FieldOf(UIEnum control) {
-    constexpr std::array kFields = {&HUDPosition::joyStickPosition, &HUDPosition::zoomPosition, &HUDPosition::jumpPosition,
-        &HUDPosition::crouchPosition, &HUDPosition::gunPosition, &HUDPosition::firePosition, &HUDPosition::grenadePosition};
+    constexpr std::array kFields = {&HUDPosition::joyStickPosition, &HUDPosition::zoomPosition,
+                                    &HUDPosition::jumpPosition,     &HUDPosition::crouchPosition,
+                                    &HUDPosition::gunPosition,      &HUDPosition::firePosition,
+                                    &HUDPosition::grenadePosition};
     const auto index = static_cast<size_t>(control);
     return index < kFields.size() ? kFields[index] : nullptr;
   }

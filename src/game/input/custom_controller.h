@@ -39,7 +39,8 @@ class TRCustomController : public Component {
   bool initialized = false;
 };
 
-// The mouse steers the view while this is live, so it belongs on what is shown while the player is in control.
+// The mouse steers the view while this is live, so it belongs on what is shown while the player is in
+// control.
 class MouseCapture : public Component {
  public:
   void Enabled() override;

@@ -9,7 +9,8 @@ Sound Hum(float seconds, int* timesMade = nullptr) {
   return std::make_shared<SoundClip>("hum", seconds, [=] {
     if (timesMade) ++*timesMade;
     Samples samples;
-    for (int i = 0; i < seconds * kSampleRate; ++i) samples.values.push_back(static_cast<int16_t>(12000 * std::sin(i * 0.05)));
+    for (int i = 0; i < seconds * kSampleRate; ++i)
+      samples.values.push_back(static_cast<int16_t>(12000 * std::sin(i * 0.05)));
     return samples;
   });
 }
