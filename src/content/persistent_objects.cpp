@@ -1,5 +1,6 @@
 #include "content/persistent_objects.h"
 
+#include "content/input/control_layout.h"
 #include "game/data/data_manager.h"
 #include "game/data/server_data_manager.h"
 #include "game/data/utilities.h"
@@ -18,6 +19,7 @@ DataManager& CreateDataHub() {
                         object.name = "DataManager";
                         auto& manager = object.Add<DataManager>();
                         manager.serverDataManager = object.Add<ServerDataManager>();
+                        manager.defaultHUDPosition = kDefaultControlLayout;
                       }).Get<DataManager>();
   FillSpriteLists(hub);
   return hub;
