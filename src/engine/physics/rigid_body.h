@@ -51,9 +51,12 @@ class RigidBody : public Component {
   static void StepAll();
 
  private:
+  void FindCollider();
   void Step();
-  void Fly(const PlacedCollider& own);
-  void Rebound(Vec3 normal);
+  Vec3 Fly(const PlacedCollider& own);
+  bool Ignores(const Collider& other) const;
+  void Rebound(Vec3 normal, float radius);
+  void RaiseNewContacts();
 
   Ref<Collider> collider_;
   std::vector<Ref<Object>> ignored_;
