@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
 #include "engine/app/display.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -40,7 +42,7 @@ void StepPhysics() {
   while (Clock::NextStep()) {
     StepSmoothing::BeforeStep();
     Lifecycle::RunPass(Lifecycle::kPhysicsStep);
-    // MOTION: the physics world steps here
+    Physics::Step();
     ResumeSequences(SequencePhase::PhysicsStep);
   }
   StepSmoothing::AfterSteps();
@@ -49,7 +51,7 @@ void StepPhysics() {
 void Update() {
   Lifecycle::RunPass(Lifecycle::kFrame);
   ResumeSequences(SequencePhase::Frame);
-  // MOTION: animation goes here
+  Animator::UpdateAll();
   Lifecycle::RunPass(Lifecycle::kAfterFrame);
   FrameHooks::onSend();
   Audio::Update();

@@ -32,7 +32,7 @@ void AdmitWaiting(Index& index) {
   index.waiting.clear();
 }
 
-bool Reaches(const ColliderSearch& search, const Extent& target) {
+bool Reaches(const ColliderSearch& search, const Region& target) {
   double enter = 0, leave = search.reach;
   for (int axis = 0; axis < 3; ++axis) {
     const double near = target.low[axis] - search.bounds.high[axis];
@@ -84,14 +84,14 @@ Mat4 PlacedCollider::Matrix() const {
   return kind == kCharacter ? Compose(object.Position(), kNoTurn) : object.WorldMatrix();
 }
 
-const Extent& PlacedCollider::RoughBounds() const {
+const Region& PlacedCollider::RoughBounds() const {
   const uint32_t pose = collider.Owner().PoseRevision();
   if (std::exchange(roughPose_, pose) != pose) {
     const Mat4 matrix = Matrix();
     const Vec3d middle{Vec3(matrix * Vec4(middle_, 1))};
     // No less than the most that the matrix stretches anything, even when it shears.
     const float stretch = std::sqrt(LengthSquared(matrix[0]) + LengthSquared(matrix[1]) + LengthSquared(matrix[2]));
-    roughBounds_ = Extent{middle, middle}.Grown(outerRadius_ * stretch);
+    roughBounds_ = Region{middle, middle}.Grown(outerRadius_ * stretch);
   }
   return roughBounds_;
 }

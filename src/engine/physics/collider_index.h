@@ -16,7 +16,7 @@ struct PlacedCollider {
 
   void SetShape(Shape newShape);
   // These two follow the object, and work only when it has moved. The rough bounds cost much less.
-  const Extent& RoughBounds() const;
+  const Region& RoughBounds() const;
   const Convex& Volume() const;
 
   Collider& collider;
@@ -30,13 +30,13 @@ struct PlacedCollider {
 
   Vec3 middle_{0};
   float outerRadius_ = 0;
-  mutable Extent roughBounds_;
+  mutable Region roughBounds_;
   mutable Convex volume_;
   mutable std::optional<uint32_t> roughPose_, volumePose_;
 };
 
 struct ColliderSearch {
-  Extent bounds;
+  Region bounds;
   // The bounds are swept this far along the direction.
   Vec3d direction{0};
   double reach = 0;

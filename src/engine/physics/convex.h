@@ -10,12 +10,12 @@ namespace engine {
 
 using Vec3d = glm::dvec3;
 
-struct Extent {
+struct Region {
   Vec3d low{0}, high{0};
 
-  Extent Grown(double margin) const { return {low - margin, high + margin}; }
-  Extent Swept(Vec3d motion) const { return {glm::min(low, low + motion), glm::max(high, high + motion)}; }
-  bool Meets(const Extent& other) const {
+  Region Grown(double margin) const { return {low - margin, high + margin}; }
+  Region Swept(Vec3d motion) const { return {glm::min(low, low + motion), glm::max(high, high + motion)}; }
+  bool Meets(const Region& other) const {
     return glm::all(glm::lessThanEqual(low, other.high)) && glm::all(glm::lessThanEqual(other.low, high));
   }
 };
@@ -27,7 +27,7 @@ struct Probe {
 
   static Probe Ball(Vec3d centre, double radius) { return {centre, centre, radius}; }
   Probe Shifted(Vec3d by) const { return {from + by, to + by, radius}; }
-  Extent Bounds() const { return Extent{glm::min(from, to), glm::max(from, to)}.Grown(radius); }
+  Region Bounds() const { return Region{glm::min(from, to), glm::max(from, to)}.Grown(radius); }
 };
 
 struct Gap {
@@ -44,7 +44,7 @@ struct Touch : Gap {
 class Convex {
  public:
   void Place(const Shape& shape, const Mat4& matrix);
-  const Extent& Bounds() const { return bounds_; }
+  const Region& Bounds() const { return bounds_; }
 
   Gap GapTo(const Probe& probe) const;
   // Where the probe, going along a unit direction, first comes within `skin`. One that starts that close
@@ -75,7 +75,7 @@ class Convex {
   std::vector<Vec3d> points_;
   std::vector<Face> faces_;
   double radius_ = 0;
-  Extent bounds_;
+  Region bounds_;
 };
 
 }  // namespace engine

@@ -43,10 +43,10 @@ Walker::Walker(const Probe& capsule, QueryFilter filter, float slopeLimit, float
       walkableNormalY_(std::cos(Radians(std::min(slopeLimit + 0.5f, 85.f)))),
       stepOffset_(stepOffset + kStepSlack) {}
 
-void Walker::LookAround(const Extent& region) { nearby_ = ColliderIndex::Search({.bounds = region, .filter = filter_}); }
+void Walker::LookAround(const Region& region) { nearby_ = ColliderIndex::Search({.bounds = region, .filter = filter_}); }
 
 std::optional<Gap> Walker::DeepestOverlap(const Probe& capsule) const {
-  const Extent bounds = capsule.Bounds().Grown(kTightSkin);
+  const Region bounds = capsule.Bounds().Grown(kTightSkin);
   std::optional<Gap> deepest;
   for (const PlacedCollider* placed : nearby_) {
     const Convex& convex = placed->Volume();
@@ -101,7 +101,7 @@ void Walker::JumpToFreeSpot() {
 }
 
 std::optional<Walker::Obstacle> Walker::Ahead(Vec3d direction, double reach, double skin) const {
-  const Extent path = capsule_.Bounds().Swept(direction * reach).Grown(skin);
+  const Region path = capsule_.Bounds().Swept(direction * reach).Grown(skin);
   std::optional<Obstacle> first;
   for (const PlacedCollider* placed : nearby_) {
     const Convex& convex = placed->Volume();
@@ -119,7 +119,7 @@ std::optional<Walker::Obstacle> Walker::Ahead(Vec3d direction, double reach, dou
 // Its travel ends the rest height short of the obstacle, and is negative when the capsule is closer already.
 std::optional<Walker::Obstacle> Walker::Vertically(double sign, double reach) const {
   const Vec3d direction(0, sign, 0);
-  const Extent path = capsule_.Bounds().Swept(direction * (reach + kRest)).Grown(kTightSkin);
+  const Region path = capsule_.Bounds().Swept(direction * (reach + kRest)).Grown(kTightSkin);
   std::optional<Obstacle> first;
   for (const PlacedCollider* placed : nearby_) {
     const Convex& convex = placed->Volume();

@@ -20,7 +20,7 @@ class Walker {
     const Convex* convex;
   };
 
-  void LookAround(const Extent& region);
+  void LookAround(const Region& region);
   std::optional<Gap> DeepestOverlap(const Probe& capsule) const;
   bool PushOut();
   void JumpToFreeSpot();
