@@ -17,7 +17,8 @@ AnimationController::State Numbered(AnimationState state, AnimationController& c
   for (const BlendPoint& point : state.blend) {
     if (!point.clip) throw std::invalid_argument("the blend of " + state.name + " lacks a clip");
     AnimationController::Motion motion{point.clip, {point.x, point.y}};
-    for (const Clip::Track& track : point.clip->Tracks()) motion.jointOfTrack.push_back(controller.JointIndex(track.joint));
+    for (const Clip::Track& track : point.clip->Tracks())
+      motion.jointOfTrack.push_back(controller.JointIndex(track.joint));
     numbered.loops |= point.clip->Loops();
     numbered.motions.push_back(std::move(motion));
   }
@@ -76,11 +77,15 @@ bool AnimationParameters::Meet(std::span<const Condition> conditions) const {
   return std::ranges::all_of(conditions, [&](const Condition& condition) {
     const float value = Get(condition.parameter);
     switch (condition.test) {
-      case Condition::Test::Equal: return value == condition.value;
-      case Condition::Test::Above: return value > condition.value;
-      case Condition::Test::Below: return value < condition.value;
+      case Condition::Test::Equal:
+        return value == condition.value;
+      case Condition::Test::Above:
+        return value > condition.value;
+      case Condition::Test::Below:
+        return value < condition.value;
       case Condition::Test::NotEqual:
-      case Condition::Test::Triggered: break;
+      case Condition::Test::Triggered:
+        break;
     }
     return value != condition.value;
   });

@@ -58,7 +58,9 @@ void Animator::SetFloat(ParameterId id, float value, float dampTime, float elaps
 
 float Animator::Float(ParameterId id) const { return playback_->parameters.Get(id); }
 
-float Animator::LayerWeight(int layer) const { return playback_->HasLayer(layer) ? playback_->layers[layer].weight : 0; }
+float Animator::LayerWeight(int layer) const {
+  return playback_->HasLayer(layer) ? playback_->layers[layer].weight : 0;
+}
 
 void Animator::SetLayerWeight(int layer, float weight) {
   if (playback_->HasLayer(layer)) playback_->layers[layer].weight = Clamp01(weight);
@@ -73,7 +75,8 @@ void Animator::Play(std::string_view state, int layer, float fade, float startAt
 void Animator::Reset() {
   Playback& playback = *playback_;
   playback.parameters = {};
-  for (size_t i = 0; i < playback.layers.size(); ++i) playback.layers[i].weight = playback.controller->layers[i].weight;
+  for (size_t i = 0; i < playback.layers.size(); ++i)
+    playback.layers[i].weight = playback.controller->layers[i].weight;
   playback.Restart();
   FindJoints();
   playback.PoseJoints();

@@ -27,12 +27,18 @@ float Eased(Ease ease, float t) {
   t = Clamp01(t);
   const float left = 1 - t;
   switch (ease) {
-    case Ease::Smooth: return SmoothStep(t);
-    case Ease::Linear: return t;
-    case Ease::In: return t * t;
-    case Ease::Out: return 1 - left * left;
-    case Ease::Overshoot: return 1 + left * left * (1.7f - 2.7f * left);
-    case Ease::Jump: return t < 1 ? 0 : 1;
+    case Ease::Smooth:
+      return SmoothStep(t);
+    case Ease::Linear:
+      return t;
+    case Ease::In:
+      return t * t;
+    case Ease::Out:
+      return 1 - left * left;
+    case Ease::Overshoot:
+      return 1 + left * left * (1.7f - 2.7f * left);
+    case Ease::Jump:
+      return t < 1 ? 0 : 1;
   }
   return t;
 }
@@ -40,8 +46,9 @@ float Eased(Ease ease, float t) {
 JointChange Mix(const JointChange& from, const JointChange& to, float t) {
   const float alike = glm::dot(from.turn, to.turn);
   // Between close turns, such as a baked clip's, a straight line is as good as the arc and much cheaper.
-  const Quat turn = std::abs(alike) > 0.95f ? glm::normalize(from.turn * (1 - t) + to.turn * (alike < 0 ? -t : t))
-                                            : glm::slerp(from.turn, to.turn, t);
+  const Quat turn = std::abs(alike) > 0.95f
+                        ? glm::normalize(from.turn * (1 - t) + to.turn * (alike < 0 ? -t : t))
+                        : glm::slerp(from.turn, to.turn, t);
   return {turn, from.shift + (to.shift - from.shift) * t, from.scale + (to.scale - from.scale) * t};
 }
 
@@ -78,7 +85,8 @@ Clip& Clip::Sample(const std::function<Pose(float)>& poseAt) {
   return *this;
 }
 
-Clip& Clip::Bake(Object& rig, const std::function<void(float)>& arrange, const std::vector<std::string>& alsoJoints) {
+Clip& Clip::Bake(Object& rig, const std::function<void(float)>& arrange,
+                 const std::vector<std::string>& alsoJoints) {
   std::vector<Joint> joints;
   CollectJoints(rig, joints);
   std::vector<std::vector<JointKey>> keys(joints.size());
@@ -117,7 +125,8 @@ JointChange Clip::ChangeAt(const Track& track, float time) const {
   const JointKey& to = late ? keys.front() : *next;
   const float start = early ? from.time - Length() : from.time;
   const float end = late ? to.time + Length() : to.time;
-  return end > start ? Mix(from.change, to.change, Eased(to.ease, (time - start) / (end - start))) : to.change;
+  return end > start ? Mix(from.change, to.change, Eased(to.ease, (time - start) / (end - start)))
+                     : to.change;
 }
 
 void AddPose(Object& rig, const Pose& pose, float weight) {

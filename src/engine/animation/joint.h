@@ -13,7 +13,10 @@ inline Ref<Object> FindJoint(Object& rig, std::string_view name) {
 struct Joint {
   Joint() = default;
   explicit Joint(Object& found)
-      : object(found), position(found.LocalPosition()), rotation(found.LocalRotation()), scale(found.LocalScale()) {}
+      : object(found),
+        position(found.LocalPosition()),
+        rotation(found.LocalRotation()),
+        scale(found.LocalScale()) {}
 
   void Apply(const JointChange& change) const {
     object->SetLocalPosition(position + change.shift)

@@ -1,5 +1,7 @@
 #include "engine/animation/layer_player.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -19,7 +21,9 @@ bool UsesAny(const Link& link, std::span<const ParameterId> triggers) {
 
 }  // namespace
 
-LayerPlayer::LayerPlayer(const AnimationController::Layer& layer) : weight(layer.weight), layer_(&layer) { Enter(0); }
+LayerPlayer::LayerPlayer(const AnimationController::Layer& layer) : weight(layer.weight), layer_(&layer) {
+  Enter(0);
+}
 
 void LayerPlayer::Enter(int state, float fade, float startAt) {
   if (fade <= 0) playing_.clear();
@@ -39,7 +43,8 @@ void LayerPlayer::Weigh(const State& state, const AnimationParameters& parameter
     float& share = motionWeights_[i];
     for (const auto& other : state.motions) {
       const Vec2 band = other.place - place;
-      if (band != Vec2(0)) share = std::min(share, Clamp01(1 - glm::dot(at - place, band) / glm::dot(band, band)));
+      if (band != Vec2(0))
+        share = std::min(share, Clamp01(1 - glm::dot(at - place, band) / glm::dot(band, band)));
     }
     total += share;
   }
@@ -50,7 +55,8 @@ void LayerPlayer::Weigh(const State& state, const AnimationParameters& parameter
 double LayerPlayer::Rate(const State& state, const AnimationParameters& parameters) {
   Weigh(state, parameters);
   float length = 0;
-  for (size_t i = 0; i < state.motions.size(); ++i) length += state.motions[i].clip->Length() * motionWeights_[i];
+  for (size_t i = 0; i < state.motions.size(); ++i)
+    length += state.motions[i].clip->Length() * motionWeights_[i];
   const float speed = state.speed * (state.speedParameter ? parameters.Get(*state.speedParameter) : 1);
   return std::max(speed, 0.f) / (length > 0 ? length : 1);
 }
@@ -76,7 +82,8 @@ void LayerPlayer::CollectCues(double until, LayerOutput& output) {
   for (double round = clip.Loops() ? std::floor(present.progress) : 0; round <= lastRound; ++round) {
     for (const Clip::Cue& cue : clip.Cues()) {
       const double at = round + cue.time / clip.Length();
-      if ((fresh ? at >= present.progress : at > present.progress) && at <= until) output.cues.push_back(&cue);
+      if ((fresh ? at >= present.progress : at > present.progress) && at <= until)
+        output.cues.push_back(&cue);
     }
   }
 }
@@ -114,7 +121,9 @@ void LayerPlayer::Advance(float elapsed, const AnimationParameters& parameters, 
 
     const bool playsOut = taken && taken->exitTime && !StateOf(present).loops;
     if (!taken || taken->exitTime) CollectCues(playsOut ? std::max(until, 1.0) : until, output);
-    const float spent = !taken ? elapsed : rate > 0 ? static_cast<float>((until - present.progress) / rate) : 0;
+    const float spent = !taken     ? elapsed
+                        : rate > 0 ? static_cast<float>((until - present.progress) / rate)
+                                   : 0;
     present.progress = until;
     PassTime(spent, parameters);
     if (!taken) return;
@@ -132,7 +141,8 @@ void LayerPlayer::Contribute(const AnimationParameters& parameters, std::span<Jo
   sums_.assign(pose.size(), {});
   float left = 1;
   for (auto each = playing_.rbegin(); each != playing_.rend(); ++each) {
-    const float stateWeight = each + 1 == playing_.rend() ? left : left * SmoothStep(each->faded / each->fade);
+    const float stateWeight =
+        each + 1 == playing_.rend() ? left : left * SmoothStep(each->faded / each->fade);
     left -= stateWeight;
     const State& state = StateOf(*each);
     Weigh(state, parameters);
@@ -140,7 +150,8 @@ void LayerPlayer::Contribute(const AnimationParameters& parameters, std::span<Jo
       const float share = stateWeight * motionWeights_[i];
       if (share < kNegligible) continue;
       const auto& [clip, place, jointOfTrack] = state.motions[i];
-      const double part = clip->Loops() ? each->progress - std::floor(each->progress) : std::min(each->progress, 1.0);
+      const double part =
+          clip->Loops() ? each->progress - std::floor(each->progress) : std::min(each->progress, 1.0);
       const float time = static_cast<float>(part) * clip->Length();
       for (size_t track = 0; track < jointOfTrack.size(); ++track) {
         if (!movesJoint[jointOfTrack[track]]) continue;
@@ -157,8 +168,9 @@ void LayerPlayer::Contribute(const AnimationParameters& parameters, std::span<Jo
     if (share == 0) continue;
     JointChange& below = pose[joint];
     const JointChange& own = sums_[joint].change;
-    const JointChange whole =
-        layer_->additive ? JointChange{below.turn * own.turn, below.shift + own.shift, below.scale * own.scale} : own;
+    const JointChange whole = layer_->additive ? JointChange{below.turn * own.turn, below.shift + own.shift,
+                                                             below.scale * own.scale}
+                                               : own;
     below = share > 1 - kNegligible ? whole : Mix(below, whole, share);
   }
 }

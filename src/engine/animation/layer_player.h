@@ -89,7 +89,9 @@ class LayerPlayer {
     float weight = 0;
   };
 
-  const AnimationController::State& StateOf(const Playing& playing) const { return layer_->states[playing.state]; }
+  const AnimationController::State& StateOf(const Playing& playing) const {
+    return layer_->states[playing.state];
+  }
   void Weigh(const AnimationController::State& state, const AnimationParameters& parameters);
   double Rate(const AnimationController::State& state, const AnimationParameters& parameters);
   std::optional<double> LeavesAt(const AnimationController::Link& link, double until) const;

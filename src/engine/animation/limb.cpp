@@ -18,9 +18,11 @@ void ReachWithLimb(Object& upper, Object& lower, Object& end, Vec3 target, Vec3 
 
   Vec3 out = Across(bendTowards - root, along);
   if (out == Vec3(0)) out = Facing(along) * kUp;
-  const float reach = Clamp(Distance(root, target), std::abs(upperLength - lowerLength) + 1e-4f, upperLength + lowerLength);
+  const float reach =
+      Clamp(Distance(root, target), std::abs(upperLength - lowerLength) + 1e-4f, upperLength + lowerLength);
   const float forward = (upperLength * upperLength - lowerLength * lowerLength + reach * reach) / (2 * reach);
-  const Vec3 bend = along * forward + out * std::sqrt(std::max(0.f, upperLength * upperLength - forward * forward));
+  const Vec3 bend =
+      along * forward + out * std::sqrt(std::max(0.f, upperLength * upperLength - forward * forward));
 
   Turn(upper, TurnBetween(lower.Position() - root, bend));
   Turn(lower, TurnBetween(end.Position() - lower.Position(), root + along * reach - lower.Position()));

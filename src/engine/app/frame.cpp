@@ -3,13 +3,13 @@
 #include <chrono>
 
 #include "engine/animation/animator.h"
-#include "engine/physics/physics.h"
 #include "engine/app/display.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/stored_settings.h"
 #include "engine/input/input_mapping.h"
 #include "engine/input/raw_input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/lifecycle.h"

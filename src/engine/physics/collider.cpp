@@ -25,7 +25,8 @@ Index& TheIndex() {
 void AdmitWaiting(Index& index) {
   for (PlacedCollider* placed : index.waiting) {
     const auto [low, high] = placed->Volume().Bounds();
-    placed->leaf = index.tree.insert(btDbvtVolume::FromMM({low.x, low.y, low.z}, {high.x, high.y, high.z}), placed);
+    placed->leaf =
+        index.tree.insert(btDbvtVolume::FromMM({low.x, low.y, low.z}, {high.x, high.y, high.z}), placed);
   }
   // A level arrives in the order it was built in, which makes a lopsided tree.
   if (index.waiting.size() > 64) index.tree.optimizeTopDown(8);
@@ -75,7 +76,8 @@ void PlacedCollider::SetShape(Shape newShape) {
   middle_ = Vec3(0);
   for (const Vec3 point : shape.points) middle_ += point / static_cast<float>(shape.points.size());
   outerRadius_ = 0;
-  for (const Vec3 point : shape.points) outerRadius_ = std::max(outerRadius_, Distance(point, middle_) + shape.radius);
+  for (const Vec3 point : shape.points)
+    outerRadius_ = std::max(outerRadius_, Distance(point, middle_) + shape.radius);
   roughPose_ = volumePose_ = std::nullopt;
 }
 
@@ -90,7 +92,8 @@ const Region& PlacedCollider::RoughBounds() const {
     const Mat4 matrix = Matrix();
     const Vec3d middle{Vec3(matrix * Vec4(middle_, 1))};
     // No less than the most that the matrix stretches anything, even when it shears.
-    const float stretch = std::sqrt(LengthSquared(matrix[0]) + LengthSquared(matrix[1]) + LengthSquared(matrix[2]));
+    const float stretch =
+        std::sqrt(LengthSquared(matrix[0]) + LengthSquared(matrix[1]) + LengthSquared(matrix[2]));
     roughBounds_ = Region{middle, middle}.Grown(outerRadius_ * stretch);
   }
   return roughBounds_;
@@ -129,7 +132,8 @@ std::span<PlacedCollider* const> ColliderIndex::Search(const ColliderSearch& sea
 
 std::span<PlacedCollider* const> ColliderIndex::Moving() { return TheIndex().moving; }
 
-Collider::Collider(Shape shape, ColliderOptions options) : placed_(std::make_unique<PlacedCollider>(*this, options)) {
+Collider::Collider(Shape shape, ColliderOptions options)
+    : placed_(std::make_unique<PlacedCollider>(*this, options)) {
   placed_->SetShape(std::move(shape));
 }
 

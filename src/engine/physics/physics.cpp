@@ -29,7 +29,8 @@ void FindPresentVisits() {
                                 .filter = {Physics::LayersCollidingWith(object.layer), &object},
                                 .kinds = PlacedCollider::kTrigger};
     for (const PlacedCollider* trigger : ColliderIndex::Search(search)) {
-      if (trigger->Volume().GapTo(probe).width < 0) presentVisits.push_back({trigger->collider, visitor->collider});
+      if (trigger->Volume().GapTo(probe).width < 0)
+        presentVisits.push_back({trigger->collider, visitor->collider});
     }
   }
 }
@@ -96,8 +97,8 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 centre, float radius, Que
   std::vector<Ref<Collider>> overlapping;
   if (!IsFinite(centre)) return overlapping;
   const Probe ball = Probe::Ball(centre, radius);
-  for (const PlacedCollider* placed :
-       ColliderIndex::Search({.bounds = ball.Bounds(), .filter = filter, .kinds = PlacedCollider::kAnyKind})) {
+  for (const PlacedCollider* placed : ColliderIndex::Search(
+           {.bounds = ball.Bounds(), .filter = filter, .kinds = PlacedCollider::kAnyKind})) {
     if (placed->Volume().GapTo(ball).width <= 0) overlapping.emplace_back(placed->collider);
   }
   return overlapping;

@@ -32,7 +32,8 @@ void RigidBody::Created() {
 
 void RigidBody::FindCollider() {
   collider_ = Owner().Get<Collider>();
-  if (collider_ && collider_->Placed().kind == PlacedCollider::kSolid) collider_->Placed().kind = PlacedCollider::kBody;
+  if (collider_ && collider_->Placed().kind == PlacedCollider::kSolid)
+    collider_->Placed().kind = PlacedCollider::kBody;
 }
 
 void RigidBody::Enabled() { liveBodies.emplace_back(this); }
@@ -112,7 +113,8 @@ Vec3 RigidBody::Fly(const PlacedCollider& own) {
 }
 
 bool RigidBody::Ignores(const Collider& other) const {
-  return std::ranges::any_of(ignored_, [&](const auto& object) { return object && other.Owner().IsWithin(*object); });
+  return std::ranges::any_of(ignored_,
+                             [&](const auto& object) { return object && other.Owner().IsWithin(*object); });
 }
 
 void RigidBody::Rebound(Vec3 normal, float radius) {

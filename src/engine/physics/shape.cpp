@@ -31,7 +31,8 @@ Shape Shape::Cylinder(float radius, float height, Vec3 centre, Quat rotation) {
   const auto outwards = [](float side) { return AxisAngle(kUp, side * 360 / kSides) * kForward; };
   Shape cylinder{.faces = {kUp, -kUp}};
   for (int side = 0; side < kSides; ++side) {
-    for (const float end : {-0.5f, 0.5f}) cylinder.points.push_back(outwards(side) * radius + kUp * height * end);
+    for (const float end : {-0.5f, 0.5f})
+      cylinder.points.push_back(outwards(side) * radius + kUp * height * end);
     cylinder.faces.push_back(outwards(side + 0.5f));
   }
   return Moved(std::move(cylinder), centre, rotation);
@@ -44,7 +45,8 @@ Shape Shape::Hull(std::span<const Vec3> points) {
 
   // The computed vertices are rounded to a grid, so the given ones are used in their place.
   Shape shape;
-  for (int i = 0; i < hull.vertices.size(); ++i) shape.points.push_back(points[hull.original_vertex_index[i]]);
+  for (int i = 0; i < hull.vertices.size(); ++i)
+    shape.points.push_back(points[hull.original_vertex_index[i]]);
   const auto corner = [&](int index) { return glm::dvec3(shape.points[index]); };
   for (int i = 0; i < hull.faces.size(); ++i) {
     const auto* const first = &hull.edges[hull.faces[i]];

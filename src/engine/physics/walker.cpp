@@ -43,7 +43,9 @@ Walker::Walker(const Probe& capsule, QueryFilter filter, float slopeLimit, float
       walkableNormalY_(std::cos(Radians(std::min(slopeLimit + 0.5f, 85.f)))),
       stepOffset_(stepOffset + kStepSlack) {}
 
-void Walker::LookAround(const Region& region) { nearby_ = ColliderIndex::Search({.bounds = region, .filter = filter_}); }
+void Walker::LookAround(const Region& region) {
+  nearby_ = ColliderIndex::Search({.bounds = region, .filter = filter_});
+}
 
 std::optional<Gap> Walker::DeepestOverlap(const Probe& capsule) const {
   const Region bounds = capsule.Bounds().Grown(kTightSkin);
@@ -220,7 +222,8 @@ bool Walker::StepOver(Vec2d wish, double stepTop) {
   // On stairs the round foot hangs below the edge that carries it, and the next step counts from that edge.
   const auto support = Vertically(-1, kRest);
   const double ground = Ground();
-  const double highest = (support && CanStandOn(*support) ? std::max(ground, support->point.y) : ground) + stepOffset_;
+  const double highest =
+      (support && CanStandOn(*support) ? std::max(ground, support->point.y) : ground) + stepOffset_;
   if (stepTop > highest) return false;
 
   Rise(std::max(stepTop - ground, kRest));
@@ -237,7 +240,8 @@ bool Walker::Move(Vec3d motion) {
   // Sliding may turn the motion any way, and following a slope lifts or lowers it.
   const double sideways = glm::length(level) + kSlip;
   const Vec3d climb(0, sideways / walkableNormalY_ + 2 * stepOffset_, 0);
-  LookAround(capsule_.Bounds().Swept({0, motion.y, 0}).Swept(climb).Swept(-climb).Grown(sideways + 2 * kRest));
+  LookAround(
+      capsule_.Bounds().Swept({0, motion.y, 0}).Swept(climb).Swept(-climb).Grown(sideways + 2 * kRest));
 
   if (motion.y > 0) MoveVertically(motion.y);
   Walk(level);
