@@ -150,7 +150,12 @@ void Collider::SetShape(Shape shape) {
   ColliderIndex::Add(*placed_);
 }
 
-void Collider::Enabled() { ColliderIndex::Add(*placed_); }
+void Collider::Enabled() {
+  // The first Ref to a thing allocates, and a cast must not.
+  Life();
+  Owner().Life();
+  ColliderIndex::Add(*placed_);
+}
 
 void Collider::Disabled() {
   ColliderIndex::Remove(*placed_);

@@ -140,8 +140,10 @@ double Walker::Ground() const { return capsule_.from.y - capsule_.radius - kRest
 // Where the obstacle is the edge of a walkable face, or is low as a whole, the height to get over.
 std::optional<double> Walker::TopOfStep(const Obstacle& obstacle) const {
   if (obstacle.convex->FaceNormal(obstacle, kDown).y >= walkableNormalY_) return obstacle.point.y;
-  const double top = obstacle.convex->Bounds().high.y;
-  return top <= Ground() + stepOffset_ ? std::optional(top) : std::nullopt;
+  // A kerb or a pipe may be partly sunk. Anything taller is a piece of a steep slope, however near its top.
+  const auto [low, high] = obstacle.convex->Bounds();
+  const bool isLow = high.y <= Ground() + stepOffset_ && high.y - low.y <= 2 * stepOffset_;
+  return isLow ? std::optional(high.y) : std::nullopt;
 }
 
 bool Walker::CanStandOn(const Obstacle& obstacle) const {
