@@ -1,9 +1,13 @@
 #include "content/content.h"
 
 #include "content/input/action_maps.h"
+#include "content/sounds/sounds.h"
 
 namespace content {
 
-void RegisterContent() { RegisterActionMaps(); }
+void RegisterContent() {
+  RegisterActionMaps();
+  sounds::RegisterClickSound();
+}
 
 }  // namespace content

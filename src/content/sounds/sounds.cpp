@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/sounds/recipes.h"
+#include "content/theme/theme.h"
 #include "engine/scene/object.h"
 
 namespace content::sounds {
@@ -49,6 +50,10 @@ std::vector<Sound> All() {
   ListWeaponSounds(all);
   ListSurfaceSounds(all);
   return all;
+}
+
+void RegisterClickSound() {
+  theme::onClickSound.Add([] { Audio::Play(Get(Cue::Click)); });
 }
 
 SoundSource& AddSource(Object& object, std::optional<Reach> reach) {

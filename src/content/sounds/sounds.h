@@ -85,6 +85,9 @@ inline constexpr engine::Reach kBodyReach{3, 32};      // steps, impacts
 inline constexpr engine::Reach kShotReach{6, 120};
 inline constexpr engine::Reach kBlastReach{12, 160};
 
+// Makes the theme's controls click.
+void RegisterClickSound();
+
 // A source on the object, heard from its place when a reach is given.
 engine::SoundSource& AddSource(engine::Object& object, std::optional<engine::Reach> reach = {});
 // The sound plays each time the object is switched on: an explosion, an impact, a badge, a popup.

@@ -154,7 +154,11 @@ void InputMapping::Configure(InputSetup newSetup) {
 
 bool InputMapping::IsReady() { return setup.has_value(); }
 
-Ref<InputPlayer> InputMapping::Player(int id) { return id == 0 ? &player : nullptr; }
+Ref<InputPlayer> InputMapping::Player(int id) {
+  // The first scene asks before the first frame, when the touch screen has only just become known.
+  if (setup) FollowKeyboardAndMouse();
+  return id == 0 ? &player : nullptr;
+}
 
 const InputAction* InputMapping::Action(std::string_view name) {
   if (!setup) return nullptr;
