@@ -21,11 +21,11 @@ inline constexpr float kHandsFieldOfView = 52;
 //
 // Their animator has the bools "Fire", "Reload" and "Zoom" and the trigger "ChangeWeapon". Its clips raise
 // "OnAnimationCompleted" with a PlayerAnimationTypes value, and "ReloadGun":
-//   take      the default state, 0.35 s: TAKE_WEAPON near its end, then idle
+//   take      the default state, 0.3 s: TAKE_WEAPON at its very end, then idle
 //   put away  on "ChangeWeapon" from any other state, 0.2 s: DROP_WEAPON at its end, and stays there
 //   fire      a gun's kick while "Fire" is set, which is a single frame for a semi-automatic gun
 //   reload    on "Reload": "ReloadGun" as the magazine goes in, RELOAD_COMPLETED shortly before its end
-//   stab      on "Fire", 0.55 s: KNIFE_FIRE 0.12 s in
+//   stab      on "Fire", which lasts only 0.05 s; 0.55 s long: KNIFE_FIRE 0.12 s in
 //   throw     a grenade's only state, 0.8 s: TAKE_WEAPON, GRENADE_FIRE at the release, DROP_WEAPON at its end
 // Aiming is not a clip: the gun slides the whole rig from `restPosition` to `aimPosition`.
 struct HandRig {
@@ -42,6 +42,9 @@ struct HandRig {
   Ref<Object> scopeSocket;                // its children are the iron sights, which a scope replaces
   Ref<Object> tacticalSocket, silencerSocket;
 };
+
+// The length of a gun's reload clip, to which its sound is fitted: see sounds::Reload for the moments.
+float ReloadSeconds(WeaponType type);
 
 // Fills `model`, whose parent is the eye. `scope` is the fitted one, or Non.
 HandRig BuildHandRig(Object& model, WeaponType type, GunAccessories scope);
