@@ -33,10 +33,11 @@ void Masthead(Object& canvas) {
 }
 
 void LoadingPage(Object& canvas, RegisterScreen& screen) {
-  screen.splashScreen =
-      theme::Label(canvas, "splash", "Protectors and Predators. One dock, no way out.",
-                   {.place = At(kBottomLeft, {kLeftEdge, 32}, {640, 28}), .color = theme::kMuted})
-          .Owner();
+  screen.splashScreen = theme::Label(canvas, "splash", "Protectors against Predators. Pick a side.",
+                                     {.place = At(kBottomRight, {-theme::kMargin, 12}, {560, 28}),
+                                      .color = theme::kMuted,
+                                      .align = kMidRight})
+                            .Owner();
   Object& page = Page(canvas, "loading");
   screen.loading = page;
   screen.loadingText = theme::Heading(page, "loading-text", "Loading", {.place = Sized(0, 56), .size = 40});
@@ -52,7 +53,7 @@ void SignInPage(Object& canvas, RegisterScreen& screen) {
       .onClick.Add(&screen, &RegisterScreen::OnFBConnectPressed);
   theme::Paragraph(page, "sign-in-note",
                    "Sign in to take your soldier to any device. A guest can do that later, in the settings.",
-                   {.size = 18, .color = theme::kMuted});
+                   {.size = 18, .shadow = true});
   page.SetActive(false);
   screen.connectScreen = page;
 }
@@ -83,11 +84,12 @@ void NamePage(Object& canvas, RegisterScreen& screen) {
 
 // Along the bottom, since it can show together with any page.
 void RetryBar(Object& canvas, RegisterScreen& screen) {
-  Object& bar = theme::Panel(canvas, "retry-bar", At(kBottomLeft, {kLeftEdge, 72}, {640, 80}));
+  Object& bar =
+      theme::Panel(canvas, "retry-bar", At(kBottomLeft, {kLeftEdge, theme::kMargin}, {kPageWidth, 80}));
   AsRow(bar, {.gap = 16, .padding = Inset(16, 12)});
   theme::Icon(bar, "retry-icon", "alert", {}, theme::kBad);
-  theme::Paragraph(bar, "retry-note", "Your game could not be loaded from the server.", {.place = Grow()});
-  theme::MainButton(bar, "retry", "RETRY", {.place = Sized(176, 56), .icon = "reload"})
+  theme::Paragraph(bar, "retry-note", "Your game could not be loaded.", {.place = Grow()});
+  theme::MainButton(bar, "retry", "RETRY", {.place = Sized(152, 56), .icon = "reload"})
       .onClick.Add(&screen, &RegisterScreen::OnRetryBtnClick);
   bar.SetActive(false);
   screen.retryBtn = bar;

@@ -125,19 +125,24 @@ void Quay(Figure& picture) {
   Soldier(picture, {1150, 571});
 }
 
+void ShadeLeft(Bitmap& bitmap) {
+  constexpr int kShadeEnds = 1040;
+  for (int x = 0; x < kShadeEnds; ++x) {
+    const float shade = 0.9f * (1 - glm::smoothstep<float>(420, kShadeEnds, x));
+    for (int y = 0; y < bitmap.height; ++y)
+      bitmap.At(x, y) = ToPixel(Lerp(ToColor(bitmap.At(x, y)), theme::kInk, shade));
+  }
+}
+
 Bitmap PaintDocks() {
   Figure picture(kPictureSize);
   Sky(picture);
   FarShore(picture);
   Water(picture);
   Quay(picture);
-  // Gradients only run downwards, so the shade over the left goes on in strips.
-  constexpr float kStrip = 4, kShadeEnds = 1040;
-  for (float x = 0; x < kShadeEnds; x += kStrip) {
-    const float shade = 0.9f * (1 - glm::smoothstep(420.f, kShadeEnds, x));
-    picture.Fill(Path::Box({x, 0}, {kStrip, kPictureSize.y}), theme::kInk.WithAlpha(shade));
-  }
-  return picture.Rasterise(kPictureSize.x, kPictureSize.y);
+  Bitmap bitmap = picture.Rasterise(kPictureSize.x, kPictureSize.y);
+  ShadeLeft(bitmap);
+  return bitmap;
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ void RegisterScreen::OnGuestPlayerBtnClicked() {
 }
 
 void RegisterScreen::OnFBConnectPressed() {
+  SetDataText("");
   ShowPage(loading);
   StoredSettings::SetInt(Service::GUEST_USER, 0);
   StoredSettings::SetFloat(kLoadTimeKey, Clock::Now());
