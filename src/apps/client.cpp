@@ -7,6 +7,7 @@
 #include "engine/app/app.h"
 #include "engine/scene/scenes.h"
 #include "game/data/web.h"
+#include "online/rooms/rooms.h"
 
 namespace apps {
 namespace {
@@ -20,6 +21,7 @@ void ConnectServices(const ClientOptions& options) {
                               ? options.webBase + Tamrick::Constants::REGION_URL_GET.path
                               : options.probePage;
   if (!options.storePage.empty()) Tamrick::Constants::GOOGLE_PLAY_URL = options.storePage;
+  online::SetServiceAddresses(options.rooms, options.regionAddresses);
 }
 
 }  // namespace

@@ -134,9 +134,8 @@ class EnetTransport final : public Transport {
     Peer& state = peers_[peer.incomingPeerID];
     state.inUse = true;
     state.lastHeard = now_;
-    // Silence is judged in LookAfter, and nothing is thrown away to spare the line.
+    // Silence is judged in LookAfter.
     enet_peer_timeout(&peer, kNeverMs, kNeverMs, kNeverMs);
-    peer.packetThrottleDeceleration = 0;
   }
 
   void Forget(int peer) {
@@ -148,6 +147,8 @@ class EnetTransport final : public Transport {
     const int peer = event.peer->incomingPeerID;
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
       Adopt(*event.peer);
+      // Nothing is thrown away to spare the line. The handshake would fail on this value.
+      event.peer->packetThrottleDeceleration = 0;
       receiver.OnOpened(peer);
       return;
     }

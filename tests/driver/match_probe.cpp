@@ -1,10 +1,13 @@
 #include "driver/probes.h"
 #include "engine/input/input_mapping.h"
+#include "online/rooms/rooms.h"
 
 namespace driver {
 
 World ReadWorld() {
   World world;
+  world.room = online::Rooms().Room().name;
+  world.master = online::Rooms().MasterId();
   return world;
 }
 
@@ -19,6 +22,9 @@ void HoldAction(const std::string& name, float value) {
 
 void SetRoundLengths(float, float) {}
 
-Traffic RoomTraffic() { return {}; }
+Traffic RoomTraffic() {
+  const auto traffic = online::Rooms().Traffic();
+  return {static_cast<int64_t>(traffic.bytesIn), static_cast<int64_t>(traffic.bytesOut)};
+}
 
 }  // namespace driver

@@ -323,10 +323,11 @@ TEST_F(SessionTest, AFlooderIsDroppedAndTheOthersPlayOn) {
 
 TEST_F(SessionTest, OnABadLineEveryCallArrivesOnceInOrderAndTheClocksAgree) {
   RoomClient& near = InRoom();
-  const support::BadLine line(port, {.loss = 0.2, .delay = 95ms, .jitter = 10ms});
+  support::BadLine line(port, {.delay = 95ms, .jitter = 10ms});
   port = line.Port();
   RoomClient& sender = InRoom();
   RoomClient& receiver = InRoom();
+  line.SetLoss(0.2);
   ClearLogs();
 
   std::vector<std::string> expected;

@@ -144,17 +144,16 @@ SceneBinding& Binding() {
 
 Session& Rooms() { return Binding().session; }
 
-void SetServiceAddresses(std::string_view main, const std::vector<std::string>& regions) {
+void SetServiceAddresses(std::string_view main, const std::map<std::string, std::string>& byRegion) {
   ServiceAddresses addresses{.main = protocol::Address::Parse(main)};
-  for (const std::string& entry : regions) {
-    const std::size_t equals = entry.find('=');
-    std::string region = entry.substr(0, equals);
+  for (const auto& [given, address] : byRegion) {
+    std::string region = given;
     for (char& letter : region) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    if (equals == std::string::npos || std::ranges::count(protocol::kRegions, region) == 0) {
-      throw std::invalid_argument(fmt::format("\"{}\" is not REGION=HOST:PORT with one of the regions {}",
-                                              entry, fmt::join(protocol::kRegions, ", ")));
+    if (std::ranges::count(protocol::kRegions, region) == 0) {
+      throw std::invalid_argument(
+          fmt::format("{} is none of the regions {}", given, fmt::join(protocol::kRegions, ", ")));
     }
-    addresses.byRegion[region] = protocol::Address::Parse(entry.substr(equals + 1));
+    addresses.byRegion[region] = protocol::Address::Parse(address);
   }
   Rooms().addresses = std::move(addresses);
 }

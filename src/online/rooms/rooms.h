@@ -1,8 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/object.h"
 #include "online/rooms/session.h"
@@ -15,8 +15,8 @@ namespace online {
 // The game's one session. The frame loop drives it from the first call on.
 Session& Rooms();
 
-// `main` is HOST:PORT and each region's entry REGION=HOST:PORT. Throws std::invalid_argument.
-void SetServiceAddresses(std::string_view main, const std::vector<std::string>& regions = {});
+// Each address is HOST:PORT. Throws std::invalid_argument for a bad one or an unknown region.
+void SetServiceAddresses(std::string_view main, const std::map<std::string, std::string>& byRegion = {});
 
 // Registers a scene that a room may be played in. Once there is one, what happens in a room is held back
 // until this client stands in such a scene or instantiates something there.
