@@ -83,7 +83,9 @@ class Player final : private Session::Listener {
 
  private:
   int View() const { return session_.LocalPlayer().id * protocol::kViewsPerPlayer; }
-  void NoteDelay(double sentAt) { tally_.delays.push_back(static_cast<float>(SteadySeconds() - sentAt) * 1000); }
+  void NoteDelay(double sentAt) {
+    tally_.delays.push_back(static_cast<float>(SteadySeconds() - sentAt) * 1000);
+  }
 
   void OnReport(const Session::Report&) override {}
   void OnCall(int, int, const Values& arguments, const CallInfo&) override {
@@ -177,7 +179,8 @@ bool Report(const Options& options, const Tally& all, pid_t server) {
   fmt::print("calls lost             {} of {} (target 0)\n", callsLost, all.callsSent * kListeners);
   fmt::print("states lost            {} of {}\n", all.statesSent * kListeners - all.statesReceived,
              all.statesSent * kListeners);
-  fmt::print("delay                  {:.1f} ms median, {:.1f} ms at 99 % (target 20)\n", delay(50), delay(99));
+  fmt::print("delay                  {:.1f} ms median, {:.1f} ms at 99 % (target 20)\n", delay(50),
+             delay(99));
   fmt::print("server                 {:.0f} % of a core, {:.0f} MB (target 100)\n",
              100 * CpuSeconds(server) / options.seconds, megabytes);
   fmt::print("to each player         {:.1f} kB/s\n", all.bytesIn / options.seconds / players / 1000);

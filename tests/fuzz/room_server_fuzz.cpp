@@ -65,7 +65,8 @@ void Play(Receiver& receiver, const fuzz::Step& step) {
       return receiver.OnPacket(peer, step.bytes, Delivery::Unreliable);
     default:
       wire::ClientMessage message;
-      if (protocol::Parse(step.bytes, message)) receiver.OnPacket(peer, protocol::Pack(message), Delivery::Reliable);
+      if (protocol::Parse(step.bytes, message))
+        receiver.OnPacket(peer, protocol::Pack(message), Delivery::Reliable);
   }
 }
 

@@ -37,7 +37,9 @@ class RoomClient : private Session::Listener, private RoomReports {
   }
 
   void OnReport(const Session::Report& report) override { report(*this); }
-  void OnObjectCreated(const SharedObject& object) override { Note("created {} {}", object.view, object.path); }
+  void OnObjectCreated(const SharedObject& object) override {
+    Note("created {} {}", object.view, object.path);
+  }
   void OnObjectRemoved(int view) override { Note("removed {}", view); }
   void OnCall(int view, int name, const Values&, const CallInfo& info) override {
     Note("call {} on {} from {}{}{}", name, view, info.sender, info.fromMaster ? " master" : "",
@@ -63,7 +65,9 @@ class RoomClient : private Session::Listener, private RoomReports {
   void OnPlayerPropertiesChanged(const RoomPlayer& player, const Properties& changes) override {
     Note("player {} set {}", player.id, changes.begin()->first);
   }
-  void OnRoomPropertiesChanged(const Properties& changes) override { Note("room set {}", changes.begin()->first); }
+  void OnRoomPropertiesChanged(const Properties& changes) override {
+    Note("room set {}", changes.begin()->first);
+  }
 };
 
 // Repeats `step` until `holds` does. False when the patience runs out.

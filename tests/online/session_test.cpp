@@ -29,7 +29,8 @@ class SessionTest : public testing::Test {
 
   void Await(const RoomClient& client, std::string_view line) {
     if (!Until([&] { return client.Heard(line); })) {
-      throw std::runtime_error(fmt::format("never heard \"{}\", only: {}", line, fmt::join(client.log, "; ")));
+      throw std::runtime_error(
+          fmt::format("never heard \"{}\", only: {}", line, fmt::join(client.log, "; ")));
     }
   }
 
@@ -87,7 +88,8 @@ TEST_F(SessionTest, ReportsEachStepOfAVisitInOrder) {
 
   session.LeaveRoom();
   EXPECT_TRUE(session.LocalPlayer().properties.Empty());
-  ASSERT_TRUE(Until([&] { return session.State() == ConnectionState::InLobby && client.log.back() == "lobby"; }));
+  ASSERT_TRUE(
+      Until([&] { return session.State() == ConnectionState::InLobby && client.log.back() == "lobby"; }));
   EXPECT_THAT(session.RoomList(), IsEmpty());
 
   session.Disconnect();
@@ -118,7 +120,8 @@ TEST_F(SessionTest, TheBestRegionIsTheNearestAndOfEqualsTheFirst) {
 TEST_F(SessionTest, TheLobbyListsOnlyVisibleRoomsOfItsRegionAndVersion) {
   RoomClient& watcher = InLobby();
   InRoom("hidden", {.visible = false});
-  RoomClient& host = InRoom("shown", {.maxPlayers = 4, .properties = {{"map", "a"}, {"secret", 1}}, .lobbyKeys = {"map"}});
+  RoomClient& host =
+      InRoom("shown", {.maxPlayers = 4, .properties = {{"map", "a"}, {"secret", 1}}, .lobbyKeys = {"map"}});
   InRoom("shown");
   host.session.SetRoomProperties({{"map", "b"}});
 
@@ -154,8 +157,14 @@ TEST_F(SessionTest, JoinsFindOnlyRoomsThatFitAndHaveSpace) {
       {[](Session& s) { s.JoinRoom("closed"); }, "join failed: closed"},
       {[](Session& s) { s.JoinRoom("Free"); }, "join failed: not found"},
       {[](Session& s) { s.JoinOrCreateRoom(std::string(500, 'x'), {}); }, "join failed: refused"},
-      {[](Session& s) { s.JoinRandomRoom({{"map", "a"}}); }, "no match"},
-      {[](Session& s) { s.JoinRandomRoom({{"map", "b"}}); }, "joined", "free"},
+      {[](Session& s) {
+         s.JoinRandomRoom({{"map", "a"}});
+       },
+       "no match"},
+      {[](Session& s) {
+         s.JoinRandomRoom({{"map", "b"}});
+       },
+       "joined", "free"},
       {[](Session& s) { s.JoinRandomRoom(); }, "joined", "free"},
       {[](Session& s) { s.JoinRoom("hidden"); }, "joined", "hidden"},
   };
@@ -172,8 +181,13 @@ TEST_F(SessionTest, JoinsFindOnlyRoomsThatFitAndHaveSpace) {
 TEST_F(SessionTest, ALateJoinerGetsPropertiesThenObjectsThenBufferedCalls) {
   RoomClient& master = InRoom();
   RoomClient& leaver = InRoom();
-  const Properties everyType{{"bool", true}, {"byte", std::uint8_t{200}}, {"int", -7}, {"float", 0.5f},
-                             {"double", 1e-9}, {"text", "é"}, {"vector", glm::vec3(1, 2, 3)},
+  const Properties everyType{{"bool", true},
+                             {"byte", std::uint8_t{200}},
+                             {"int", -7},
+                             {"float", 0.5f},
+                             {"double", 1e-9},
+                             {"text", "é"},
+                             {"vector", glm::vec3(1, 2, 3)},
                              {"rotation", glm::quat(0, 0, 1, 0)}};
   master.session.SendCall(kSceneView + 1, 9, {}, Target::AllBuffered);
   master.session.ClearBufferedCalls(kSceneView + 1);
@@ -199,8 +213,8 @@ TEST_F(SessionTest, ALateJoinerGetsPropertiesThenObjectsThenBufferedCalls) {
   EXPECT_EQ(late.session.Room().properties, master.session.Room().properties);
   Settle(late);
   EXPECT_THAT(late.log, ElementsAre("joined", "created 65 first", "created 64 second",
-                                    "call 1 on 5 from 1 master replayed", "call 2 on 64 from 1 master replayed",
-                                    "call 3 on 5 from 2 replayed"));
+                                    "call 1 on 5 from 1 master replayed",
+                                    "call 2 on 64 from 1 master replayed", "call 3 on 5 from 2 replayed"));
   EXPECT_EQ(late.states[64], "at rest");
 }
 
@@ -342,7 +356,9 @@ TEST_F(SessionTest, OnABadLineEveryCallArrivesOnceInOrderAndTheClocksAgree) {
   Settle(sender);
   EXPECT_THAT(receiver.log, ElementsAreArray(expected));
 
-  const auto agrees = [&](RoomClient& far) { return std::abs(far.session.Time() - near.session.Time()) < 0.025; };
+  const auto agrees = [&](RoomClient& far) {
+    return std::abs(far.session.Time() - near.session.Time()) < 0.025;
+  };
   EXPECT_TRUE(Until([&] { return agrees(sender) && agrees(receiver); }));
   EXPECT_GE(receiver.session.PingMs(), 190);
 }
@@ -369,7 +385,11 @@ TEST_F(SessionTest, ChatKeepsTheLastThirtyLinesForThoseOfTheSameVersion) {
   };
   std::list<Chatter> chatters;
   const auto until = [&](const std::function<bool()>& holds) {
-    EXPECT_TRUE(RepeatUntil([&] { for (Chatter& chatter : chatters) chatter.client.Service(); }, holds));
+    EXPECT_TRUE(RepeatUntil(
+        [&] {
+          for (Chatter& chatter : chatters) chatter.client.Service();
+        },
+        holds));
   };
   const auto enter = [&](const char* version) -> Chatter& {
     Chatter& chatter = chatters.emplace_back();

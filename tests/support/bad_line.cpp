@@ -42,7 +42,8 @@ void ReadAll(int socket, const auto& take) {
   sockaddr_in from{};
   socklen_t length = sizeof from;
   ssize_t size = 0;
-  while ((size = recvfrom(socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length)) >= 0) {
+  while ((size = recvfrom(socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length)) >=
+         0) {
     take(ntohs(from.sin_port), std::string(buffer, size));
   }
 }
@@ -82,7 +83,8 @@ void BadLine::Relay(std::stop_token stop, int serverPort, LineFaults faults) {
   while (!stop.stop_requested()) {
     poll(sockets.data(), sockets.size(), 1);
     ReadAll(socket_, [&](int client, std::string bytes) {
-      if (!socketOfClient.contains(client)) sockets.push_back({socketOfClient[client] = OpenSocket(0), POLLIN, 0});
+      if (!socketOfClient.contains(client))
+        sockets.push_back({socketOfClient[client] = OpenSocket(0), POLLIN, 0});
       carry({socketOfClient[client], serverPort, std::move(bytes)});
     });
     for (const auto& own : socketOfClient) {
