@@ -229,7 +229,7 @@ TEST_F(RoomViewTest, ACopyGlidesBetweenStatesButJumpsOnARespawn) {
   RoomView& view = *copy.Get<RoomView>();
   view.Assign(2 * protocol::kViewsPerPlayer);
 
-  // A walk of 6 m/s along x, in which the second state of every three is lost.
+  // A walk of 5 m/s along x, in which the second state of every three is lost.
   const double start = Rooms().Time();
   for (int i = 0; i < 30; ++i) {
     if (i % 3 != 1) view.ReceiveState(StateAt({i * 0.5f, 0, 0}), {2, start + i * kStateInterval});
@@ -243,8 +243,8 @@ TEST_F(RoomViewTest, ACopyGlidesBetweenStatesButJumpsOnARespawn) {
     const float x = copy.Position().x;
     EXPECT_GE(x, std::exchange(last, x));
     // Always on the path, behind by more than one state's time and less than two.
-    EXPECT_LE(x, std::max(0.0, 6 * (after - kStateInterval)));
-    EXPECT_GE(x, std::min(14.5, 6 * (before - 2 * kStateInterval)));
+    EXPECT_LE(x, std::max(0.0, 5 * (after - kStateInterval)));
+    EXPECT_GE(x, std::min(14.5, 5 * (before - 2 * kStateInterval)));
     return x > 6;
   });
 

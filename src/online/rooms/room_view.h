@@ -14,7 +14,7 @@
 namespace online {
 
 // Seconds between two states of an object that keeps changing.
-inline constexpr double kStateInterval = 1.0 / 12;
+inline constexpr double kStateInterval = 0.1;
 
 // Who may send a remote call. A scene object's owner is the master.
 enum class Sender { Owner, Master, Anyone };
