@@ -1,0 +1,190 @@
+// The web service as dunmere-server runs it, over real sockets.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <latch>
+#include <sstream>
+#include <thread>
+
+#include "server/web/test_database.h"
+#include "support/server.h"
+#include "support/server_files.h"
+#include "support/stalled_connections.h"
+#include "support/web_client.h"
+
+namespace server {
+namespace {
+
+using nlohmann::json;
+using support::WebClient;
+using testing::HasSubstr;
+using testing::Not;
+
+json Status(const support::Server& server, int gameVersion) {
+  return WebClient(server.WebBase())
+      .Post("gamedata/status", {{"gameVersion", std::to_string(gameVersion)}, {"email", ""}});
+}
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
+
+// How many of fifty spends of one energy succeed, when they are made at once and shared among the servers.
+int SpendAtOnce(const std::vector<WebClient>& servers) {
+  EXPECT_EQ(servers[0].Energy("ann"), 10);
+  std::atomic<int> succeeded = 0;
+  std::latch ready(50);
+  std::vector<std::jthread> spenders;
+  for (int spender = 0; spender < 50; ++spender) {
+    spenders.emplace_back([&, spender] {
+      ready.arrive_and_wait();
+      const WebClient& web = servers[spender % servers.size()];
+      if (web.Post("player/energy/spent", {{"email", "ann"}, {"energy", "1"}})["error"] == "") ++succeeded;
+    });
+  }
+  spenders.clear();
+  return succeeded;
+}
+
+class ServerProgram : public testing::TestWithParam<DatabaseKind> {
+ protected:
+  TestDatabase database{GetParam()};
+  support::Server server{database.ServerOptions()};
+  WebClient web{server.WebBase()};
+};
+
+INSTANTIATE_TEST_SUITE_P(On, ServerProgram, testing::Values(DatabaseKind::Sqlite, DatabaseKind::Postgres),
+                         testing::PrintToStringParamName());
+
+TEST_P(ServerProgram, SpendsEachEnergyOnce) { EXPECT_EQ(SpendAtOnce({web}), 10); }
+
+TEST_P(ServerProgram, KeepsEveryAcknowledgedWriteWhenKilledOrStoppedUnderLoad) {
+  std::array<int, 16> acknowledged{};
+  for (const bool kill : {true, false}) {
+    std::latch underLoad(acknowledged.size());
+    std::vector<std::jthread> writers;
+    for (std::size_t writer = 0; writer < acknowledged.size(); ++writer) {
+      web.Profile(std::to_string(writer));
+      writers.emplace_back([&, writer] {
+        for (int posts = 1;; ++posts) {
+          const json profile = {{"gold", acknowledged[writer] + 1}};
+          const auto form =
+              support::ScrambledForm({{"email", std::to_string(writer)}, {"data", profile.dump()}});
+          const bool stored =
+              support::Fetch(server.WebBase() + "/api/v1/player/profile/set", form).status == 200;
+          if (posts == 20 || (posts < 20 && !stored)) underLoad.count_down();
+          if (!stored) return;
+          ++acknowledged[writer];
+        }
+      });
+    }
+    underLoad.wait();
+    if (kill) {
+      server.Kill();
+    } else {
+      EXPECT_EQ(server.Stop(), 0);
+    }
+    writers.clear();
+
+    server.Start();
+    for (std::size_t writer = 0; writer < acknowledged.size(); ++writer) {
+      const int last = acknowledged[writer];
+      EXPECT_GE(last, 20);
+      EXPECT_THAT(web.Profile(std::to_string(writer))["gold"].get<int>(), testing::AnyOf(last, last + 1));
+    }
+  }
+}
+
+TEST(SharedPostgres, SpendsEachEnergyOnceAcrossTwoServers) {
+  const TestDatabase database(DatabaseKind::Postgres);
+  const support::Server one(database.ServerOptions()), other(database.ServerOptions());
+  EXPECT_EQ(SpendAtOnce({WebClient(one.WebBase()), WebClient(other.WebBase())}), 10);
+}
+
+TEST(SharedPostgres, IsAnErrorWhileItIsDownAndUsedAgainOnceItIsBack) {
+  TestDatabase database(DatabaseKind::Postgres);
+  const support::Server server(database.ServerOptions());
+  const WebClient web(server.WebBase());
+  web.ChangeProfile("ann", {{"gold", 7}});
+  database.StopPostgres();
+  EXPECT_THROW(web.ChangeProfile("ann", {{"gold", 8}}), std::runtime_error);
+  EXPECT_EQ(Status(server, 104)["error"], "");
+  database.StartPostgres();
+  EXPECT_EQ(web.Profile("ann")["gold"], 7);
+}
+
+TEST(WebProgram, ServesTheTablesAndSettingsThatItIsGiven) {
+  const support::ChangedAssets assets;
+  assets.Edit("store/guns.json", [](json& guns) { guns[0]["Description"] = "Café"; });
+  assets.Edit("service.json", [](json& table) {
+    table["update"].update({{"oldestVersion", 104}, {"latestVersion", 105}});
+  });
+  const auto config = assets.Path() / "server.conf";
+  std::ofstream(config) << "all-room-lists = true\nreporter = 203.0.113.9\nassets = " << assets.Path();
+  const support::Server server({"--config", config});
+  const WebClient web(server.WebBase());
+
+  json guns = web.Get("gamedata/store/gun/get"), status = Status(server, 104);
+  EXPECT_EQ(json::parse(guns["data"].get<std::string>())[0]["Description"], "Café");
+  EXPECT_EQ(status["data"]["store_gun_version"], guns["version"]);
+  EXPECT_EQ(status["data"].size(), 17u);
+  EXPECT_EQ(json::parse(status["other"].get<std::string>())["AllRoomListTogether"], true);
+  EXPECT_EQ(web.Post("roomlist/set", {{"region", "eu"}, {"data", "[]"}})["error"], "not a reporter");
+  for (const int version : {103, 104, 105}) {
+    json notice = Status(server, version)["gameVersionSettings"];
+    EXPECT_EQ(notice["newVersionAvailable"], version < 105);
+    EXPECT_EQ(notice["updateForceFully"], version < 104);
+  }
+}
+
+TEST(WebProgram, StoresFeedbackButNoAccountId) {
+  support::Server server;
+  const WebClient web(server.WebBase());
+  const std::string account = "0123456789abcdef@example.test";
+  web.ChangeProfile(account, {{"PlayerId", account}});
+  web.Post("player/feedback",
+           {{"email", account}, {"message", std::string("It's\0fun", 8)}, {"type", "feedback"}});
+  EXPECT_THAT(support::StoredFeedback(server.data.Path()), testing::ElementsAre("It's fun"));
+  server.Stop();
+  EXPECT_EQ(Contents(server.data.Path() / "dunmere.sqlite").find(account), std::string::npos);
+}
+
+TEST(WebProgram, AnswersDespiteStalledConnectionsAndHugeBodies) {
+  support::Server server;
+  const support::StalledConnections stalled(server.webPort, 1000);
+  EXPECT_EQ(support::Fetch(server.WebBase() + "/api/v1/player/data/set", std::string(4 << 20, 'a')).status,
+            413);
+  EXPECT_EQ(WebClient(server.WebBase()).Energy("ann"), 10);
+  EXPECT_EQ(server.Stop(), 0);
+}
+
+TEST(WebProgram, SaysInOneLineWhyItCannotStart) {
+  const support::Server running;
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--colour"}, "--colour"},
+      {{"--scramble-key", "256"}, "--scramble-key"},
+      {{"--reporter", "somebody"}, "somebody"},
+      {{"--web-port", std::to_string(running.webPort)}, "in use"},
+      {{"--assets", "/nowhere"}, "/nowhere"},
+      {{"--database", "postgresql://me:hunter2@127.0.0.1:1/none"}, "refused"},
+      {{"--database", "postgresql://me:hunter2@[broken/none"}, "database"},
+  };
+  for (const auto& [options, expected] : cases) {
+    const support::ScratchDirectory scratch;
+    std::vector<std::string> command{support::Program("dunmere-server"), "--only", "web", "--data-dir",
+                                     scratch.Path()};
+    command.insert(command.end(), options.begin(), options.end());
+    EXPECT_NE(support::Process(command, {.errorFile = scratch.Path() / "errors"}).Wait(), 0);
+    const std::string said = Contents(scratch.Path() / "errors");
+    EXPECT_THAT(said, testing::AllOf(HasSubstr(expected), Not(HasSubstr("hunter2"))));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+  }
+}
+
+}  // namespace
+}  // namespace server

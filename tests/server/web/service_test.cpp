@@ -1,0 +1,312 @@
+#include "server/web/service.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "protocol/assets.h"
+#include "server/storage/commit_queue.h"
+#include "server/web/test_database.h"
+#include "support/web_client.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using support::FormFields;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kAnn = "ann@example.test";
+const std::string kBob = "bob@example.test";
+
+json Parsed(const json& text) { return json::parse(text.get<std::string>()); }
+
+class Service : public testing::TestWithParam<DatabaseKind> {
+ protected:
+  Service() { Call("player/register", {{"email", kAnn}}); }
+
+  // The reply, with the HTTP status as a further member.
+  json Send(const WebRequest& request) {
+    const WebReply reply = service.HandleAndWait(request);
+    json body = json::parse(protocol::Unscramble(*reply.body, protocol::kDefaultScrambleKey).value());
+    body["status"] = reply.status;
+    return body;
+  }
+
+  json Call(const std::string& path, const FormFields& fields = {}, const std::string& peer = "127.0.0.1") {
+    return Send({fields.empty() ? "GET" : "POST", "/api/v1/" + path, support::ScrambledForm(fields), peer,
+                 "http://host"});
+  }
+
+  json AsAnn(const std::string& path, FormFields fields = {}) {
+    fields.insert(fields.begin(), {"email", kAnn});
+    return Call(path, fields);
+  }
+
+  void SetProfile(const std::string& account, const json& profile) {
+    Call("player/register", {{"email", account}});
+    ASSERT_EQ(
+        Call("player/profile/set", {{"email", account}, {"data", profile.dump(-1, ' ', true)}})["error"], "");
+  }
+
+  json Profile(const std::string& account) {
+    return Parsed(Call("player/register", {{"email", account}})["data"]["player_profile"]);
+  }
+
+  json Energy() { return AsAnn("player/energy/get")["data"]; }
+
+  TestDatabase database{GetParam()};
+  Instant now = std::chrono::sys_days(2030y / 1 / 1) + 6h;
+  WebService service{{.assets = protocol::AssetsDirectory(),
+                      .database = database.Location(),
+                      .clock = [this] { return now; }}};
+};
+
+INSTANTIATE_TEST_SUITE_P(On, Service, testing::Values(DatabaseKind::Sqlite, DatabaseKind::Postgres),
+                         testing::PrintToStringParamName());
+
+TEST_P(Service, StartsAnAccountWithStarterRecordsAndKeepsWhatItPosts) {
+  json reply = AsAnn("player/register");
+  EXPECT_EQ(reply["isExists"], false);
+  json settings = Parsed(reply["data"]["player_data"])["playerSettings"];
+  EXPECT_EQ(settings["selectedLanguage"], settings["languages"].at(0));
+  EXPECT_GT(Profile(kAnn)["gold"], 0);
+
+  const json data = {{"note", std::string("'; DROP TABLE accounts; -- :x \0 é", 34)}};
+  AsAnn("player/data/set", {{"data", data.dump(-1, ' ', true)}});
+  reply = AsAnn("player/register");
+  EXPECT_EQ(reply["isExists"], true);
+  EXPECT_EQ(Parsed(reply["data"]["player_data"]), data);
+
+  SetProfile(kAnn, {{"gold", 7}, {"PlayerId", kAnn}, {"PlayerFBID", "ann"}});
+  EXPECT_EQ(Profile(kAnn), json({{"gold", 7}})) << "credentials are not stored";
+}
+
+TEST_P(Service, RefusesBadInputAndChangesNothing) {
+  SetProfile(kAnn, {{"gold", 7}});
+  AsAnn("player/energy/spent", {{"energy", "4"}});
+  const auto state = [&] {
+    return json{AsAnn("player/register"), Energy(), AsAnn("mission/get"), Call("region/get")};
+  };
+  const json before = state();
+
+  const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  const std::pair<std::string, FormFields> refused[] = {
+      {"player/profile/set", {}},
+      {"player/profile/set", {{"data", "[]"}}},
+      {"player/profile/set", {{"data", "{\"gold\":"}}},
+      {"player/profile/set", {{"data", "{\"TotalScore\":\"many\"}"}}},
+      {"player/data/set", {{"data", "null"}}},
+      {"player/data/set", {{"data", deep}}},
+      {"player/energy/spent", {{"energy", "0"}}},
+      {"player/energy/spent", {{"energy", "-1"}}},
+      {"player/energy/spent", {{"energy", "1.5"}}},
+      {"player/energy/add", {{"energy", "99999999999"}}},
+      {"player/energy/pack", {{"pack", "77"}}},
+      {"mission/set/", {{"data", "[1]"}}},
+      {"mission/skip/", {{"missionId", "9999999"}}},
+      {"blackmarket/set", {{"data", "{\"ItemID\":\"Knife\"}"}}},
+      {"region/connected", {{"region", "8"}}},
+      {"player/feedback", {{"message", " "}, {"type", "feedback"}}},
+      {"player/top/get", {}},
+      {"nowhere", {}},
+  };
+  for (const auto& [path, fields] : refused) {
+    json reply = AsAnn(path, fields);
+    EXPECT_NE(reply["error"], "") << path;
+    EXPECT_EQ(reply["status"].get<int>() / 100, 4) << path;
+  }
+  for (const char* body : {"", "email=", "email", "email=%4", "email=plain@text"}) {
+    EXPECT_EQ(Send({"POST", "/api/v1/player/register", body})["status"], 400) << body;
+  }
+  for (const char* path : {"player/profile/set", "player/data/set", "player/energy/get", "player/energy/add",
+                           "mission/get", "daily_activity", "blackmarket/get", "region/disconnected"}) {
+    EXPECT_EQ(Call(path, {{"email", kBob}, {"data", "{}"}, {"energy", "1"}})["error"], "unknown account")
+        << path;
+  }
+  EXPECT_EQ(state(), before);
+}
+
+TEST_P(Service, MovesAGuestOnlyToAnAccountWithoutProgress) {
+  SetProfile(kAnn, {{"gold", 7}});
+  AsAnn("player/energy/spent", {{"energy", "3"}});
+  const json missions = AsAnn("mission/get")["data"];
+  SetProfile("veteran", {{"gold", 900}});
+  EXPECT_EQ(Call("player/email/replace", {{"to", kAnn}, {"from", "veteran"}})["status"], 409);
+  EXPECT_EQ(Profile("veteran")["gold"], 900);
+  Call("player/email/replace", {{"to", kAnn}, {"from", kAnn}});
+
+  Call("player/register", {{"email", kBob}});
+  EXPECT_EQ(Call("player/email/replace", {{"to", kAnn}, {"from", kBob}})["error"], "");
+  EXPECT_EQ(Profile(kBob)["gold"], 7);
+  EXPECT_EQ(Call("player/energy/get", {{"email", kBob}})["data"]["energy"], 7);
+  EXPECT_EQ(Call("mission/get", {{"email", kBob}})["data"], missions);
+  EXPECT_EQ(AsAnn("player/energy/get")["error"], "unknown account");
+}
+
+TEST_P(Service, RefillsEnergyEveryFiveMinutesFromTheFirstSpend) {
+  const auto state = [&] {
+    return std::pair<int, double>(Energy()["energy"], Energy()["energy_refill_after"]);
+  };
+  now += 3min;
+  AsAnn("player/energy/spent", {{"energy", "8"}});
+  now += 4min;
+  AsAnn("player/energy/spent", {{"energy", "1"}});
+  EXPECT_EQ(state(), std::pair(1, 60.0));
+
+  json refused = AsAnn("player/energy/spent", {{"energy", "2"}});
+  EXPECT_NE(refused["error"], "");
+  EXPECT_EQ(refused["status"], 200);
+
+  now += 6min;
+  EXPECT_EQ(state(), std::pair(3, 300.0)) << "never 0 at the moment of a refill";
+  AsAnn("player/energy/add", {{"energy", "2147483647"}});
+  EXPECT_EQ(state(), std::pair(10, 0.0));
+  AsAnn("player/energy/spent", {{"energy", "10"}});
+  now -= 1h;
+  EXPECT_EQ(state(), std::pair(0, 300.0)) << "a clock that is set back takes nothing";
+  now += 1000h;
+  EXPECT_EQ(state(), std::pair(10, 0.0));
+}
+
+TEST_P(Service, KeepsEnergyFullWhilePacksRun) {
+  AsAnn("player/energy/spent", {{"energy", "9"}});
+  AsAnn("player/energy/pack", {{"pack", "1"}});
+  now += 30min;
+  EXPECT_EQ(AsAnn("player/energy/spent", {{"energy", "1"}})["data"]["energy"], 10);
+  EXPECT_EQ(AsAnn("player/energy/pack", {{"pack", "1"}})["data"]["energy_pack_finish_after"], 90 * 60);
+  now += 90min;
+  EXPECT_LT(Energy()["energy_pack"], 0);
+  EXPECT_EQ(AsAnn("player/energy/spent", {{"energy", "1"}})["data"]["energy"], 9);
+}
+
+TEST_P(Service, KeepsMissionProgressForADayWhateverOrderPostsComeIn) {
+  const auto post = [&](const json& missions) {
+    return AsAnn("mission/set/", {{"data", missions.dump()}})["data"];
+  };
+  json reply = AsAnn("mission/get");
+  EXPECT_EQ(reply["refresh_after"], 18 * 3600);
+  const json fresh = reply["data"];
+  ASSERT_EQ(fresh.size(), 3u);
+
+  json claimed = fresh;
+  claimed[0].update(
+      {{"CurrentCompleted", fresh[0]["TotalToComplete"]}, {"Completed", true}, {"Claimed", true}});
+  json greedy = claimed;
+  greedy[0]["RewardAmount"] = 1'000'000;
+  greedy[1]["Claimed"] = true;
+  EXPECT_EQ(post(greedy), claimed);
+  EXPECT_EQ(post(fresh), claimed);
+
+  json skipped = AsAnn("mission/skip/", {{"missionId", fresh[1]["MissionId"].dump()}})["data"];
+  for (const json& earlier : fresh) EXPECT_NE(skipped[1]["MissionName"], earlier["MissionName"]);
+  EXPECT_EQ(skipped[0], claimed[0]);
+  EXPECT_EQ(AsAnn("mission/get")["data"], skipped);
+
+  now += 18h;
+  for (const json& mission : post(claimed)) EXPECT_EQ(mission["CurrentCompleted"], 0);
+}
+
+TEST_P(Service, ChangesOffersAndBannersDaily) {
+  json offers = AsAnn("blackmarket/get")["data"];
+  AsAnn("blackmarket/set", {{"data", offers.at(1).dump()}});
+  offers[1]["Purchased"] = true;
+  EXPECT_EQ(AsAnn("blackmarket/get")["data"], offers);
+
+  std::set<json> gunsOffered, pictures;
+  for (int day = 0; day < 3; ++day) {
+    now += 24h;
+    const json today = AsAnn("blackmarket/get")["data"], banners = AsAnn("daily_activity")["dailyActivity"];
+    gunsOffered.insert(today[0]["ItemID"]);
+    EXPECT_EQ(today[1]["Purchased"], false);
+    for (const json& banner : banners) pictures.insert({banner["thumbImageUrl"], banner["mainImageUrl"]});
+  }
+  EXPECT_EQ(gunsOffered.size(), 3u);
+  EXPECT_GT(pictures.size(), 4u);
+  for (const std::string url : pictures) {
+    EXPECT_EQ(service.HandleAndWait({"GET", url.substr(std::strlen("http://host"))}).body->substr(1, 3),
+              "PNG")
+        << url;
+  }
+}
+
+TEST_P(Service, RanksTheTopHundredWithoutTheirAccountIds) {
+  for (int player = 0; player < 102; ++player) {
+    SetProfile(fmt::format("secret{}", player), {{"PlayerName", fmt::format("P{}", player)},
+                                                 {"TotalScore", player * 37 % 102},
+                                                 {"CurrentRank", 1},
+                                                 {"TotalKills", 2},
+                                                 {"TotalDeath", 3}});
+  }
+  json top = Call("player/top/get")["data"];
+  ASSERT_EQ(top.size(), 100u);
+  for (int row = 0; row < 100; ++row) EXPECT_EQ(top[row]["score"], 101 - row);
+  EXPECT_THAT(top.dump(), Not(HasSubstr("secret")));
+  top[0].erase("player_id");
+  EXPECT_EQ(top[0],
+            json({{"place", 1}, {"name", "P11"}, {"score", 101}, {"rank", 1}, {"kills", 2}, {"deaths", 3}}));
+}
+
+TEST_P(Service, CountsAPlayerInOneRegionUntilTheyLeaveOrFallSilent) {
+  const auto count = [&](int region) {
+    return Call("region/get")["data"]["regionsList"][region]["noOfPlayer"];
+  };
+  Call("player/register", {{"email", kBob}});
+  Call("region/connected", {{"email", kBob}, {"region", "6"}});
+  AsAnn("region/connected", {{"region", "0"}});
+  AsAnn("region/connected", {{"region", "6"}});
+  EXPECT_EQ(count(0), 0);
+  EXPECT_EQ(count(6), 2);
+  now += 2h;
+  Energy();
+  now += 2h;
+  EXPECT_EQ(count(6), 1);
+  AsAnn("region/disconnected");
+  EXPECT_EQ(count(6), 0);
+}
+
+TEST_P(Service, TakesRoomListsOnlyFromAReporter) {
+  const std::string rooms = R"([{"name": "Dock"}])";
+  Call("roomlist/set", {{"region", "eu"}, {"data", "[]"}});
+  Call("roomlist/set", {{"region", "eu"}, {"data", rooms}});
+  EXPECT_EQ(Call("roomlist/set", {{"region", "eu"}, {"data", "[]"}}, "203.0.113.9")["status"], 403);
+  EXPECT_EQ(Call("roomlist/set", {{"region", "moon"}, {"data", "[]"}})["status"], 400);
+  json lists = Call("roomlist/get")["data"];
+  EXPECT_EQ(lists["eu"], rooms);
+  EXPECT_EQ(lists["usw"], "");
+}
+
+TEST_P(Service, LetsOneFailingJobSpoilNoOtherOfItsTransaction) {
+  Database connection(database.Location());
+  std::promise<void> allSubmitted;
+  std::map<std::string, bool> committed;
+  {
+    CommitQueue queue(connection);
+    const auto submitted = allSubmitted.get_future().share();
+    for (const std::string region : {"a", "b", "c"}) {
+      const auto work = [&connection, submitted, region] {
+        submitted.wait();
+        for (int times = region == "b" ? 2 : 1; times > 0; --times) {
+          connection.Execute("INSERT INTO room_lists VALUES (:region, '[]')", {region});
+        }
+      };
+      queue.Submit({region, work, [&committed, region](bool done) { committed[region] = done; }});
+    }
+    allSubmitted.set_value();
+  }
+  EXPECT_THAT(committed,
+              testing::ElementsAre(std::pair("a", true), std::pair("b", false), std::pair("c", true)));
+  connection.Transact([&] { EXPECT_EQ(Store(connection).RoomLists().size(), 2u); });
+}
+
+TEST_P(Service, RefusesTheDatabaseOfANewerServer) {
+  Database connection(database.Location());
+  connection.Transact([&] { connection.Execute("INSERT INTO schema_versions VALUES (1000)"); });
+  EXPECT_THROW(Database{database.Location()}, DatabaseError);
+}
+
+}  // namespace
+}  // namespace server
