@@ -1,8 +1,9 @@
 # Sourced by ./play and ./check. `install_packages [check]` installs what is missing from packages.txt.
 
 wanted_packages() {
-  if [ "${1:-}" = check ]; then cat packages.txt; else sed '/^\[check\]/,$d' packages.txt; fi |
-    grep -E '^[a-z0-9]'
+  local unwanted=check
+  [ "${1:-}" = check ] && unwanted=bench
+  sed "/^\[$unwanted\]/,\$d" packages.txt | grep -E '^[a-z0-9]'
 }
 
 install_packages() {
