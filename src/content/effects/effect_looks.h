@@ -19,4 +19,8 @@ float EffectSeconds(PoolType type);
 // A streak along z.
 void BuildTracerLook(Object& tracer);
 
+// Adds an inactive child that flashes along +z when it is switched on, and switches itself off again.
+// `size` is the flash's width in metres.
+Object& AddMuzzleFlash(Object& muzzle, float size = 0.2f);
+
 }  // namespace content

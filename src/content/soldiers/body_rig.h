@@ -30,7 +30,8 @@ struct BodyRig {
 //   floats    "SpeedX", "SpeedZ": metres a second in the body's own frame; 5.4 at a run, 2.4 crouched
 //   bool      "Crouch"
 //   ints      "WeaponType" (a WeaponType), "DieType" (1 to 8)
-//   triggers  "Reload"; "Fire" (a stab or a throw, never a shot); "ChangeWeapon"; "Die", from any state
+//   triggers  "Reload" (to a state whose name starts so); "Fire" (a stab or a throw, never a shot);
+//             "ChangeWeapon"; "Die", from any state
 // The clips raise "OnAnimationCompleted" with a PlayerAnimationTypes value: DROP_WEAPON 0.2 s into the weapon
 // change, which interrupts whatever the arms do, and DIE at the end of each death, which takes 2 s at most.
 BodyRig BuildBodyRig(Object& body, CharacterAccessories character);
