@@ -1,5 +1,6 @@
 #include "server/web/banner_pictures.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
