@@ -130,6 +130,14 @@ void CharacterMotor::FixedMove() {
   const float antiBump =
       walking ? std::max(capsule.stepOffset, Length(EngineUtility::HorizontalVector(rate))) : 0;
   MoveCharacter(rate - kUp * antiBump);
+  if (walking) {
+    // The capsule's round foot would be pressed round an edge faster than any fall begins.
+    const Vec3 moved = Owner().Position() - from;
+    const float steepest =
+        Length(EngineUtility::HorizontalVector(moved)) * std::tan(Radians(capsule.slopeLimit));
+    const float excess = -moved.y - steepest - SkinWidth() / 2;
+    if (excess > 0) CharacterController()->Move(kUp * excess);
+  }
 
   const float radius = capsule.Radius();
   m_GroundHit = Probe(radius, -kUp, SkinWidth() + 0.001f);

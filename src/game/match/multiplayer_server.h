@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+#include "game/match/match_types.h"
+#include "game/prelude.h"
+#include "online/rooms/room_types.h"
+
+namespace online {
+class RoomView;
+}
+
+namespace Tamrick::inline Dunmere {
+
+class GameZoneMP;
+
+// The room reports that the match controller hears first and then passes to the round rules.
+class GameBasic : public Component {
+ public:
+  virtual void OnPlayerConnectedInGame(const online::RoomPlayer& /*newPlayer*/) {}
+  virtual void OnPlayerDisconnectedFromGame(const online::RoomPlayer& /*otherPlayer*/) {}
+  virtual void OnPlayerPropertiesChangedInGame() {}
+  virtual void OnCustomRoomPropertiesChanged() {}
+};
+
+struct GameInfo {
+  float TimeLimit = 10;  // the length of a round, in seconds
+};
+
+// As "4:05"; never below "0:00".
+std::string MinutesAndSeconds(double seconds);
+
+// The round rules. Every client runs them and ends a round by its own clock; whichever is master also starts
+// and restarts rounds, so there is nothing to hand over when the master leaves.
+class MultiplayerServer : public GameBasic {
+ public:
+  GameInfo GameSetup;
+  float GameTimeOut = 30;  // seconds from a game over to the restart
+  Ref<online::RoomView> view;
+
+  int TotalSpectrators = 0, TotalGoodPlayers = 0, TotalBadPlayers = 0, TotalNonePlayers = 0;
+  std::string TimeLeftString;
+  float m_EndRoundTime = 0;  // seconds since this client's game over
+
+  GameState State() const { return m_State; }
+  MPGameType GameType() const { return gameType_; }
+  double RoundStartTime() const { return roundStartTime_; }
+  int GoodTeamScore() const { return goodTeamScore; }
+  int BadTeamScore() const { return badTeamScore; }
+  const Ref<Dunmere::GameZoneMP>& GameZoneMP() const { return gameZoneMP; }
+  bool IsRoundFinisehd() const { return timePassed >= GameSetup.TimeLimit; }
+  std::string GetRoundRestartTimer() const { return MinutesAndSeconds(GameTimeOut - m_EndRoundTime); }
+  // Counts the room's players by side. A player has one from spawning on.
+  void SetUpTotalPlayersItem();
+
+  // The match controller calls these.
+  void OnAwake();
+  void OnStart();
+  void OnUpdate();
+  void OnGameOverFlagMatch();
+  void OnPlayerConnectedInGame(const online::RoomPlayer&) override { StartWhenEnoughPlayers(); }
+  void OnPlayerDisconnectedFromGame(const online::RoomPlayer&) override { SetUpTotalPlayersItem(); }
+  void OnPlayerPropertiesChangedInGame() override { StartWhenEnoughPlayers(); }
+  void OnCustomRoomPropertiesChanged() override;
+  void StartWhenEnoughPlayers();
+
+ private:
+  void GetInitalRoomPropeties();
+  void SetTimeLeftString(double passed) { TimeLeftString = MinutesAndSeconds(GameSetup.TimeLimit - passed); }
+  static void PublishRound(GameState state);
+  void RespawnMasterClient();
+  void RestartRound();
+  // Remote calls
+  void OnRespawnMasterClient();
+  void RestartAllClients();
+
+  GameState m_State = GameState::Waiting;
+  MPGameType gameType_ = MPGameType::DeathMatch;
+  double roundStartTime_ = 0;  // on the shared clock
+  double timePassed = 0;
+  int goodTeamScore = 0, badTeamScore = 0;
+  Ref<Dunmere::GameZoneMP> gameZoneMP;
+  // From deciding on a start or restart until the call comes back from the server.
+  bool starting_ = false;
+};
+
+}  // namespace Tamrick::inline Dunmere
