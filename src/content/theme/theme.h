@@ -125,7 +125,8 @@ enum class Look {
 
 struct ControlOptions {
   Place place;
-  std::string icon;  // before the label
+  std::string icon;      // before the label
+  bool stacked = false;  // the icon above the label
   float textSize = 0;
   Align align = Align::Centre;
   std::optional<Color> color;  // of the background, in place of the look's

@@ -16,6 +16,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/step_smoothing.h"
 #include "engine/web/http.h"
+#include "engine/widgets/stage.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,7 @@ std::chrono::duration<float, std::milli> updateTime;
 
 void TakeInput() {
   RawInput::BeginFrame();
-  // WIDGETS: pointer, key and text events go here
+  RouteWidgetInput();
 
   Lifecycle::RunStarts();
 
@@ -59,12 +60,12 @@ void Update() {
 
 void LayOut() {
   Lifecycle::RunStarts();
-  // WIDGETS: layout goes here
+  LayOutWidgets();
 }
 
 void Draw() {
   if (!Display::canDraw) return;
-  Drawing::DrawFrame();
+  Drawing::DrawFrame(CanvasOverlays());
   FrameHooks::onDrawn();
 }
 

@@ -87,6 +87,7 @@ class Toggle : public Control {
   void Change(bool on, bool report);
 
   Ref<ToggleSet> set_;
+  std::vector<Ref<Object>> pages_;
   bool on_ = false;
 };
 

@@ -44,6 +44,10 @@ class Figure {
  public:
   explicit Figure(Vec2 size = Vec2(24)) : size_(size) {}
 
+  // One colour all over. An image that shows it keeps its own shape.
+  static Figure Plain(Color color);
+  const std::optional<Color>& PlainColor() const { return plain_; }
+
   // With `below`, a gradient from the path's top to its bottom.
   Figure& Fill(Path path, Color color = {}, std::optional<Color> below = {});
   Figure& Stroke(const Path& path, float width, Color color = {});
@@ -63,6 +67,7 @@ class Figure {
 
   Vec2 size_;
   std::vector<Layer> layers_;
+  std::optional<Color> plain_;
 };
 
 }  // namespace engine

@@ -10,7 +10,6 @@ namespace engine {
 
 class Canvas;
 class Painter;
-class PointerReceiver;
 class Widget;
 
 // Takes a widget's own units, from its bottom left corner, to window pixels.
@@ -65,7 +64,9 @@ class Widget : public Component {
     Widget* parent = nullptr;
     std::vector<Widget*> children;
     std::vector<WidgetPart*> parts;
-    std::vector<PointerReceiver*> receivers;
+    Ref<Component> lastComponent;  // with their number, tells that `parts` is still right
+    size_t componentCount = 0;
+    bool isCanvas = false;
     Vec2 corner{0}, size{0};  // in the parent
     Vec2 wanted{-1};          // negative until measured in this layout
     Mapping toScreen;
@@ -103,7 +104,6 @@ class Canvas : public Component {
   void Gather(Object& object, Widget* parent);
 
   std::vector<Widget*> shown_;
-  std::vector<Ref<WidgetPart>> parts_;
   uint64_t gatheredAt_ = ~0ull;
   bool layingOut_ = false;
 };
