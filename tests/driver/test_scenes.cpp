@@ -1,3 +1,4 @@
+#include "driver/gallery.h"
 #include "driver/probes.h"
 #include "engine/scene/scenes.h"
 
@@ -5,6 +6,7 @@ namespace driver {
 
 void RegisterTestScenes() {
   engine::Scenes::Register("Empty", [](engine::Object&) {});
+  engine::Scenes::Register("Gallery", BuildGallery);
 }
 
 }  // namespace driver

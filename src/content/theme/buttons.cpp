@@ -22,7 +22,8 @@ constexpr Style kStyles[] = {
      {kAccent.WithAlpha(0.3f), {}, kButtonCut, kAccent, 2}},
     {{Rgb(0xF7720F), {0.82f, 0.66f, 0.2f}, kButtonCut, Rgb(0xFF9A47)}, {kClear}, 32},
     {{kClear, {}, kCardCut}, {kAccent.WithAlpha(0.25f), {}, kCardCut}},
-    {{kRaised, Shade(0.84f), kCardCut, kLine.Scaled(1.15f)}, {kAccent.WithAlpha(0.16f), {}, kCardCut, kAccent, 2}},
+    {{kRaised, Shade(0.84f), kCardCut, kLine.Scaled(1.15f)},
+     {kAccent.WithAlpha(0.16f), {}, kCardCut, kAccent, 2}},
     {{kInk.WithAlpha(0.4f), {}, kDisc, kWhite.WithAlpha(0.55f), 2}, {kAccent.WithAlpha(0.5f), {}, kDisc}},
     {{kPanel.WithAlpha(0.92f), Shade(0.85f)}, {kAccent.WithAlpha(0.06f), {1, 1, 1, 7}}, 26, true},
 };
@@ -33,7 +34,8 @@ void AddContent(Control& control, Look look, std::string label, const ControlOpt
                          : options.stacked    ? 20
                                               : kStyles[static_cast<int>(look)].textSize;
   if (label.empty() && !options.icon.empty()) {
-    control.icon = Icon(object, object.name + "-icon", options.icon, Between(Vec2(0.21f), Vec2(0.79f)), kText);
+    control.icon =
+        Icon(object, object.name + "-icon", options.icon, Between(Vec2(0.21f), Vec2(0.79f)), kText);
     return;
   }
   if (options.stacked) {

@@ -46,8 +46,9 @@ Figure Energy() {
 
 Figure Skull() {
   return Figure()
-      .Fill("M12 2 C6.5 2 3 5.6 3 10.6 C3 13.6 4.4 15.8 7 17 V21 Q7 22 8 22 H16 Q17 22 17 21 V17 "
-            "C19.6 15.8 21 13.6 21 10.6 C21 5.6 17.5 2 12 2 Z")
+      .Fill(
+          "M12 2 C6.5 2 3 5.6 3 10.6 C3 13.6 4.4 15.8 7 17 V21 Q7 22 8 22 H16 Q17 22 17 21 V17 "
+          "C19.6 15.8 21 13.6 21 10.6 C21 5.6 17.5 2 12 2 Z")
       .Erase("M5.8 9.6 L10.8 11.2 Q10.6 14.2 8.2 14.2 Q5.4 14 5.8 9.6 Z")
       .Erase("M18.2 9.6 L13.2 11.2 Q13.4 14.2 15.8 14.2 Q18.6 14 18.2 9.6 Z")
       .Erase("M12 14 L13.5 17 H10.5 Z M9.6 19 H10.8 V22 H9.6 Z M13.2 19 H14.4 V22 H13.2 Z");
@@ -123,8 +124,9 @@ Figure Pistol() {
 
 Figure Rifle() {
   return Figure({48, 24})
-      .Fill("M1 9 H12 V7.6 H15 V5.6 H17 V7.6 H37 V8.8 H39 V5.8 H40.2 L41 8.8 H47 V10.4 H37 V12 H26.4 "
-            "Q26.6 16.4 28.8 19.6 L25 21.2 Q22.4 17.4 22.2 13 H17.4 L15.6 19 H12.4 L14 12.4 L9 12 L2 16 H1 Z")
+      .Fill(
+          "M1 9 H12 V7.6 H15 V5.6 H17 V7.6 H37 V8.8 H39 V5.8 H40.2 L41 8.8 H47 V10.4 H37 V12 H26.4 "
+          "Q26.6 16.4 28.8 19.6 L25 21.2 Q22.4 17.4 22.2 13 H17.4 L15.6 19 H12.4 L14 12.4 L9 12 L2 16 H1 Z")
       .Stroke("M17 15 H20 Q21.6 15 21.6 13", 0.8f);
 }
 
@@ -143,13 +145,16 @@ Figure Stand() {
 
 Figure Jump() {
   return Person({14, 3.2f}, "M12.6 7.8 L11 12",
-                "M11 12.4 L16 13 L14.6 17.4 M10.6 12.4 L9 16 L5 17.6 M13 7.6 L17 9.4 L20 6.4 M12 7.4 L8 7 L5.4 10")
+                "M11 12.4 L16 13 L14.6 17.4 M10.6 12.4 L9 16 L5 17.6 M13 7.6 L17 9.4 L20 6.4 M12 7.4 L8 7 "
+                "L5.4 10")
       .Stroke("M6 22.2 H18", 1.4f);
 }
 
 Figure Armour() {
   return Figure()
-      .Fill("M6 2 H9 Q9.4 5.6 12 5.6 Q14.6 5.6 15 2 H18 Q17.6 9 20.5 10.5 V21 Q12 23.4 3.5 21 V10.5 Q6.4 9 6 2 Z")
+      .Fill(
+          "M6 2 H9 Q9.4 5.6 12 5.6 Q14.6 5.6 15 2 H18 Q17.6 9 20.5 10.5 V21 Q12 23.4 3.5 21 V10.5 Q6.4 9 6 2 "
+          "Z")
       .Erase(Path("M6.4 14 H17.6 M6.4 17.6 H17.6 M12 14 V17.6").Stroked(1));
 }
 
@@ -157,8 +162,9 @@ Figure Health() { return Figure().Fill("M9 3 H15 V9 H21 V15 H15 V21 H9 V15 H3 V9
 
 Figure Explosion() {
   return Figure()
-      .Fill("M12 1 L14 7 L20 3.5 L17.6 9.6 L23.4 11.6 L17.6 14.2 L20.6 20.6 L14.2 17.4 L11.6 23.4 L9.6 17.2 "
-            "L3.4 20 L6.4 14 L0.8 11.4 L6.8 9.6 L4.4 3.6 L10 7 Z")
+      .Fill(
+          "M12 1 L14 7 L20 3.5 L17.6 9.6 L23.4 11.6 L17.6 14.2 L20.6 20.6 L14.2 17.4 L11.6 23.4 L9.6 17.2 "
+          "L3.4 20 L6.4 14 L0.8 11.4 L6.8 9.6 L4.4 3.6 L10 7 Z")
       .Erase(Path::Star(kMiddle, 7, 4.2f, 2.2f));
 }
 
@@ -169,11 +175,11 @@ Figure Spinner() {
 }
 
 constexpr std::pair<std::string_view, Figure (*)()> kOwnIcons[] = {
-    {"gold", Gold},       {"cash", Cash},       {"energy", Energy},       {"skull", Skull},
-    {"aim", Aim},         {"scope", Scope},     {"headshot", Headshot},   {"medal", Medal},
-    {"rank", Rank},       {"bullet", Bullet},   {"bullets", Bullets},     {"grenade", Grenade},
-    {"knife", Knife},     {"pistol", Pistol},   {"rifle", Rifle},         {"crouch", Crouch},
-    {"stand", Stand},     {"jump", Jump},       {"armour", Armour},       {"health", Health},
+    {"gold", Gold},       {"cash", Cash},           {"energy", Energy},     {"skull", Skull},
+    {"aim", Aim},         {"scope", Scope},         {"headshot", Headshot}, {"medal", Medal},
+    {"rank", Rank},       {"bullet", Bullet},       {"bullets", Bullets},   {"grenade", Grenade},
+    {"knife", Knife},     {"pistol", Pistol},       {"rifle", Rifle},       {"crouch", Crouch},
+    {"stand", Stand},     {"jump", Jump},           {"armour", Armour},     {"health", Health},
     {"spinner", Spinner}, {"explosion", Explosion},
 };
 

@@ -4,7 +4,8 @@
 namespace content::theme {
 namespace {
 
-Text& AddText(Object& parent, std::string name, std::string text, const TextOptions& options, TextStyle style) {
+Text& AddText(Object& parent, std::string name, std::string text, const TextOptions& options,
+              TextStyle style) {
   Text& added = Area(parent, std::move(name), options.place).Add<Text>();
   if (options.size > 0) style.size = options.size;
   style.align = options.align;
@@ -19,8 +20,11 @@ Text& AddText(Object& parent, std::string name, std::string text, const TextOpti
 
 // A row that takes the place and the alignment of a text that follows a mark.
 Object& Holder(Object& parent, const std::string& name, float gap, TextOptions& options) {
-  const Align along = options.align.x < 0.25f ? Align::Start : options.align.x > 0.75f ? Align::End : Align::Centre;
-  return AsRow(Area(parent, name + "-holder", std::exchange(options.place, {})), {.gap = gap, .along = along});
+  const Align along = options.align.x < 0.25f   ? Align::Start
+                      : options.align.x > 0.75f ? Align::End
+                                                : Align::Centre;
+  return AsRow(Area(parent, name + "-holder", std::exchange(options.place, {})),
+               {.gap = gap, .along = along});
 }
 
 }  // namespace
@@ -70,7 +74,8 @@ Text& Amount(Object& parent, std::string name, Currency currency, const TextOpti
 }
 
 Text& Badge(Object& parent, std::string name, std::string text, const Place& place, Color color) {
-  Object& tag = Block(parent, name + "-tag", WithSize(place, {0, 26}), color, {6, Corners::kBottomRight}).Owner();
+  Object& tag =
+      Block(parent, name + "-tag", WithSize(place, {0, 26}), color, {6, Corners::kBottomRight}).Owner();
   AsRow(tag, {.padding = Inset(8, 0), .along = Align::Centre});
   const bool light = 0.3f * color.r + 0.6f * color.g + 0.1f * color.b > 0.58f;
   return Heading(tag, std::move(name), std::move(text), {.size = 20, .color = light ? kInk : kWhite});

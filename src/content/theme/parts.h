@@ -8,7 +8,8 @@ namespace content::theme {
 // `place`, with `size` wherever it leaves the size to the content.
 inline Place WithSize(Place place, Vec2 size) {
   for (const int axis : {0, 1}) {
-    if (place.size[axis] == 0 && place.anchorMin[axis] == place.anchorMax[axis]) place.size[axis] = size[axis];
+    if (place.size[axis] == 0 && place.anchorMin[axis] == place.anchorMax[axis])
+      place.size[axis] = size[axis];
   }
   return place;
 }

@@ -38,7 +38,8 @@ const Sprite& Stripes() {
 void AddHeader(Object& popup, const std::string& name, const std::string& title) {
   Object& header = Area(popup, name + "-header", TopBand(kHeader - 1, Inset(1)));
   AddImage(header, {kLine, Shade(0.72f)});
-  Picture(header, name + "-stripes", At(kMidRight, {-76, 0}, {132, 24}), Stripes()).color = kSteel.WithAlpha(0.5f);
+  Picture(header, name + "-stripes", At(kMidRight, {-76, 0}, {132, 24}), Stripes()).color =
+      kSteel.WithAlpha(0.5f);
   Image& rule = Block(header, name + "-rule", BottomBand(2), kAccent);
   rule.fade = kWhite.WithAlpha(0);
   rule.fadesRightward = true;
@@ -69,7 +70,9 @@ Object& Backdrop(Object& parent, std::string name) {
   return Cover(parent, std::move(name), {Rgb(0x1B2530), Shade(0.42f)});
 }
 
-Object& Dimmer(Object& parent, std::string name) { return Cover(parent, std::move(name), {kInk.WithAlpha(0.7f)}); }
+Object& Dimmer(Object& parent, std::string name) {
+  return Cover(parent, std::move(name), {kInk.WithAlpha(0.7f)});
+}
 
 Tween& PopIn(Object& object) {
   WidgetOf(object);
@@ -120,7 +123,8 @@ ScrollView& ScrollList(Object& parent, std::string name, const ListOptions& opti
   view.horizontal = options.horizontal;
 
   Object& content = Area(window, name + "-content", options.horizontal ? LeftBand(0) : TopBand(0));
-  const Flow flow{.gap = options.gap, .padding = options.padding, .cell = options.cell, .columns = options.columns};
+  const Flow flow{
+      .gap = options.gap, .padding = options.padding, .cell = options.cell, .columns = options.columns};
   view.content = options.cell.y > 0   ? AsGrid(content, flow)
                  : options.horizontal ? AsRow(content, flow)
                                       : AsColumn(content, flow);
@@ -130,7 +134,8 @@ ScrollView& ScrollList(Object& parent, std::string name, const ListOptions& opti
 }
 
 Object& EmptyNote(Object& parent, std::string name, std::string text, std::string_view icon) {
-  Object& note = AsColumn(Area(parent, name + "-holder", Fill(Inset(kMargin, 0))), {.gap = 8, .along = Align::Centre});
+  Object& note =
+      AsColumn(Area(parent, name + "-holder", Fill(Inset(kMargin, 0))), {.gap = 8, .along = Align::Centre});
   Icon(note, name + "-icon", icon, Sized(56, 56), kSteel);
   Paragraph(note, std::move(name), std::move(text), {.color = kMuted, .align = kCentre});
   return note;

@@ -8,7 +8,9 @@ constexpr float kLength = 280;  // of a control that nothing stretches
 float OpacityOf(ControlState state) { return state.disabled ? 0.4f : 1; }
 
 // Outside a column an anchored control has no line to take its width from.
-Place Long(const Place& place, float height) { return WithSize(place, {place.anchored ? kLength : 0, height}); }
+Place Long(const Place& place, float height) {
+  return WithSize(place, {place.anchored ? kLength : 0, height});
+}
 
 engine::Slider& AddRange(Object& object, Object& track, const RangeOptions& options) {
   auto& slider = object.Add<engine::Slider>();
@@ -29,7 +31,8 @@ TextField& AddField(Object& parent, const std::string& name, const FieldOptions&
 
   Object& inside = Area(object, name + "-inside", Fill(Inset(16, multiline ? 12 : 2)));
   WidgetOf(inside).clips = true;
-  TextOptions text{.place = Fill(), .size = 22, .color = kMuted.WithAlpha(0.7f), .align = multiline ? kTopLeft : kLeft};
+  TextOptions text{
+      .place = Fill(), .size = 22, .color = kMuted.WithAlpha(0.7f), .align = multiline ? kTopLeft : kLeft};
   field.hint = Paragraph(inside, name + "-hint", options.hint, text);
   text.color = kText;
   text.overflow = multiline ? Overflow::Wrap : Overflow::Ellipsis;
@@ -50,7 +53,8 @@ Toggle& Switch(Object& parent, std::string name, std::string label, const Place&
   Toggle& toggle = object.Add<Toggle>();
   toggle.label = Label(object, name + "-label", std::move(label), {.place = Grow()});
   toggle.face = AddImage(Area(object, name + "-track", Sized(68, 32)), {kInk, Shade(0.85f), kCut, kSteel});
-  Image& knob = Block(toggle.face->Owner(), name + "-knob", At(kCentre, {0, 0}, {28, 24}), kText, {5, kCut.which});
+  Image& knob =
+      Block(toggle.face->Owner(), name + "-knob", At(kCentre, {0, 0}, {28, 24}), kText, {5, kCut.which});
   Tween& slide = knob.Owner().Add<Tween>();
   slide.position = {{-16, 0}, {16, 0}};
   slide.seconds = 0.12f;
@@ -70,7 +74,8 @@ Toggle& Switch(Object& parent, std::string name, std::string label, const Place&
 
 engine::Slider& Slider(Object& parent, std::string name, const RangeOptions& options) {
   Object& object = Area(parent, name, Long(options.place, kThumb));
-  Object& track = Area(object, name + "-track", {.anchorMin = kLeft, .anchorMax = kMidRight, .size = {-20, 8}});
+  Object& track =
+      Area(object, name + "-track", {.anchorMin = kLeft, .anchorMax = kMidRight, .size = {-20, 8}});
   engine::Slider& slider = AddRange(object, track, options);
   Image& handle = AddImage(Area(track, name + "-handle", Sized(20, 32)),
                            {kText, Shade(0.78f), {6, Corners::kTopLeft | Corners::kBottomRight}});

@@ -8,14 +8,17 @@ namespace {
 constexpr int kLargestSide = 2048;
 constexpr Pixel kClear{255, 255, 255, 0};
 
-uint64_t Packed(uint64_t a, uint64_t b, uint64_t c = 0, uint64_t d = 0) { return a << 48 | b << 32 | c << 16 | d; }
+uint64_t Packed(uint64_t a, uint64_t b, uint64_t c = 0, uint64_t d = 0) {
+  return a << 48 | b << 32 | c << 16 | d;
+}
 
 // With its outermost pixels repeated once around it, so that filtering takes nothing from a neighbour.
 Bitmap Framed(const Bitmap& bitmap) {
   Bitmap framed(bitmap.width + 2, bitmap.height + 2);
   for (int y = 0; y < framed.height; ++y) {
     for (int x = 0; x < framed.width; ++x) {
-      framed.At(x, y) = bitmap.At(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
+      framed.At(x, y) =
+          bitmap.At(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
     }
   }
   return framed;
@@ -68,7 +71,8 @@ const Atlas::Cell& Atlas::Of(const Font::Glyph& glyph, float pixelSize, int phas
   const int halfPixels = std::clamp(static_cast<int>(pixelSize * 2 + 0.5f), 2, 1000);
   const auto [entry, isNew] = cells_.try_emplace({glyph.font, Packed(0, halfPixels, phase, glyph.index)});
   if (!isNew) return entry->second;
-  const auto coverage = glyph.font->Render(glyph.index, halfPixels / 2.f, static_cast<float>(phase) / kGlyphPhases);
+  const auto coverage =
+      glyph.font->Render(glyph.index, halfPixels / 2.f, static_cast<float>(phase) / kGlyphPhases);
   if (coverage.pixels.empty()) return entry->second;
   Bitmap bitmap(coverage.width + 2, coverage.height + 2, kClear);
   for (int y = 0; y < coverage.height; ++y) {
@@ -90,7 +94,8 @@ const Atlas::Cell& Atlas::Of(const std::shared_ptr<const Figure>& figure, int wi
 }
 
 const Atlas::Cell& Atlas::Of(Corner corner) {
-  const auto [entry, isNew] = cells_.try_emplace({nullptr, Packed(corner.side, corner.cut, corner.edge, corner.round)});
+  const auto [entry, isNew] =
+      cells_.try_emplace({nullptr, Packed(corner.side, corner.cut, corner.edge, corner.round)});
   if (!isNew) return entry->second;
   Bitmap bitmap(corner.side, corner.side);
   for (int y = 0; y < corner.side; ++y) {

@@ -12,9 +12,9 @@ namespace engine {
 class Atlas {
  public:
   struct Cell {
-    Rect region;     // in fractions of the texture
-    Vec2 size{0};    // in pixels; 0 when there was no room
-    Vec2 offset{0};  // of a glyph's bottom left corner from the pen
+    Rect region;                           // in fractions of the texture
+    Vec2 size{0};                          // in pixels; 0 when there was no room
+    Vec2 offset{0};                        // of a glyph's bottom left corner from the pen
     std::shared_ptr<const Figure> figure;  // held, so that no other gets its address
   };
 

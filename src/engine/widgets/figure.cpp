@@ -71,7 +71,9 @@ Figure& Figure::Fill(Path path, Color color, std::optional<Color> below) {
   return *this;
 }
 
-Figure& Figure::Stroke(const Path& path, float width, Color color) { return Fill(path.Stroked(width), color); }
+Figure& Figure::Stroke(const Path& path, float width, Color color) {
+  return Fill(path.Stroked(width), color);
+}
 
 Figure& Figure::Erase(Path path) {
   Fill(std::move(path)).layers_.back().erases = true;

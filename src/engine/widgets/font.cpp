@@ -44,7 +44,8 @@ struct Tracer {
 }  // namespace
 
 Font::Font(const std::string& file) {
-  if (FT_New_Face(Library(), file.c_str(), 0, &face_)) throw std::runtime_error("cannot read the font " + file);
+  if (FT_New_Face(Library(), file.c_str(), 0, &face_))
+    throw std::runtime_error("cannot read the font " + file);
   if (FT_Get_Char_Index(face_, 'H') && !FT_Load_Char(face_, 'H', FT_LOAD_NO_SCALE)) {
     capitalHeight_ = static_cast<float>(face_->glyph->metrics.horiBearingY) / face_->units_per_EM;
   }

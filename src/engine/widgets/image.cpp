@@ -15,7 +15,8 @@ float Inwards(float cornerPoint) { return 1 - 2 * cornerPoint; }
 
 float CutInPixels(const Painter& painter, const Corners& corners, Vec2 size) {
   const float most = std::floor(std::min(size.x, size.y) / 2);
-  return corners.which ? std::min({std::round(corners.size * painter.PixelsPerUnit()), most, kLargestCell}) : 0;
+  return corners.which ? std::min({std::round(corners.size * painter.PixelsPerUnit()), most, kLargestCell})
+                       : 0;
 }
 
 // The whole frame, or with an `edge` only that many pixels along its outline.
@@ -64,7 +65,8 @@ void PaintSliced(Painter& painter, const Sprite& sprite, const Ink& ink) {
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       painter.Quad({at[x].x, at[y].y, at[x + 1].x - at[x].x, at[y + 1].y - at[y].y},
-                   {in[x].x, in[y].y, in[x + 1].x - in[x].x, in[y + 1].y - in[y].y}, sprite.texture.get(), ink);
+                   {in[x].x, in[y].y, in[x + 1].x - in[x].x, in[y + 1].y - in[y].y}, sprite.texture.get(),
+                   ink);
     }
   }
 }
@@ -77,7 +79,8 @@ void PaintSprite(Painter& painter, const Sprite& sprite, Image::Fit fit, const I
   if (fit == Image::Fit::Inside) size = glm::round(natural * std::min(ratio.x, ratio.y));
   if (fit == Image::Fit::Cover) {
     size = glm::round(natural * std::max(ratio.x, ratio.y));
-    painter.limits.insert(painter.limits.end(), {{{1, 0}, 0}, {{0, 1}, 0}, {{-1, 0}, -room.x}, {{0, -1}, -room.y}});
+    painter.limits.insert(painter.limits.end(),
+                          {{{1, 0}, 0}, {{0, 1}, 0}, {{-1, 0}, -room.x}, {{0, -1}, -room.y}});
   }
   if (!(size.x >= 1 && size.y >= 1)) return;
   const Vec2 corner = glm::floor((room - size) / 2.f);

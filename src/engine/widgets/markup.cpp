@@ -84,7 +84,8 @@ std::string EscapeMarkup(std::string_view text) {
 
 std::string Colored(std::string_view markup, Color color) {
   const Pixel pixel = ToPixel(color);
-  return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", pixel.r, pixel.g, pixel.b, pixel.a, markup);
+  return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", pixel.r, pixel.g, pixel.b, pixel.a,
+                     markup);
 }
 
 }  // namespace engine

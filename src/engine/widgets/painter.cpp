@@ -93,7 +93,8 @@ bool Painter::Enter(const Widget& widget) {
 void Painter::Solid(const Rect& rect, const Ink& ink) {
   if (rect.IsEmpty()) return;
   const Vec2 white = atlas_.White();
-  Quad(rect, {white.x, white.y, 0, 0}, rect.width * rect.height >= kLargeArea ? nullptr : &atlas_.Picture(), ink);
+  Quad(rect, {white.x, white.y, 0, 0}, rect.width * rect.height >= kLargeArea ? nullptr : &atlas_.Picture(),
+       ink);
 }
 
 void Painter::Cell(const Rect& rect, const Atlas::Cell& cell, const Ink& ink) {
@@ -109,7 +110,9 @@ void Painter::Quad(const Rect& rect, const Rect& region, Texture* texture, const
 }
 
 void Painter::Cut(const Limit& limit) {
-  const auto inside = [&](const Point& point) { return glm::dot(point.position, limit.normal) - limit.least; };
+  const auto inside = [&](const Point& point) {
+    return glm::dot(point.position, limit.normal) - limit.least;
+  };
   if (std::ranges::all_of(polygon_, [&](const Point& point) { return inside(point) >= 0; })) return;
   spare_.clear();
   for (size_t i = 0; i < polygon_.size(); ++i) {

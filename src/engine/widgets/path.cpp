@@ -115,7 +115,8 @@ Path Path::Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees) {
   Path path;
   auto& outline = path.outlines.emplace_back();
   for (int step = 0; step <= steps; ++step) {
-    outline.push_back(centre + radius * Towards(Lerp(fromDegrees, toDegrees, static_cast<float>(step) / steps)));
+    outline.push_back(centre +
+                      radius * Towards(Lerp(fromDegrees, toDegrees, static_cast<float>(step) / steps)));
   }
   return path;
 }
@@ -169,7 +170,8 @@ Path Path::Scaled(Vec2 factor, Vec2 about) const {
 
 Path Path::Turned(float clockwiseDegrees, Vec2 about) const {
   const Vec2 x = Towards(clockwiseDegrees + 90), y = Towards(clockwiseDegrees + 180);
-  return Changed(*this, [=](Vec2 point) { return about + x * (point.x - about.x) + y * (point.y - about.y); });
+  return Changed(*this,
+                 [=](Vec2 point) { return about + x * (point.x - about.x) + y * (point.y - about.y); });
 }
 
 }  // namespace engine

@@ -36,7 +36,8 @@ Receivers ReceiversOf(const Object& object) {
 
 bool Covers(const Widget& widget, Vec2 pixel) {
   const Widget::Laid& laid = widget.laid;
-  return laid.clip.Contains(pixel) && Rect{0, 0, laid.size.x, laid.size.y}.Contains(laid.toScreen.Back(pixel));
+  return laid.clip.Contains(pixel) &&
+         Rect{0, 0, laid.size.x, laid.size.y}.Contains(laid.toScreen.Back(pixel));
 }
 
 Ref<Object> WidgetAt(Vec2 pixel) {
@@ -66,7 +67,8 @@ bool IsHeld(const Press& press) {
 Ref<ScrollView> ScrollViewAround(Ref<Object> object, std::optional<bool> horizontal = {}) {
   for (; object; object = object->Parent()) {
     const auto view = object->Get<ScrollView>();
-    if (view && view->IsLive() && view->CanScroll() && view->horizontal == horizontal.value_or(view->horizontal)) {
+    if (view && view->IsLive() && view->CanScroll() &&
+        view->horizontal == horizontal.value_or(view->horizontal)) {
       return view;
     }
   }
@@ -104,7 +106,8 @@ void Release(int id, bool mayTap) {
 
 void Begin(const PointerEvent& event) {
   const Ref<Object> target = ReceiverAt(event.position);
-  if (const auto field = TextField::Focused(); field && &field->Owner() != target.Get()) TextField::DropFocus();
+  if (const auto field = TextField::Focused(); field && &field->Owner() != target.Get())
+    TextField::DropFocus();
   if (!target) return;
   const Pointer pointer{.id = event.id, .position = event.position, .pressedAt = event.position};
   Tell(presses[event.id] = {pointer, target, ReceiversOf(*target)}, &PointerReceiver::OnPointerDown);
@@ -122,7 +125,8 @@ void Route(const PointerEvent& event) {
 }
 
 void Route(const WheelEvent& event) {
-  if (const auto view = ScrollViewAround(WidgetAt(event.position))) view->Wheel(event.notches.x - event.notches.y);
+  if (const auto view = ScrollViewAround(WidgetAt(event.position)))
+    view->Wheel(event.notches.x - event.notches.y);
 }
 
 void Route(const KeyEvent& event) {

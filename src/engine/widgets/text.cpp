@@ -24,10 +24,13 @@ Vec2 LineStart(const TextLayout& layout, size_t index, Vec2 box) {
 }
 
 Vec2 CaretPlace(const TextLayout& layout, int byte, Vec2 box) {
-  const size_t letter = std::ranges::lower_bound(layout.letters, byte, {}, &StyledCharacter::byte) - layout.letters.begin();
-  const size_t index = std::ranges::upper_bound(layout.lines, letter, {}, &Line::from) - layout.lines.begin() - 1;
+  const size_t letter =
+      std::ranges::lower_bound(layout.letters, byte, {}, &StyledCharacter::byte) - layout.letters.begin();
+  const size_t index =
+      std::ranges::upper_bound(layout.lines, letter, {}, &Line::from) - layout.lines.begin() - 1;
   Vec2 place = LineStart(layout, index, box);
-  for (size_t i = layout.lines[index].from; i < letter; ++i) place.x += layout.letters[i].advance * layout.size;
+  for (size_t i = layout.lines[index].from; i < letter; ++i)
+    place.x += layout.letters[i].advance * layout.size;
   return place;
 }
 
@@ -35,7 +38,8 @@ void PaintGlyph(Painter& painter, const Font::Glyph& glyph, float pixelSize, Vec
   const int phases = pixelSize > kLargestPhased ? 1 : Atlas::kGlyphPhases;
   const float steps = std::round(pen.x * phases), x = std::floor(steps / phases);
   const Atlas::Cell& cell = painter.Cells().Of(glyph, pixelSize, static_cast<int>(steps - x * phases));
-  painter.Cell({x + cell.offset.x, std::round(pen.y) + cell.offset.y, cell.size.x, cell.size.y}, cell, {color});
+  painter.Cell({x + cell.offset.x, std::round(pen.y) + cell.offset.y, cell.size.x, cell.size.y}, cell,
+               {color});
 }
 
 // `shift` is in pixels. A colour from markup keeps the text's alpha, and takes `tint` like the rest.

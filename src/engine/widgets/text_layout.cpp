@@ -87,7 +87,9 @@ void TextLayout::Fit(Vec2 box, bool whole) {
   fitted_ = {box, whole};
   const auto room = [&] { return (box.x + kSlack) / size; };
   // The space between lines may stick out.
-  const auto mostLines = [&] { return static_cast<size_t>(Clamp(box.y / (size * kLineHeight) + 0.25f, 1, 1e6f)); };
+  const auto mostLines = [&] {
+    return static_cast<size_t>(Clamp(box.y / (size * kLineHeight) + 0.25f, 1, 1e6f));
+  };
   const bool shrinks = style.overflow == Overflow::Shrink || style.overflow == Overflow::WrapAndShrink;
   for (size = style.size;; size -= 1) {
     lines = Broken(room());

@@ -60,8 +60,6 @@ void Tween::Apply() {
   if (opacity) Box().opacity = Lerp(opacity->closed, opacity->open, t);
 }
 
-void Spin::Frame() {
-  Owner().SetLocalEuler({0, 0, std::fmod(Clock::RealNow() * degreesPerSecond, 360.0)});
-}
+void Spin::Frame() { Owner().SetLocalEuler({0, 0, std::fmod(Clock::RealNow() * degreesPerSecond, 360.0)}); }
 
 }  // namespace engine

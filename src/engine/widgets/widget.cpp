@@ -6,9 +6,7 @@ Place Sized(float width, float height) { return {.size = {width, height}}; }
 
 Place Grow(float share, Vec2 size) { return {.size = size, .grow = share}; }
 
-Place At(Vec2 point, Vec2 offset, Vec2 size) {
-  return {point, point, point, offset, size, 0, true};
-}
+Place At(Vec2 point, Vec2 offset, Vec2 size) { return {point, point, point, offset, size, 0, true}; }
 
 Place Between(Vec2 anchorMin, Vec2 anchorMax, Insets margin) {
   const Vec2 low{margin.left, margin.bottom}, high{margin.right, margin.top};
