@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/widgets/text.h"
+#include "engine/widgets/tween.h"
+#include "game/data/store_item.h"
+
+namespace Tamrick::inline Dunmere::inline UI {
+
+class MainScreen;
+class TopMenu;
+
+// Shows a new level and then has its reward paid. Without one it steps aside at once.
+class NewLevelUp : public Component {
+ public:
+  Ref<MainScreen> mainScreen;
+  Ref<TopMenu> topMenu;
+  Ref<Image> rankImage;
+  Ref<Text> rankText;
+
+  void DisableAnimation();
+  void Enabled() override;
+};
+
+// Shows in turn the items that new levels have unlocked. Without any it may ask for a rating instead.
+class UnLockScreen : public Component {
+ public:
+  std::vector<StoreScriptableData*> listOfUnLockItem;
+  float timeInterval = 2, currentTime = 0;
+  int currentIndex = 0;
+  Ref<Image> itemImage;
+  Ref<Text> itemName;
+  Ref<Tween> imageTween, nameTween;
+  Ref<MainScreen> mainScreen;
+
+  // Notes the items now, since paying a level's reward closes the gap that they are found by.
+  void Open();
+  void SetItem(int index);
+  void OnShowMeClicked();
+
+  void Enabled() override;
+  void Frame() override;
+  void Disabled() override;
+};
+
+}  // namespace Tamrick::inline Dunmere::inline UI
