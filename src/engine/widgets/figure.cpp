@@ -46,15 +46,16 @@ void AddCoverage(std::vector<Crossing>& line, std::vector<float>& row) {
   }
 }
 
-std::pair<float, float> TopAndBottom(const Path& path) {
-  float top = INFINITY, bottom = -INFINITY;
+// The top left and the bottom right corner of its bounds.
+std::pair<Vec2, Vec2> Bounds(const Path& path) {
+  Vec2 least(INFINITY), most(-INFINITY);
   for (const auto& outline : path.outlines) {
     for (const Vec2 point : outline) {
-      top = std::min(top, point.y);
-      bottom = std::max(bottom, point.y);
+      least = glm::min(least, point);
+      most = glm::max(most, point);
     }
   }
-  return {top, bottom};
+  return {least, most};
 }
 
 }  // namespace
@@ -86,7 +87,10 @@ Bitmap Figure::Rasterise(int width, int height) const {
   std::vector<float> row;
   for (const Layer& layer : layers_) {
     auto lines = Crossings(layer.path, scale, height);
-    const auto [top, bottom] = TopAndBottom(layer.path);
+    const auto [least, most] = Bounds(layer.path);
+    const float top = least.y, bottom = most.y;
+    const int left = static_cast<int>(Clamp(least.x * scale.x, 0, width));
+    const int right = static_cast<int>(Clamp(most.x * scale.x + 1, 0, width));
     for (int y = 0; y < height; ++y) {
       if (y + 1 < top * scale.y || y > bottom * scale.y) continue;
       row.assign(width, 0);
@@ -94,7 +98,7 @@ Bitmap Figure::Rasterise(int width, int height) const {
       const Color color = Lerp(layer.top, layer.bottom, InverseLerp(top, bottom, (y + 0.5f) / scale.y));
       const Vec4 paint = layer.erases ? Vec4(0) : Vec4(color.r, color.g, color.b, 1);
       Vec4* const pixels = &premultiplied[static_cast<size_t>(height - 1 - y) * width];
-      for (int x = 0; x < width; ++x) pixels[x] = glm::mix(pixels[x], paint, Clamp01(row[x]) * color.a);
+      for (int x = left; x < right; ++x) pixels[x] = glm::mix(pixels[x], paint, Clamp01(row[x]) * color.a);
     }
   }
   // Clear pixels get a colour too, since filtering mixes it into the edges.

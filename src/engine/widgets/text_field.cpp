@@ -77,7 +77,7 @@ void TextField::Replace(size_t from, size_t to, std::string_view text) {
   const bool changes = value_.compare(from, to - from, text) != 0;
   value_.replace(from, to - from, text);
   MoveCaret(from + text.size());
-  if (label) label->text = value_;
+  if (label) label->text = secret ? std::string(value_.size(), '*') : value_;
   if (changes) onChanged(std::string(value_));
 }
 
