@@ -13,6 +13,11 @@ struct Random {
   static float Range(float low, float high);
   // From `low` up to but not including `high`; `low` when that leaves nothing.
   static int Integer(int low, int high);
+  // Throws when there is nothing to choose from.
+  template <class List>
+  static const auto& Among(const List& choices) {
+    return choices.at(Integer(0, static_cast<int>(choices.size())));
+  }
   static Vec2 InCircle();
   static Vec3 InSphere();
   static Vec3 Direction();

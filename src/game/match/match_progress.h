@@ -41,8 +41,7 @@ class AchivementInGameManager {
  public:
   static inline Event<GameDataType> SendMsgOnAchivementCompletionCompletion;
 
-  explicit AchivementInGameManager(std::vector<Achivement>& achivementList)
-      : achivementList(achivementList) {}
+  explicit AchivementInGameManager(std::vector<Achivement>& achivementList) : achivementList(achivementList) {}
 
   void UpdateAchivement();
 

@@ -10,11 +10,6 @@ namespace {
 
 constexpr uint8_t kRandomRoomPlayers = 10;
 
-template <class T>
-const T& AnyOf(const std::vector<T>& choices) {
-  return choices.at(Random::Integer(0, static_cast<int>(choices.size())));
-}
-
 }  // namespace
 
 void NetworkManager::JoinOrCreateNewRoom(const RoomProperties& roomProperties) {
@@ -60,7 +55,7 @@ Sequence NetworkManager::LoadRoomListData() {
     CreateAndJoinInRandomRoom();
     co_return;
   }
-  const online::RoomInfo room = AnyOf(updatedRoomInfos);
+  const online::RoomInfo room = Random::Among(updatedRoomInfos);
   regionSelected = room.properties.Get<std::string>(GameProperties::MPGameRegion).value_or("");
   OnConnectToNewRegion(room.name);
 }
@@ -91,7 +86,7 @@ RoomProperties NetworkManager::CreateRandomSpecicalRoom() const {
 }
 
 RoomProperties NetworkManager::RandomRoomOn(const std::vector<Map>& candidates) const {
-  const Map& map = AnyOf(candidates.empty() ? mapsList.mapsList : candidates);
+  const Map& map = Random::Among(candidates.empty() ? mapsList.mapsList : candidates);
   // The length of the last frame is what keeps the names of two players' rooms apart.
   return {.roomName = fmt::format("{}_{}_{:.7g}", regionSelected, map.mapName, Clock::RealDelta()),
           .maxNumberOfPlayers = kRandomRoomPlayers,

@@ -1,0 +1,142 @@
+#include "game/match/game_manager.h"
+
+#include "engine/scene/scenes.h"
+#include "game/data/constants.h"
+#include "game/data/data_manager.h"
+#include "game/data/tag.h"
+#include "game/gameplay_ui/game_play_ui_manager.h"
+#include "game/gameplay_ui/spectrator_handler.h"
+#include "game/network/network_manager.h"
+#include "game/player/camera_shake.h"
+#include "game/player/player_controller.h"
+#include "online/rooms/rooms.h"
+
+namespace Tamrick::inline Dunmere {
+
+using online::RoomPlayer;
+using online::Rooms;
+
+GameManager::GameManager()
+    : missionManager(DataManager::instance()->playerMissionData),
+      achivementManager(DataManager::instance()->achivementList.achivementList),
+      dataManager(DataManager::instance()->playerData, currentGame, missionManager) {}
+
+void GameManager::Created() {
+  if (!Rooms().IsConnected()) {
+    SetEnabled(false);
+    Scenes::Load(Constants::SCENE_REGISTRATION);
+    return;
+  }
+  Rooms().backgroundTimeout = 30;
+  if (!current) current = this;
+  spectratorHandler = FindByTag(Tag::SPECTATOR)->Get<SpectratorHandler>();
+  currentGame.ResetCurrentGame();
+  allPlayersInGame.clear();
+  multiPlayerServer->OnAwake();
+}
+
+void GameManager::Enabled() {
+  PanelBase::SendMessageToGameManager.Add(this, &GameManager::InvokeEvent);
+  MissonManager::SendMsgOnMissionCompletion.Add(this, &GameManager::OnMissionCompleted);
+  AchivementInGameManager::SendMsgOnAchivementCompletionCompletion.Add(this, &GameManager::OnMissionCompleted);
+  GameDataManager::ShowUI.Add(this, &GameManager::OnKill);
+  loadingObject->SetActive(false);
+}
+
+void GameManager::Disabled() {
+  PanelBase::SendMessageToGameManager.RemoveAll(this);
+  MissonManager::SendMsgOnMissionCompletion.RemoveAll(this);
+  AchivementInGameManager::SendMsgOnAchivementCompletionCompletion.RemoveAll(this);
+  GameDataManager::ShowUI.RemoveAll(this);
+}
+
+void GameManager::Started() {
+  playerManager.InitPlayerInfo();
+  UpdatePlayerInfoList();
+  multiPlayerServer->OnStart();
+  Run(DoSwitchLevel());
+}
+
+void GameManager::AppPaused(bool paused) {
+  if (paused) SaveProgress();
+}
+
+Sequence GameManager::DoSwitchLevel() {
+  while (Rooms().IsConnected()) co_await NextFrame();
+  if (!isForcedDisconnect) SaveProgress();
+  NetworkManager::instance()->networkMesages =
+      isForcedDisconnect ? NetworkMessages::Default : NetworkMessages::Disconnect;
+  Scenes::Load(Constants::SCENE_PLAYER_PROFILE);
+}
+
+void GameManager::OnPlayerEntered(const RoomPlayer& player) {
+  OnPlayerConnectedInGame(player);
+  multiPlayerServer->OnPlayerConnectedInGame(player);
+}
+
+void GameManager::OnPlayerLeft(const RoomPlayer& player) {
+  OnPlayerDisconnectedFromGame(player);
+  multiPlayerServer->OnPlayerDisconnectedFromGame(player);
+}
+
+void GameManager::OnPlayerPropertiesChanged(const RoomPlayer&, const online::Properties&) {
+  OnPlayerPropertiesChangedInGame();
+  multiPlayerServer->OnPlayerPropertiesChangedInGame();
+}
+
+void GameManager::OnRoomPropertiesChanged(const online::Properties&) {
+  multiPlayerServer->OnCustomRoomPropertiesChanged();
+}
+
+void GameManager::OnPlayerConnectedInGame(const RoomPlayer& newPlayer) {
+  UpdatePlayerInfoList();
+  panelManager->SendMessageToGameInfo(MessageType::Connected, newPlayer);
+}
+
+void GameManager::OnPlayerDisconnectedFromGame(const RoomPlayer& otherPlayer) {
+  UpdatePlayerInfoList();
+  panelManager->SendMessageToGameInfo(MessageType::Disconnected, otherPlayer);
+  allPlayersInGame.erase(otherPlayer.id);
+}
+
+void GameManager::UpdatePlayerInfoList() {
+  playerInfoPerTeam = {{Team::spectrator, {}}, {Team::good, {}}, {Team::bad, {}}, {Team::none, {}}};
+  for (const RoomPlayer& player : Rooms().Players()) {
+    PlayerInfo info = PlayerInfo::Of(player);
+    playerInfoPerTeam[info.team].push_back(std::move(info));
+  }
+  if (isGamePaused) panelManager->UpdatePausePanelList();
+}
+
+void GameManager::AddOtherPlayerToList(int id, PlayerController& other) {
+  if (!allPlayersInGame[id]) allPlayersInGame[id] = other;
+}
+
+void GameManager::OnCrouch(bool isCrouching) { gameUIManager->SetCrouch(isCrouching); }
+
+void GameManager::OnWeaponChange(int weaponIndex) { gameUIManager->WeaponChange(weaponIndex); }
+
+void GameManager::OnGrenadeThrow(int remainGrenadeCount) { gameUIManager->OnGrenadeThrough(remainGrenadeCount); }
+
+void GameManager::ShowWhoIsDiedInUI(const WhoKilled& whoKilled) {
+  panelManager->SendMessageToGameInfo(MessageType::KilledType, whoKilled);
+}
+
+void GameManager::MessageRelatedToFlagMatch(const FlagMessages& message) {
+  panelManager->SendMessageToGameInfo(MessageType::FlagMatch, message);
+}
+
+void GameManager::ShakeCamera(float shakeAmount, float shakeDecreaseFactor) {
+  if (playerController) playerController->cameraShake->Set(shakeAmount, shakeDecreaseFactor);
+}
+
+std::string GameManager::GetHandTexture() const {
+  return DataManager::instance()->playerData.CurrentCharacter()->HandTexturePath();
+}
+
+ObjectPool GameManager::GetPooledObject(PoolType poolType) const {
+  const auto found = objectPoolScriptable.pools.find(poolType);
+  return found != objectPoolScriptable.pools.end() ? found->second : objectPoolScriptable.dummyObject;
+}
+
+}  // namespace Tamrick::inline Dunmere

@@ -1,0 +1,128 @@
+#include "game/match/multiplayer_server.h"
+
+#include "game/data/constants.h"
+#include "game/data/tag.h"
+#include "game/match/game_manager.h"
+#include "game/match/game_properties.h"
+#include "game/match/game_zone.h"
+#include "game/player/player_controller.h"
+#include "online/rooms/room_view.h"
+#include "online/rooms/rooms.h"
+
+namespace Tamrick::inline Dunmere {
+namespace {
+
+using online::Rooms;
+
+constexpr char kRestartCall[] = "RestartAllClients";
+constexpr float kStartDelay = 2;
+
+template <class T>
+void ReadFromRoom(const char* key, T& value) {
+  value = Rooms().Room().properties.Get<T>(key).value_or(value);
+}
+
+}  // namespace
+
+std::string MinutesAndSeconds(double seconds) {
+  const int whole = static_cast<int>(std::clamp(seconds, 0.0, 359'999.0));
+  return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+void MultiplayerServer::OnAwake() {
+  view->Declare(Constants::ON_RESPAWN_MASTER_CLIENT, online::Sender::Master, this,
+                &MultiplayerServer::OnRespawnMasterClient);
+  view->Declare(kRestartCall, online::Sender::Master, this, &MultiplayerServer::RestartAllClients);
+  gameZoneMP = FindByTag(Tag::SPAWN_POINT)->Get<Dunmere::GameZoneMP>();
+  GetInitalRoomPropeties();
+}
+
+// The state is read only here: from now on the two remote calls tell of starts and restarts.
+void MultiplayerServer::GetInitalRoomPropeties() {
+  ReadFromRoom(GameProperties::MPGameType, gameType_);
+  ReadFromRoom(GameProperties::GameState, m_State);
+  if (m_State > GameState::GameOver) m_State = GameState::Waiting;
+  OnCustomRoomPropertiesChanged();
+}
+
+void MultiplayerServer::OnCustomRoomPropertiesChanged() {
+  ReadFromRoom(GameProperties::RoundStartTime, roundStartTime_);
+  if (gameType_ == MPGameType::DeathMatch) return;
+  ReadFromRoom(GameProperties::GoodTeamScore, goodTeamScore);
+  ReadFromRoom(GameProperties::BadTeamScore, badTeamScore);
+}
+
+void MultiplayerServer::OnStart() {
+  if (Rooms().IsMaster() && m_State == GameState::Waiting) PublishRound(GameState::Waiting);
+}
+
+void MultiplayerServer::OnUpdate() {
+  if (m_State == GameState::GameOver) {
+    m_EndRoundTime += Clock::RealDelta();
+    if (m_EndRoundTime > GameTimeOut && Rooms().IsMaster() && !starting_) RestartRound();
+  } else if (m_State == GameState::Running && gameType_ < MPGameType::Any && Rooms().InRoom()) {
+    if (IsRoundFinisehd()) {
+      m_State = GameState::GameOver;
+      GameManager::instance()->GameOver();
+    } else {
+      timePassed = Rooms().Time() - roundStartTime_;
+      SetTimeLeftString(timePassed);
+    }
+  }
+}
+
+void MultiplayerServer::OnGameOverFlagMatch() { gameZoneMP->OnGameOver(); }
+
+void MultiplayerServer::SetUpTotalPlayersItem() {
+  const auto count = [](Team team) {
+    return static_cast<int>(std::ranges::count(Rooms().Players(), team, GetPlayerTeam));
+  };
+  TotalSpectrators = count(Team::spectrator);
+  TotalGoodPlayers = count(Team::good);
+  TotalBadPlayers = count(Team::bad);
+  TotalNonePlayers = count(Team::none);
+}
+
+void MultiplayerServer::StartWhenEnoughPlayers() {
+  SetUpTotalPlayersItem();
+  const bool enough = gameType_ == MPGameType::DeathMatch
+                          ? TotalNonePlayers >= 2
+                          : HasSides(gameType_) && TotalGoodPlayers >= 1 && TotalBadPlayers >= 1;
+  if (!enough || m_State != GameState::Waiting || !Rooms().IsMaster() || std::exchange(starting_, true)) return;
+  After(kStartDelay, &MultiplayerServer::RespawnMasterClient);
+}
+
+void MultiplayerServer::PublishRound(GameState state) {
+  Rooms().SetRoomProperties({{GameProperties::GoodTeamScore, 0},
+                             {GameProperties::BadTeamScore, 0},
+                             {GameProperties::RoundStartTime, Rooms().Time()},
+                             {GameProperties::GameState, state}});
+}
+
+void MultiplayerServer::RespawnMasterClient() {
+  if (!Rooms().IsMaster()) return;
+  PublishRound(GameState::Running);
+  if (const auto& player = GameManager::instance()->playerController) player->RespawnMasterClient();
+  view->Call(Constants::ON_RESPAWN_MASTER_CLIENT, online::Target::AllThroughServer);
+}
+
+void MultiplayerServer::RestartRound() {
+  starting_ = true;
+  PublishRound(GameState::Running);
+  view->Call(kRestartCall, online::Target::AllThroughServer);
+}
+
+void MultiplayerServer::OnRespawnMasterClient() {
+  m_State = GameState::Running;
+  timePassed = 0;
+  m_EndRoundTime = 0;
+  starting_ = false;
+  OnCustomRoomPropertiesChanged();
+}
+
+void MultiplayerServer::RestartAllClients() {
+  OnRespawnMasterClient();
+  GameManager::instance()->InvokeEvent(UIActionType::GAME_RESTART);
+}
+
+}  // namespace Tamrick::inline Dunmere

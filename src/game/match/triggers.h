@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/data/pool_type.h"
+#include "game/prelude.h"
+
+namespace Tamrick::Dunmere::Player {
+class PlayerController;
+}
+
+namespace Tamrick::inline Dunmere {
+
+// The living player whose collider that is, if any.
+Ref<PlayerController> LivingPlayerOf(const Collider& collider);
+
+// The pickup that a kill leaves. It exists on the killer's client only.
+class CollectReward : public Component {
+ public:
+  PoolType poolType{};
+  Event<> onCollected;
+
+  void TriggerEntered(Collider& other) override;
+};
+
+// A kill volume.
+class DieCollider : public Component {
+ public:
+  void TriggerEntered(Collider& other) override;
+};
+
+}  // namespace Tamrick::inline Dunmere
