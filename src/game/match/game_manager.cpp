@@ -38,7 +38,8 @@ void GameManager::Created() {
 void GameManager::Enabled() {
   PanelBase::SendMessageToGameManager.Add(this, &GameManager::InvokeEvent);
   MissonManager::SendMsgOnMissionCompletion.Add(this, &GameManager::OnMissionCompleted);
-  AchivementInGameManager::SendMsgOnAchivementCompletionCompletion.Add(this, &GameManager::OnMissionCompleted);
+  AchivementInGameManager::SendMsgOnAchivementCompletionCompletion.Add(this,
+                                                                       &GameManager::OnMissionCompleted);
   GameDataManager::ShowUI.Add(this, &GameManager::OnKill);
   loadingObject->SetActive(false);
 }
@@ -116,7 +117,9 @@ void GameManager::OnCrouch(bool isCrouching) { gameUIManager->SetCrouch(isCrouch
 
 void GameManager::OnWeaponChange(int weaponIndex) { gameUIManager->WeaponChange(weaponIndex); }
 
-void GameManager::OnGrenadeThrow(int remainGrenadeCount) { gameUIManager->OnGrenadeThrough(remainGrenadeCount); }
+void GameManager::OnGrenadeThrow(int remainGrenadeCount) {
+  gameUIManager->OnGrenadeThrough(remainGrenadeCount);
+}
 
 void GameManager::ShowWhoIsDiedInUI(const WhoKilled& whoKilled) {
   panelManager->SendMessageToGameInfo(MessageType::KilledType, whoKilled);

@@ -12,14 +12,15 @@ constexpr float kFarthest = std::numeric_limits<float>::max();
 
 }  // namespace
 
-std::vector<GameZoneMP::SpawnPointInfo> GameZoneMP::BuildSpawnPointsInfo(const SpawnList& points,
-                                                                         const std::vector<Vec3>& others) const {
+std::vector<GameZoneMP::SpawnPointInfo> GameZoneMP::BuildSpawnPointsInfo(
+    const SpawnList& points, const std::vector<Vec3>& others) const {
   std::vector<SpawnPointInfo> infos;
   for (const auto& point : points) infos.push_back(CreateSpawnPointInfo(*point, others));
   return infos;
 }
 
-GameZoneMP::SpawnPointInfo GameZoneMP::CreateSpawnPointInfo(SpawnPoint& point, const std::vector<Vec3>& others) const {
+GameZoneMP::SpawnPointInfo GameZoneMP::CreateSpawnPointInfo(SpawnPoint& point,
+                                                            const std::vector<Vec3>& others) const {
   SpawnPointInfo info{point, kFarthest};
   for (const Vec3 other : others) {
     const Vec3 away = other - point.Transform().Position();
@@ -33,7 +34,8 @@ GameZoneMP::SpawnPointInfo GameZoneMP::CreateSpawnPointInfo(SpawnPoint& point, c
 }
 
 bool GameZoneMP::GrabOptimalSpawnPoints(const std::vector<SpawnPointInfo>& infos,
-                                        std::vector<Ref<SpawnPoint>>& selected, float Minimal, float Maximal) {
+                                        std::vector<Ref<SpawnPoint>>& selected, float Minimal,
+                                        float Maximal) {
   for (const SpawnPointInfo& info : infos) {
     if (info.DistMin >= Minimal && info.DistMin <= Maximal) selected.push_back(info.SPoint);
   }
@@ -42,9 +44,10 @@ bool GameZoneMP::GrabOptimalSpawnPoints(const std::vector<SpawnPointInfo>& infos
 
 Ref<SpawnPoint> GameZoneDeathMatch::GetPlayerSpawnPoint(const std::vector<Vec3>& others) const {
   const auto infos = BuildSpawnPointsInfo(PlayerSpawns, others);
-  const std::pair<float, float> bands[] = {{SpawnSetup.OptimalSpawnDistanceMin, SpawnSetup.OptimalSpawnDistanceMax},
-                                           {SpawnSetup.OptimalSpawnDistanceMin, kFarthest},
-                                           {SpawnSetup.MinimalSpawnDistanceToOtherPlayers, kFarthest}};
+  const std::pair<float, float> bands[] = {
+      {SpawnSetup.OptimalSpawnDistanceMin, SpawnSetup.OptimalSpawnDistanceMax},
+      {SpawnSetup.OptimalSpawnDistanceMin, kFarthest},
+      {SpawnSetup.MinimalSpawnDistanceToOtherPlayers, kFarthest}};
   std::vector<Ref<SpawnPoint>> selected;
   for (const auto& [nearest, farthest] : bands) {
     if (GrabOptimalSpawnPoints(infos, selected, nearest, farthest)) return Random::Among(selected);
@@ -60,9 +63,13 @@ Ref<SpawnPoint> GameZoneDeathMatch::SpawnPointFor(Team) const {
   return GetPlayerSpawnPoint(others);
 }
 
-Ref<SpawnPoint> GameTeamEliminationMatch::GetGoodPlayerSpawnPoint() const { return Random::Among(PlayerSpawnsGood); }
+Ref<SpawnPoint> GameTeamEliminationMatch::GetGoodPlayerSpawnPoint() const {
+  return Random::Among(PlayerSpawnsGood);
+}
 
-Ref<SpawnPoint> GameTeamEliminationMatch::GetBadPlayerSpawnPoint() const { return Random::Among(PlayerSpawnsBad); }
+Ref<SpawnPoint> GameTeamEliminationMatch::GetBadPlayerSpawnPoint() const {
+  return Random::Among(PlayerSpawnsBad);
+}
 
 Ref<SpawnPoint> GameTeamEliminationMatch::SpawnPointFor(Team team) const {
   if (team == Team::good) return GetGoodPlayerSpawnPoint();

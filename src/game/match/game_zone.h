@@ -36,10 +36,11 @@ class GameZoneMP : public Component {
   virtual Ref<SpawnPoint> SpawnPointFor(Team team) const = 0;
   virtual void OnGameOver() {}
 
-  std::vector<SpawnPointInfo> BuildSpawnPointsInfo(const SpawnList& points, const std::vector<Vec3>& others) const;
+  std::vector<SpawnPointInfo> BuildSpawnPointsInfo(const SpawnList& points,
+                                                   const std::vector<Vec3>& others) const;
   SpawnPointInfo CreateSpawnPointInfo(SpawnPoint& point, const std::vector<Vec3>& others) const;
-  static bool GrabOptimalSpawnPoints(const std::vector<SpawnPointInfo>& infos, std::vector<Ref<SpawnPoint>>& selected,
-                                     float Minimal, float Maximal);
+  static bool GrabOptimalSpawnPoints(const std::vector<SpawnPointInfo>& infos,
+                                     std::vector<Ref<SpawnPoint>>& selected, float Minimal, float Maximal);
 };
 
 class GameZoneDeathMatch : public GameZoneMP {

@@ -15,13 +15,12 @@ struct Streak {
 };
 
 // By KillType.
-constexpr Streak kStreaks[] = {
-    {&PlayerProfile::DoubleKills, &GunServerData::doubleKill, &CurrentGame::doubleKill, GameDataType::DoubleKill,
-     MissionType::DoubleKill},
-    {&PlayerProfile::TripleKills, &GunServerData::tripleKill, &CurrentGame::trippleKill, GameDataType::TripleKill,
-     MissionType::TripleKill},
-    {&PlayerProfile::QuadKill, &GunServerData::quadKill, &CurrentGame::quadKill, GameDataType::QuadKill,
-     MissionType::QuadKill}};
+constexpr Streak kStreaks[] = {{&PlayerProfile::DoubleKills, &GunServerData::doubleKill,
+                                &CurrentGame::doubleKill, GameDataType::DoubleKill, MissionType::DoubleKill},
+                               {&PlayerProfile::TripleKills, &GunServerData::tripleKill,
+                                &CurrentGame::trippleKill, GameDataType::TripleKill, MissionType::TripleKill},
+                               {&PlayerProfile::QuadKill, &GunServerData::quadKill, &CurrentGame::quadKill,
+                                GameDataType::QuadKill, MissionType::QuadKill}};
 
 // A record also says that the gun is owned, and a peer names the weapon of a kill. So a missing one is made
 // only for a gun of the loadout, and with what is fitted, which the next launch would otherwise take off.
@@ -35,7 +34,8 @@ GunServerData* RecordOf(PlayerData& player, const GunScriptableData& gun) {
 
 }  // namespace
 
-void GameDataManager::UpdateMissionRelatedToGun(const std::string& weaponId, float distance, bool isHeadShot) {
+void GameDataManager::UpdateMissionRelatedToGun(const std::string& weaponId, float distance,
+                                                bool isHeadShot) {
   const GunScriptableData* gun = DataManager::instance()->GetGun(weaponId);
   GunServerData* record = gun ? RecordOf(playerData, *gun) : nullptr;
   if (!record) return ShowUI(GameDataType::Kill);
@@ -63,7 +63,8 @@ void GameDataManager::UpdateMissionRelatedToGun(const std::string& weaponId, flo
 }
 
 void GameDataManager::Report(MissionType type, const std::string& weaponId, int score) {
-  missionManager.UpdateMissionStatus({type, currentGame.GetGameMode(), currentGame.GetMapName(), weaponId, score});
+  missionManager.UpdateMissionStatus(
+      {type, currentGame.GetGameMode(), currentGame.GetMapName(), weaponId, score});
 }
 
 bool GameDataManager::IsLongShot(const GunScriptableData& gun, float distance) {

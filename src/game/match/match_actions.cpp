@@ -87,8 +87,8 @@ void GameManager::TapToPlay() {
 void GameManager::SpawnPlayerInsideGame(const SpawnPoint& spawnPosition, Team team) {
   PlayerData& playerData = DataManager::instance()->playerData;
   const Object& point = spawnPosition.Transform();
-  Object& player = online::InstantiateInRoom(playerData.CurrentCharacter()->GetCharacterPrefabPath(), point.Position(),
-                                             point.Rotation(), {team});
+  Object& player = online::InstantiateInRoom(playerData.CurrentCharacter()->GetCharacterPrefabPath(),
+                                             point.Position(), point.Rotation(), {team});
   player.FindChild("MainRoot")->SetActive(true);
   playerController = player.Get<PlayerController>();
   playerController->InstantiateHands(playerData);

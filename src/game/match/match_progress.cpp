@@ -13,8 +13,9 @@ void MissonManager::UpdateMissionStatus(const MissionReport& report) {
 
 void MissonManager::PostMissionData() const {
   if (missionData.playerMissions.empty()) return;
-  Post(Constants::MISSION_POST_URL, {{Constants::EMAIL_PARAM, DataManager::instance()->playerProfile.PlayerId},
-                                     {Constants::DATA_PARAM, ToJson(missionData.playerMissions)}});
+  Post(Constants::MISSION_POST_URL,
+       {{Constants::EMAIL_PARAM, DataManager::instance()->playerProfile.PlayerId},
+        {Constants::DATA_PARAM, ToJson(missionData.playerMissions)}});
 }
 
 void MissonManager::UpdateMission(PlayerMission& mission, const MissionReport& report) {
@@ -24,7 +25,8 @@ void MissonManager::UpdateMission(PlayerMission& mission, const MissionReport& r
   if (mission.CurrentCompleted >= mission.TotalToComplete) OnMissionCompleted(mission);
 }
 
-bool MissonManager::CheckMissionDependant(const MissionDependant& missionDependent, const MissionReport& report) {
+bool MissonManager::CheckMissionDependant(const MissionDependant& missionDependent,
+                                          const MissionReport& report) {
   switch (missionDependent.mDType) {
     case MissionDependantType::Weapon:
       return missionDependent.mDTypeId == report.weaponeId;

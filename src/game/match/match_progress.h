@@ -41,7 +41,8 @@ class AchivementInGameManager {
  public:
   static inline Event<GameDataType> SendMsgOnAchivementCompletionCompletion;
 
-  explicit AchivementInGameManager(std::vector<Achivement>& achivementList) : achivementList(achivementList) {}
+  explicit AchivementInGameManager(std::vector<Achivement>& achivementList)
+      : achivementList(achivementList) {}
 
   void UpdateAchivement();
 

@@ -73,7 +73,8 @@ bool GameManager::HasWon() const {
   const auto best = GetBestPlayerInMatch();
   if (GameType == MPGameType::DeathMatch) return best && best->playerId == playerManager.GetPlayerID();
   const int good = multiPlayerServer->GoodTeamScore(), bad = multiPlayerServer->BadTeamScore();
-  return (playerController->Team == Team::good && good > bad) || (playerController->Team == Team::bad && bad > good);
+  return (playerController->Team == Team::good && good > bad) ||
+         (playerController->Team == Team::bad && bad > good);
 }
 
 void GameManager::SetCurrentGameOverData() {

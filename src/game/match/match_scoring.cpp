@@ -29,14 +29,17 @@ int PointsOf(PoolType reward) {
   }
 }
 
-bool IsFirearm(WeaponCategory category) { return category == WeaponCategory::Gun || category == WeaponCategory::Pistol; }
+bool IsFirearm(WeaponCategory category) {
+  return category == WeaponCategory::Gun || category == WeaponCategory::Pistol;
+}
 
 std::optional<PoolType> RewardFor(const std::string& hitTag, WeaponCategory category) {
   if (category == WeaponCategory::Knife) return PoolType::CollectReward_Knife;
   if (category == WeaponCategory::Grenade) return PoolType::CollectReward_Grenade;
   if (!IsFirearm(category)) return std::nullopt;
   if (hitTag == Tag::HEAD) return PoolType::CollectReward_HeadShot;
-  if (hitTag == Tag::TORSO || hitTag == Tag::LEG || hitTag == Tag::HAND) return PoolType::CollectReward_BodyShot;
+  if (hitTag == Tag::TORSO || hitTag == Tag::LEG || hitTag == Tag::HAND)
+    return PoolType::CollectReward_BodyShot;
   return std::nullopt;
 }
 

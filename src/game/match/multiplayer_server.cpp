@@ -88,7 +88,8 @@ void MultiplayerServer::StartWhenEnoughPlayers() {
   const bool enough = gameType_ == MPGameType::DeathMatch
                           ? TotalNonePlayers >= 2
                           : HasSides(gameType_) && TotalGoodPlayers >= 1 && TotalBadPlayers >= 1;
-  if (!enough || m_State != GameState::Waiting || !Rooms().IsMaster() || std::exchange(starting_, true)) return;
+  if (!enough || m_State != GameState::Waiting || !Rooms().IsMaster() || std::exchange(starting_, true))
+    return;
   After(kStartDelay, &MultiplayerServer::RespawnMasterClient);
 }
 

@@ -40,7 +40,9 @@ void PickUpBase::OnPickupCall(int viewId) {
   if (player && CanBePickedUpBy(*player)) OnPickup(*player);
 }
 
-Ref<PickUpIntel> PickUpIntel::GetFlag(Dunmere::Team team) { return team == Team::good ? GoodTeamIntel : BadTeamIntel; }
+Ref<PickUpIntel> PickUpIntel::GetFlag(Dunmere::Team team) {
+  return team == Team::good ? GoodTeamIntel : BadTeamIntel;
+}
 
 Team PickUpIntel::GetOtherTeam(Dunmere::Team team) { return team == Team::good ? Team::bad : Team::good; }
 
