@@ -1,10 +1,18 @@
 #include "engine/render/drawing.h"
 
-#include "engine/app/display.h"
-#include "engine/render/gl.h"
+#include <list>
+#include <span>
+
+#include "engine/render/off_screen.h"
+#include "engine/render/shaders.h"
+#include "engine/render/view.h"
 
 namespace engine {
 namespace {
+
+// Of the cameras' targets, and of the world on its way to the window.
+std::list<OffScreen> targets;
+std::optional<OffScreen> stage;
 
 void BindWindow() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -12,18 +20,80 @@ void BindWindow() {
   for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST}) glDisable(feature);
 }
 
+void ClearTo(float alpha) {
+  glClearColor(0, 0, 0, alpha);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+const Quality& CurrentQuality() { return kQualities[Display::Quality()]; }
+
+void Look(const Camera& camera, const DrawList& list) {
+  const Vec2 size = camera.PixelSize();
+  const Object& owner = camera.Owner();
+  DrawView(list, View(camera, owner.Position(), owner.Rotation(), size.x / size.y, CurrentQuality()));
+}
+
+void DrawTarget(const Camera& camera, const DrawList& list) {
+  auto buffer = std::ranges::find(targets, camera.target, &OffScreen::picture);
+  if (buffer == targets.end()) buffer = targets.emplace(buffer, camera.target, 0);
+  buffer->Bind();
+  Look(camera, list);
+}
+
+// Cameras with no overlay between them share one picture, which may be smaller than the window or smoothed.
+void DrawToWindow(std::span<Camera* const> cameras, const DrawList& list) {
+  if (cameras.empty()) return;
+  const bool isPreview = cameras.front()->backdrop == Backdrop::Earlier;
+  const Quality& quality = CurrentQuality();
+  const int samples = isPreview ? quality.previewSamples : quality.samples;
+  const Vec2 size = glm::max(glm::round(Display::size * (isPreview ? 1 : quality.resolution)), Vec2(1));
+  BindWindow();
+  if (!samples && size == Display::size) {
+    for (const Camera* camera : cameras) Look(*camera, list);
+    return;
+  }
+
+  if (!stage || stage->picture->Size() != size || stage->samples != samples)
+    stage.emplace(Texture::Blank(size.x, size.y), samples);
+  stage->Bind();
+  if (isPreview) ClearTo(0);
+  for (const Camera* camera : cameras) Look(*camera, list);
+  stage->Finish();
+
+  BindWindow();
+  if (isPreview) glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  stage->picture->Bind();
+  CopyProgram().Use();
+  CoverViewport();
+}
+
 }  // namespace
 
 void Drawing::DrawFrame(std::vector<Overlay> overlays) {
   counts = {};
-  BindWindow();
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  std::erase_if(targets, [](const OffScreen& buffer) { return buffer.picture.use_count() == 1; });
+  const DrawList list(Drawable::AllLive());
+  std::vector<Camera*> cameras = Camera::AllLive();
+  std::ranges::stable_sort(cameras, {}, &Camera::depth);
   std::ranges::stable_sort(overlays, {}, &Overlay::depth);
+
+  for (Camera* camera : cameras) {
+    if (camera->target && camera->TakeRefresh()) DrawTarget(*camera, list);
+  }
+  std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
+
+  BindWindow();
+  ClearTo(1);
+  auto next = cameras.begin();
   for (const Overlay& overlay : overlays) {
+    const auto above = std::ranges::upper_bound(next, cameras.end(), overlay.depth, {}, &Camera::depth);
+    DrawToWindow({std::exchange(next, above), above}, list);
     BindWindow();
     overlay.paint();
   }
+  DrawToWindow({next, cameras.end()}, list);
+  BindWindow();
 }
 
 Bitmap Drawing::ReadWindow() {

@@ -50,11 +50,21 @@ GLint Program::Uniform(const char* name) {
   return uniforms_.emplace_back(name, glGetUniformLocation(handle_, name)).second;
 }
 
-void SetSampling(GLenum shrunk, GLenum enlarged, GLenum wrap) {
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+void SetSampling(GLenum shrunk, GLenum enlarged, GLenum wrap, GLenum kind) {
+  glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, shrunk);
+  glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, enlarged);
+  glTexParameteri(kind, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(kind, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(kind, GL_TEXTURE_WRAP_R, wrap);
+}
+
+void SetAttributes(size_t stride, std::initializer_list<Attribute> attributes) {
+  GLuint location = 0;
+  for (const auto& [count, type, offset] : attributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, count, type, type != GL_FLOAT, stride,
+                          reinterpret_cast<const void*>(offset));
+  }
 }
 
 void DrawTriangles(int firstVertex, int vertexCount) {

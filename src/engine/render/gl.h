@@ -34,8 +34,18 @@ class Program {
   std::vector<std::pair<const char*, GLint>> uniforms_;
 };
 
-// Of the bound 2D texture.
-void SetSampling(GLenum shrunk, GLenum enlarged, GLenum wrap);
+inline Vec3 ToVec3(Color color) { return {color.r, color.g, color.b}; }
+
+// Of the bound texture.
+void SetSampling(GLenum shrunk, GLenum enlarged, GLenum wrap, GLenum kind = GL_TEXTURE_2D);
+
+struct Attribute {
+  int count;
+  GLenum type;  // bytes are read as 0 to 1
+  size_t offset;
+};
+// Locations from 0 on, out of the bound buffer into the bound vertex array.
+void SetAttributes(size_t stride, std::initializer_list<Attribute> attributes);
 
 // Every draw goes through one of these two, which count it.
 void DrawTriangles(int firstVertex, int vertexCount);

@@ -1,0 +1,71 @@
+#include "engine/render/model.h"
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+namespace {
+
+MeshData Merge(const std::vector<std::shared_ptr<Mesh>>& parts) {
+  MeshData merged;
+  for (size_t part = 0; part < parts.size(); ++part) {
+    const MeshData& data = parts[part]->Data();
+    for (const uint32_t index : data.indices) merged.indices.push_back(index + merged.vertices.size());
+    for (const Vertex& vertex : data.vertices) merged.vertices.emplace_back(vertex).slot = part;
+  }
+  return merged;
+}
+
+bool IsWithinAnotherFigure(const Figure& figure) {
+  const auto parent = figure.Owner().Parent();
+  const auto outer = parent ? parent->GetInParents<Figure>() : nullptr;
+  return outer && outer->IsEnabled();
+}
+
+}  // namespace
+
+void Model::SetOwnTexture(std::shared_ptr<Texture> texture) {
+  material = std::make_shared<Material>(material ? *material : Material());
+  material->texture = std::move(texture);
+}
+
+void Model::Describe(DrawList& list) {
+  if (!mesh || !material || takenByFigureFor_ == list.number) return;
+  MeshDraw draw{mesh.get(), *material, Owner().layer};
+  draw.AddPart(Owner().WorldMatrix(), mesh->Bounds());
+  list.meshes.push_back(std::move(draw));
+}
+
+std::vector<Figure::Batch> Figure::TakeModels(const DrawList& list) {
+  std::vector<Batch> batches;
+  Owner().VisitComponents(Among::Active, [&](Component& component) {
+    auto* model = dynamic_cast<Model*>(&component);
+    if (!model || !model->IsEnabled() || !model->mesh || !model->material) return true;
+    model->takenByFigureFor_ = list.number;
+    auto batch = std::ranges::find_if(batches, [&](const Batch& each) {
+      return each.material == *model->material && each.parts.size() < kPartsPerDraw;
+    });
+    if (batch == batches.end()) batch = batches.insert(batch, {*model->material});
+    batch->parts.push_back(model->mesh);
+    batch->joints.push_back(&model->Owner());
+    return true;
+  });
+  return batches;
+}
+
+void Figure::Describe(DrawList& list) {
+  if (IsWithinAnotherFigure(*this)) return;
+  const std::vector<Batch> batches = TakeModels(list);
+  merged_.resize(batches.size());
+  for (size_t index = 0; index < batches.size(); ++index) {
+    const auto& [material, parts, joints] = batches[index];
+    Merged& merged = merged_[index];
+    if (merged.parts != parts) merged = {parts, std::make_shared<Mesh>([all = parts] { return Merge(all); })};
+
+    MeshDraw draw{merged.mesh.get(), material, Owner().layer};
+    for (size_t part = 0; part < parts.size(); ++part)
+      draw.AddPart(joints[part]->WorldMatrix(), parts[part]->Bounds());
+    list.meshes.push_back(std::move(draw));
+  }
+}
+
+}  // namespace engine
