@@ -83,7 +83,8 @@ void BakedScenery::UploadTextures(const std::vector<Texture::Maker>& makers) {
   std::vector<Pixel> pixels;
   for (const auto& make : makers) {
     const Bitmap bitmap = make();
-    if (bitmap.width != kSide || bitmap.height != kSide) throw std::logic_error("a texture of the wrong size");
+    if (bitmap.width != kSide || bitmap.height != kSide)
+      throw std::logic_error("a texture of the wrong size");
     pixels.insert(pixels.end(), bitmap.pixels.begin(), bitmap.pixels.end());
   }
   if (pixels.empty()) pixels.assign(kSide * kSide, ToPixel({}));
@@ -137,7 +138,9 @@ void BakedScenery::DrawShadowMap(int side) {
 void BakedScenery::Prepare(const View& view, bool seeThrough) {
   const int side = Length(ToVec3(air_.sun)) > 0.02f ? view.quality.shadowSide : 0;
   if (side && side != shadowSide_) DrawShadowMap(side);
-  const Shadows shadows = !side ? Shadows::Blurred : view.quality.softShadows ? Shadows::Soft : Shadows::Sharp;
+  const Shadows shadows = !side                      ? Shadows::Blurred
+                          : view.quality.softShadows ? Shadows::Soft
+                                                     : Shadows::Sharp;
 
   Program& program = SceneryProgram(shadows, seeThrough);
   view.Apply(program, air_);

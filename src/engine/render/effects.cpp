@@ -91,8 +91,8 @@ void Particles::Describe(DrawList& list) {
 
     const Vec3 centre = style.attached ? Owner().ToWorld(particle.position) : particle.position;
     const Vec3 right(std::cos(particle.angle) * half, std::sin(particle.angle) * half, 0);
-    FlatDraw flat{FlatDraw::kFacing, &style.sprite, color, style.glow, Owner().layer, centre, right,
-                  {-right.y, right.x, 0}};
+    FlatDraw flat{FlatDraw::kFacing, &style.sprite, color, style.glow,
+                  Owner().layer,     centre,        right, {-right.y, right.x, 0}};
     if (style.streak > 0) {
       const Vec3 velocity = style.attached ? Owner().Rotation() * particle.velocity : particle.velocity;
       flat.kind = FlatDraw::kRibbon;

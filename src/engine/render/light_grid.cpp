@@ -84,7 +84,8 @@ void LightGrid::AddArea(Vec3 a, Vec3 b, Vec3 c, std::vector<float>& areas) const
   AddArea((a + b) / 2.f, b, c, areas);
 }
 
-// Carries parallel light through the grid a slice at a time. It blurs as it goes, like light from a wide source.
+// Carries parallel light through the grid a slice at a time. It blurs as it goes, like light from a wide
+// source.
 void LightGrid::AddLightFrom(Vec3 direction, float strength, std::vector<float>& total) const {
   const Vec3 lengths = glm::abs(direction);
   const int along = lengths.y >= std::max(lengths.x, lengths.z) ? 1 : lengths.x > lengths.z ? 0 : 2;
@@ -137,7 +138,8 @@ std::vector<float> LightGrid::SkyShare() const {
 void LightGrid::AddLamp(const Lamp& lamp, std::vector<Vec3>& light) const {
   const Vec3 source = (lamp.position - origin_) / kCell;
   const float range = lamp.range / kCell;
-  const Cell low = glm::max(Floor(source - range), Cell(0)), high = glm::min(Floor(source + range), size_ - 1);
+  const Cell low = glm::max(Floor(source - range), Cell(0)),
+             high = glm::min(Floor(source + range), size_ - 1);
   for (int z = low.z; z <= high.z; ++z) {
     for (int y = low.y; y <= high.y; ++y) {
       for (int x = low.x; x <= high.x; ++x) {

@@ -42,7 +42,8 @@ void OffScreen::Finish() const {
 }
 
 KeptGlState::KeptGlState() {
-  for (size_t index = 0; index < kSwitches.size(); ++index) switchedOn_[index] = glIsEnabled(kSwitches[index]);
+  for (size_t index = 0; index < kSwitches.size(); ++index)
+    switchedOn_[index] = glIsEnabled(kSwitches[index]);
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frameBuffer_);
   glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
   glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &layout_);

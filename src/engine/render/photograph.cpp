@@ -26,7 +26,8 @@ Bitmap Shrunk(const Bitmap& large, int factor) {
         sum += Vec4(pixel.r, pixel.g, pixel.b, pixel.a);
       }
       if (sum.a == 0) continue;
-      small.At(x, y) = ToPixel({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 255 / (factor * factor)});
+      small.At(x, y) =
+          ToPixel({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 255 / (factor * factor)});
     }
   }
   return small;

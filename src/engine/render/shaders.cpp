@@ -219,8 +219,9 @@ Program& ModelProgram(bool textured) {
   static std::optional<Program> programs[2];
   auto& program = programs[textured];
   if (program) return *program;
-  return program.emplace(kModelVertex, kModelFragment,
-                         fmt::format("#define TEXTURED {:d}\n#define PARTS {}", textured, Figure::kPartsPerDraw));
+  return program.emplace(
+      kModelVertex, kModelFragment,
+      fmt::format("#define TEXTURED {:d}\n#define PARTS {}", textured, Figure::kPartsPerDraw));
 }
 
 Program& FlatProgram() {
