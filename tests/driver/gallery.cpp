@@ -78,7 +78,7 @@ void Values(Object& panel) {
 }
 
 void Rooms(Object& panel) {
-  ScrollView& list = theme::ScrollList(panel, "rooms", {.padding = {.right = 10}});
+  ScrollView& list = theme::ScrollList(panel, "rooms");
   ToggleSet& set = panel.Add<ToggleSet>();
   for (int i = 1; i <= 30; ++i) {
     Object& row = theme::Card<Toggle>(*list.content, fmt::format("room-{}", i), {.set = set}).Owner();

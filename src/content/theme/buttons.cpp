@@ -25,7 +25,7 @@ constexpr Style kStyles[] = {
     {{kRaised, Shade(0.84f), kCardCut, kLine.Scaled(1.15f)},
      {kAccent.WithAlpha(0.16f), {}, kCardCut, kAccent, 2}},
     {{kInk.WithAlpha(0.4f), {}, kDisc, kWhite.WithAlpha(0.55f), 2}, {kAccent.WithAlpha(0.5f), {}, kDisc}},
-    {{kPanel.WithAlpha(0.92f), Shade(0.85f)}, {kAccent.WithAlpha(0.06f), {1, 1, 1, 7}}, 26, true},
+    {{kRaised.WithAlpha(0.92f), Shade(0.8f)}, {kAccent.WithAlpha(0.06f), {1, 1, 1, 7}}, 26, true},
 };
 
 void AddContent(Control& control, Look look, std::string label, const ControlOptions& options) {
@@ -67,7 +67,8 @@ void ShowStates(Control& control, Look look) {
   Image& veil = AddImage(object, {.color = kClear, .corners = style.face.corners});
   Ref<Image> underline;
   if (look == Look::Tab) underline = Block(object, object.name + "-underline", BottomBand(3), kAccent);
-  const Color greyed = style.face.color.a > 0.5f ? kRaised.WithAlpha(look == Look::Main ? 1 : 0.85f) : kClear;
+  const Color cover = look == Look::Main ? kRaised : kPanel.WithAlpha(0.85f);
+  const Color greyed = style.face.color.a > 0.5f ? cover : kClear;
 
   control.restyle = [&control, &style, &chosen, &veil, underline, greyed](ControlState state) {
     chosen.SetEnabled(state.on);

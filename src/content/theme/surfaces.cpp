@@ -5,6 +5,7 @@ namespace content::theme {
 namespace {
 
 constexpr float kHeader = 68;
+constexpr float kThumbGutter = 10;
 
 // By Surface.
 constexpr Finish kSurfaces[] = {
@@ -123,8 +124,8 @@ ScrollView& ScrollList(Object& parent, std::string name, const ListOptions& opti
   view.horizontal = options.horizontal;
 
   Object& content = Area(window, name + "-content", options.horizontal ? LeftBand(0) : TopBand(0));
-  const Flow flow{
-      .gap = options.gap, .padding = options.padding, .cell = options.cell, .columns = options.columns};
+  Flow flow{.gap = options.gap, .padding = options.padding, .cell = options.cell, .columns = options.columns};
+  if (!options.horizontal) flow.padding.right = std::max(flow.padding.right, kThumbGutter);
   view.content = options.cell.y > 0   ? AsGrid(content, flow)
                  : options.horizontal ? AsRow(content, flow)
                                       : AsColumn(content, flow);
