@@ -131,7 +131,7 @@ BodyRig BuildBodyRig(Object& body, CharacterAccessories character) {
   auto& wardrobe = body.Add<StoreCharacter>();
   wardrobe.jacket = Wardrobe(*rig.chest, "jacket", Vest, CharacterAccessories::LiuetenantJacket, kCharacters);
   wardrobe.mask = Wardrobe(*rig.head, "mask", Helmet, CharacterAccessories::LiuetenantMask, kCharacters + 1);
-  body.Add<Figure>();
+  body.Add<PosedModels>();
   body.Add<ContactShadow>();
   body.Add<Animator>(BodyMotions());
   return rig;

@@ -152,7 +152,7 @@ HandRig BuildHandRig(Object& model, WeaponType type, GunAccessories scope) {
     leftHandsErrand = points.magazine + Vec3(-0.01f, -0.1f, 0);
   }
   AddArms(rig, grip, leftHand);
-  arms.Add<Figure>();
+  arms.Add<PosedModels>();
   arms.Add<Animator>(HandMotions(type, leftHandsErrand - leftHand));
   return rig;
 }

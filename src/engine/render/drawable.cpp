@@ -35,7 +35,7 @@ DrawList::DrawList(const std::vector<Drawable*>& drawables) : number(++listsMade
   // Figures go first, so that the models they take know not to describe themselves.
   for (const bool figures : {true, false}) {
     for (Drawable* drawable : drawables) {
-      if ((typeid(*drawable) == typeid(Figure)) != figures) continue;
+      if ((typeid(*drawable) == typeid(PosedModels)) != figures) continue;
       drawable->Guard("Describe", [&] { drawable->Describe(*this); });
     }
   }

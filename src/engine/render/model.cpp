@@ -15,9 +15,9 @@ MeshData Merge(const std::vector<std::shared_ptr<Mesh>>& parts) {
   return merged;
 }
 
-bool IsWithinAnotherFigure(const Figure& figure) {
+bool IsWithinOthers(const PosedModels& figure) {
   const auto parent = figure.Owner().Parent();
-  const auto outer = parent ? parent->GetInParents<Figure>() : nullptr;
+  const auto outer = parent ? parent->GetInParents<PosedModels>() : nullptr;
   return outer && outer->IsEnabled();
 }
 
@@ -35,7 +35,7 @@ void Model::Describe(DrawList& list) {
   list.meshes.push_back(std::move(draw));
 }
 
-std::vector<Figure::Batch> Figure::TakeModels(const DrawList& list) {
+std::vector<PosedModels::Batch> PosedModels::TakeModels(const DrawList& list) {
   std::vector<Batch> batches;
   Owner().VisitComponents(Among::Active, [&](Component& component) {
     auto* model = dynamic_cast<Model*>(&component);
@@ -52,8 +52,8 @@ std::vector<Figure::Batch> Figure::TakeModels(const DrawList& list) {
   return batches;
 }
 
-void Figure::Describe(DrawList& list) {
-  if (IsWithinAnotherFigure(*this)) return;
+void PosedModels::Describe(DrawList& list) {
+  if (IsWithinOthers(*this)) return;
   const std::vector<Batch> batches = TakeModels(list);
   merged_.resize(batches.size());
   for (size_t index = 0; index < batches.size(); ++index) {

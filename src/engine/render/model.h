@@ -35,7 +35,7 @@ class Model : public Drawable {
   void Describe(DrawList& list) override;
 
  private:
-  friend class Figure;
+  friend class PosedModels;
   uint64_t takenByFigureFor_ = 0;  // the number of a draw list
 };
 
@@ -43,7 +43,7 @@ class Model : public Drawable {
 // material, and one more for every 64 parts. Put one at the top of a character or a pair of arms, and hang
 // ordinary models on the joints. They can be hidden, swapped, added and moved at any time.
 // All of them are drawn on the layer of the figure's object. A figure within a figure joins the outer one.
-class Figure : public Drawable {
+class PosedModels : public Drawable {
  public:
   static constexpr size_t kPartsPerDraw = 64;
 

@@ -221,7 +221,7 @@ Program& ModelProgram(bool textured) {
   if (program) return *program;
   return program.emplace(
       kModelVertex, kModelFragment,
-      fmt::format("#define TEXTURED {:d}\n#define PARTS {}", textured, Figure::kPartsPerDraw));
+      fmt::format("#define TEXTURED {:d}\n#define PARTS {}", textured, PosedModels::kPartsPerDraw));
 }
 
 Program& FlatProgram() {
