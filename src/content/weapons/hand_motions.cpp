@@ -56,7 +56,7 @@ SharedClip Fire(Kick kick, float riseShare) {
 
 // The moments are those of the reload's sound.
 SharedClip Reload(float seconds, Vec3 toMagazine) {
-  const Vec3 tilt{-14, -16, -24}, raised{-0.03f, 0.05f, 0.02f}, away{-0.08f, -0.4f, -0.1f};
+  const Vec3 tilt{-9, -14, -24}, raised{0, 0.04f, 0.04f}, away{-0.08f, -0.4f, -0.1f};
   const auto carry = [&](Vec3 offset) {
     return Pose{{"left-hand", Vec3(0), toMagazine + offset}, {"magazine", Vec3(0), offset}};
   };

@@ -140,7 +140,7 @@ HandRig BuildHandRig(Object& model, WeaponType type, GunAccessories scope) {
     const BodyWeaponRig fittings = FitOut(*rig.weapon, type, 0.16f);
     const bool ironSights = scope == GunAccessories::Non || scope == GunAccessories::DeadRingerSnakeEyes;
     const float sightLine = points.rail.y + (ironSights ? kIronSightHeight : kScopeSightHeight);
-    rig.restPosition = {0.12f, -0.075f - points.rail.y, points.eyeRelief / 2 + 0.22f};
+    rig.restPosition = {0.13f, -0.07f - points.rail.y, 0.43f};
     rig.aimPosition = {0, -sightLine, points.eyeRelief};
     rig.gunMaterial = shape.material;
     rig.muzzleFlash = fittings.muzzleFlash;

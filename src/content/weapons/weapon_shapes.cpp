@@ -143,7 +143,7 @@ GunPoints PointsOf(WeaponType type) {
           .shellPort = {0.025f, bore, 0.07f},
           .leftHand = support,
           .magazine = {0, 0.03f, gun.magazineAt},
-          .eyeRelief = gun.IsPistol() ? 0.36f : 0.19f};
+          .eyeRelief = gun.IsPistol() ? 0.42f : 0.27f};
 }
 
 std::shared_ptr<Mesh> WeaponMesh(WeaponType type) {

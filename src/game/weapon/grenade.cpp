@@ -80,8 +80,8 @@ void GrenadeProjectile::Disabled() {
 
 void GrenadeProjectile::Explode(Vec3 position) {
   ObjectPool::TakeBack(Owner());
-  Object& explosion = GameManager::instance()->GetPooledObject(explosionPoolType).Spawn(position);
-  explosion.Get<GrenadeExplosion>()->SetPlayerIdWhoFired(playerIdWhoFired);
+  if (!grenadeExplosion) grenadeExplosion = GameManager::instance()->GetPooledObject(explosionPoolType);
+  grenadeExplosion.Spawn(position).Get<GrenadeExplosion>()->SetPlayerIdWhoFired(playerIdWhoFired);
 }
 
 void GrenadeExplosion::Explode(int playerIdWhoFired) {
@@ -95,9 +95,8 @@ void GrenadeExplosion::Explode(int playerIdWhoFired) {
     const float distance = std::max(Distance(centre, collider->Owner().Position()), kNearestToBlast);
     const float damage = static_cast<float>(grenade.Damage) / distance;
     victim->OnHit(Tag::HEAD, victim->Owner().Position(), grenade.ItemID, damage, playerIdWhoFired);
-    if (grenade.ShakeCamera && victim->IsOwner())
-      GameManager::instance()->ShakeCamera(grenade.CameraShakeViolence / distance,
-                                           grenade.ShakeDecreaseFactor);
+    if (const auto match = GameManager::instance(); match && grenade.ShakeCamera && victim->IsOwner())
+      match->ShakeCamera(grenade.CameraShakeViolence / distance, grenade.ShakeDecreaseFactor);
   }
 }
 

@@ -35,6 +35,7 @@ class GrenadeProjectile : public TamrickBehaviour {
   Ref<RigidBody> rigidBody;
   const GrenadeScriptableData* grenadeScriptable = nullptr;
   PoolType explosionPoolType = PoolType::DummyObject;
+  ObjectPool grenadeExplosion;  // the match's pool of that type, unless one is given
   Sound fireClip;
 
   Vec3 SetGrenadeVelocity(Vec3 target, Vec3 throwPosition) const;
