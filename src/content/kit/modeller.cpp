@@ -138,7 +138,8 @@ void Modeller::Box(Vec3 centre, Vec3 size, BoxShape shape) const {
       if (bevel <= 0) continue;
       for (const float b : {-1.f, 1.f}) {
         const Vec3 low = signs(a, b, -1), high = signs(a, b, 1);
-        sketch.FaceAwayFrom(inside, {corner(low, axis), corner(low, u), corner(high, u), corner(high, axis)}, true);
+        sketch.FaceAwayFrom(inside, {corner(low, axis), corner(low, u), corner(high, u), corner(high, axis)},
+                            true);
         if (axis > 0) continue;
         for (const Vec3 tip : {low, high}) {
           sketch.FaceAwayFrom(inside, {corner(tip, 0), corner(tip, 1), corner(tip, 2)}, true);
@@ -158,7 +159,9 @@ void Modeller::Cylinder(Vec3 from, Vec3 to, float radius, RoundShape shape) cons
   const float endRadius = shape.endRadius < 0 ? radius : shape.endRadius;
   const float bevel = std::min(shape.bevel, Distance(from, to) * 0.45f);
   const Vec3 step = Normalized(to - from) * bevel;
-  const auto ring = [&](Vec3 at, float r) { return Circle(at, Facing(to - from), std::max(r, 0.f), shape.sides); };
+  const auto ring = [&](Vec3 at, float r) {
+    return Circle(at, Facing(to - from), std::max(r, 0.f), shape.sides);
+  };
   std::vector<Ring> rings{ring(from + step, radius), ring(to - step, endRadius)};
   if (bevel > 0) rings = {ring(from, radius - bevel), rings[0], rings[1], ring(to, endRadius - bevel)};
   Sketch sketch(finish_);
@@ -187,7 +190,8 @@ void Modeller::Ellipsoid(Vec3 centre, Vec3 radii, int sides) const {
   std::vector<Ring> rings;
   for (int i = 0; i <= bands; ++i) {
     const float angle = kPi * i / bands;
-    rings.push_back(Circle({0, -std::cos(angle), 0}, Facing(kUp), i % bands == 0 ? 0 : std::sin(angle), sides));
+    rings.push_back(
+        Circle({0, -std::cos(angle), 0}, Facing(kUp), i % bands == 0 ? 0 : std::sin(angle), sides));
     for (Vec3& point : rings.back()) point = centre + point * radii;
   }
   Sketch sketch(finish_);
@@ -211,10 +215,12 @@ void Modeller::Extrude(const std::vector<Vec2>& outline, float width, float beve
 void Modeller::Lathe(const std::vector<Vec2>& profile, Vec3 axis, int sides) const {
   if (!target_ || profile.empty()) return;
   std::vector<Ring> rings;
-  for (const Vec2 point : profile) rings.push_back(Circle(Normalized(axis) * point.y, Facing(axis), point.x, sides));
+  for (const Vec2 point : profile)
+    rings.push_back(Circle(Normalized(axis) * point.y, Facing(axis), point.x, sides));
   Sketch sketch(finish_);
-  sketch.Skin(std::move(rings),
-              {.smoothAround = sides > kMostFlatSides, .crease = 38, .capped = profile.front() != profile.back()});
+  sketch.Skin(
+      std::move(rings),
+      {.smoothAround = sides > kMostFlatSides, .crease = 38, .capped = profile.front() != profile.back()});
   Add(std::move(sketch.data));
 }
 

@@ -17,12 +17,15 @@ Color SpeckAt(Speck speck, Vec2 at) {
     case Speck::Spot:
       return white(Fade(0, 1, radius));
     case Speck::Smoke:
-      return white(Fade(0.25f, 0.95f, radius + (0.5f - cloud) * 0.6f) * Fade(0.8f, 1, radius), 0.72f + 0.28f * cloud);
+      return white(Fade(0.25f, 0.95f, radius + (0.5f - cloud) * 0.6f) * Fade(0.8f, 1, radius),
+                   0.72f + 0.28f * cloud);
     case Speck::Flame:
-      return white(Fade(0.2f, 0.85f, radius + (0.5f - cloud) * 0.9f) * Fade(0.8f, 1, radius) * (0.5f + cloud));
+      return white(Fade(0.2f, 0.85f, radius + (0.5f - cloud) * 0.9f) * Fade(0.8f, 1, radius) *
+                   (0.5f + cloud));
     case Speck::Flash:
-      return white(Fade(0.1f, 0.35f + 0.62f * std::pow(std::abs(std::cos(angle * 2.5f)), 5.f) * (0.6f + 0.4f * ragged),
-                        radius));
+      return white(
+          Fade(0.1f, 0.35f + 0.62f * std::pow(std::abs(std::cos(angle * 2.5f)), 5.f) * (0.6f + 0.4f * ragged),
+               radius));
     case Speck::Spark:
       return white(Fade(0.3f, 0.9f, radius));
     case Speck::Ring:
@@ -32,16 +35,19 @@ Color SpeckAt(Speck speck, Vec2 at) {
     case Speck::Streak:
       return white(Fade(0.1f, 0.9f, std::abs(at.x)) * Fade(0.7f, -1, at.y) * Fade(0.8f, 1, at.y));
     case Speck::Hole:
-      return white(Fade(0.35f, 0.6f + 0.35f * ragged, radius), Lerp(0.42f * cloud + 0.1f, 0.03f, Fade(0.26f, 0.36f, radius)));
+      return white(Fade(0.35f, 0.6f + 0.35f * ragged, radius),
+                   Lerp(0.42f * cloud + 0.1f, 0.03f, Fade(0.26f, 0.36f, radius)));
     case Speck::Crack:
       return white(Fade(0.1f, 0.25f, radius) +
-                   Fade(0.01f, 0.07f, std::abs(std::sin(angle * 4 + 3 * ragged)) * radius) * Fade(0.5f, 1, radius));
+                   Fade(0.01f, 0.07f, std::abs(std::sin(angle * 4 + 3 * ragged)) * radius) *
+                       Fade(0.5f, 1, radius));
     case Speck::Scorch:
       return white(Fade(0.15f, 0.65f + 0.33f * ragged, radius) * (0.65f + 0.5f * cloud));
     case Speck::Splat:
       return white(Fade(0, 0.1f, radius - 0.15f - 0.4f * ragged - 0.35f * cloud));
     case Speck::Slash:
-      return white(Fade(0, 0.16f * (1 - at.x * at.x) + 0.01f, std::abs(at.y - 0.15f * at.x * at.x)) * Fade(0.7f, 1, radius));
+      return white(Fade(0, 0.16f * (1 - at.x * at.x) + 0.01f, std::abs(at.y - 0.15f * at.x * at.x)) *
+                   Fade(0.7f, 1, radius));
   }
   return white(0);
 }
@@ -76,7 +82,8 @@ float Speckle(int x, int y, int seed) {
 }
 
 float Blotches(Vec2 point, glm::ivec2 features, int seed) {
-  const float x = (point.x - std::floor(point.x)) * features.x, y = (point.y - std::floor(point.y)) * features.y;
+  const float x = (point.x - std::floor(point.x)) * features.x,
+              y = (point.y - std::floor(point.y)) * features.y;
   const int left = static_cast<int>(x), below = static_cast<int>(y);
   const int right = left + 1 < features.x ? left + 1 : 0, above = below + 1 < features.y ? below + 1 : 0;
   const auto eased = [](float t) { return t * t * (3 - 2 * t); };

@@ -16,7 +16,8 @@ Vec3 Unit(Vec3 v) { return LengthSquared(v) > 1e-24f ? glm::normalize(v) : Vec3(
 // The normal, as long as twice the area.
 Vec3 AreaOf(std::span<const Vec3> corners) {
   Vec3 area(0);
-  for (size_t i = 2; i < corners.size(); ++i) area += glm::cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
+  for (size_t i = 2; i < corners.size(); ++i)
+    area += glm::cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
   return area;
 }
 
@@ -48,10 +49,10 @@ std::vector<std::array<int, 3>> Triangles(const std::vector<Vec2>& points) {
   std::vector<std::array<int, 3>> triangles;
   for (size_t at = 0, tried = 0; left.size() >= 3; at %= left.size()) {
     const int a = left[(at + left.size() - 1) % left.size()], b = left[at], c = left[(at + 1) % left.size()];
-    const bool isEar = turn(a, b, c) > 0 && std::ranges::none_of(left, [&](int p) {
-                         return p != a && p != b && p != c && turn(a, b, p) >= 0 && turn(b, c, p) >= 0 &&
-                                turn(c, a, p) >= 0;
-                       });
+    const bool isEar =
+        turn(a, b, c) > 0 && std::ranges::none_of(left, [&](int p) {
+          return p != a && p != b && p != c && turn(a, b, p) >= 0 && turn(b, c, p) >= 0 && turn(c, a, p) >= 0;
+        });
     if (isEar || ++tried > left.size()) {
       triangles.push_back({a, b, c});
       left.erase(left.begin() + static_cast<ptrdiff_t>(at));
@@ -91,7 +92,8 @@ void Sketch::Face(const Ring& corners, bool worn) {
   }
   const auto first = static_cast<uint32_t>(data.vertices.size());
   for (size_t i = 0; i < corners.size(); ++i) {
-    AddVertex(corners[i], normal, finish_.tile > 0 ? flat[i] / finish_.tile : (flat[i] - least) / (most - least), worn);
+    AddVertex(corners[i], normal,
+              finish_.tile > 0 ? flat[i] / finish_.tile : (flat[i] - least) / (most - least), worn);
     flat[i].x = -flat[i].x;  // A front's corners run clockwise.
   }
   for (const auto& [a, b, c] : Triangles(flat)) AddTriangle(first + a, first + b, first + c);
@@ -106,7 +108,9 @@ void Sketch::Skin(std::vector<Ring> rings, SkinShape shape) {
   if (rings.size() < 2 || rings[0].size() < 3) return;
   if (IsInsideOut(rings)) std::ranges::for_each(rings, std::ranges::reverse);
   const size_t bands = rings.size() - 1, sides = rings[0].size();
-  const auto normalOf = [&](size_t band, size_t side) { return Unit(AreaOf(QuadOf(rings, band, side % sides))); };
+  const auto normalOf = [&](size_t band, size_t side) {
+    return Unit(AreaOf(QuadOf(rings, band, side % sides)));
+  };
   const float creaseCosine = std::cos(Radians(shape.crease));
 
   float along = 0;

@@ -10,7 +10,7 @@ using Ring = std::vector<Vec3>;
 
 struct SkinShape {
   bool smoothAround = false;
-  float crease = 0;  // degrees: from ring to ring, gentler bends than this are shaded smooth
+  float crease = 0;       // degrees: from ring to ring, gentler bends than this are shaded smooth
   bool wornEnds = false;  // the first and the last band are bevels
   bool capped = true;
 };

@@ -33,11 +33,14 @@ float Joints(Vec2 at, Vec2 count, float width) {
   return std::max(Lines(at.x, count.x, width), Lines(at.y, count.y, width));
 }
 
-float ToneOfCell(Vec2 at, Vec2 count) { return Speckle(int(at.x * count.x) % int(count.x), int(at.y * count.y), 3) - 0.5f; }
+float ToneOfCell(Vec2 at, Vec2 count) {
+  return Speckle(int(at.x * count.x) % int(count.x), int(at.y * count.y), 3) - 0.5f;
+}
 
 // Rust where the paint has worn through.
 Color Worn(float tone, Vec2 at, float from) {
-  const float wear = InverseLerp(from, from + 0.08f, Mottle(at, 6, 21) + 0.25f * Runs(at) + 0.06f * Grain(at));
+  const float wear =
+      InverseLerp(from, from + 0.08f, Mottle(at, 6, 21) + 0.25f * Runs(at) + 0.06f * Grain(at));
   return Lerp(Grey(tone), {0.72f, 0.55f, 0.43f}, 0.6f * wear);
 }
 
@@ -45,11 +48,14 @@ Color Plain(Vec2) { return Grey(1); }
 
 Color Smooth(Vec2 at) { return Grey(0.93f + 0.09f * Stains(at, 4, 1) + 0.02f * Grain(at)); }
 
-Color Concrete(Vec2 at) { return Grey(0.88f + 0.19f * Stains(at, 4, 2) + 0.06f * Grain(at) - 0.07f * Runs(at)); }
+Color Concrete(Vec2 at) {
+  return Grey(0.88f + 0.19f * Stains(at, 4, 2) + 0.06f * Grain(at) - 0.07f * Runs(at));
+}
 
 Color ConcretePanels(Vec2 at) {
   const float ties = Lines(at.x + 0.125f, 4, 3) * Lines(at.y + 0.125f, 4, 3);
-  return Concrete(at).Scaled(1 + 0.07f * ToneOfCell(at, {2, 2}) - 0.3f * std::max(Joints(at, {2, 2}, 1.6f), ties));
+  return Concrete(at).Scaled(1 + 0.07f * ToneOfCell(at, {2, 2}) -
+                             0.3f * std::max(Joints(at, {2, 2}, 1.6f), ties));
 }
 
 Color Paving(Vec2 at) {
@@ -84,7 +90,9 @@ Color Grass(Vec2 at) {
 
 Color Sand(Vec2 at) { return Grey(0.9f + 0.15f * Stains(at, 5, 15) + 0.1f * Grain(at)); }
 
-Color RoadPaint(Vec2 at) { return Grey(0.96f - 0.4f * InverseLerp(0.1f, 0.3f, Stains(at, 9, 16) + 0.25f * Grain(at))); }
+Color RoadPaint(Vec2 at) {
+  return Grey(0.96f - 0.4f * InverseLerp(0.1f, 0.3f, Stains(at, 9, 16) + 0.25f * Grain(at)));
+}
 
 Color Water(Vec2 at) {
   const float swell = Blotches(at + 0.06f * Stains(at, 4, 18), {7, 13}, 17);
@@ -95,20 +103,23 @@ Color PaintedMetal(Vec2 at) { return Worn(0.92f + 0.08f * Stains(at, 3, 20) - 0.
 
 Color MetalPanels(Vec2 at) {
   const float rivets = Lines(at.x + 0.03f, 2, 2) * Lines(at.y + 1 / 24.f, 12, 2);
-  return PaintedMetal(at).Scaled(1 + 0.07f * ToneOfCell(at, {2, 2}) - 0.33f * Joints(at, {2, 2}, 1.5f) - 0.25f * rivets);
+  return PaintedMetal(at).Scaled(1 + 0.07f * ToneOfCell(at, {2, 2}) - 0.33f * Joints(at, {2, 2}, 1.5f) -
+                                 0.25f * rivets);
 }
 
 Color TreadPlate(Vec2 at) {
   const Vec2 cell = glm::floor(at * 10.f), within = at * 10.f - cell - 0.5f;
   const float slant = int(cell.x + cell.y) % 2 ? 1 : -1;
-  const float stud = glm::length(Vec2((within.x + slant * within.y) * 1.7f, (within.x - slant * within.y) * 6));
+  const float stud =
+      glm::length(Vec2((within.x + slant * within.y) * 1.7f, (within.x - slant * within.y) * 6));
   return Worn(0.78f + 0.13f * Stains(at, 4, 22) + 0.2f * InverseLerp(1.05f, 0.8f, stud), at, 0.7f);
 }
 
 Color Grating(Vec2 at) { return Grey(0.36f + 0.12f * Stains(at, 3, 23) + 0.56f * Joints(at, {16, 6}, 3.5f)); }
 
 Color Rust(Vec2 at) {
-  return Lerp(Color{0.62f, 0.6f, 0.62f}, Grey(1), Mottle(at, 6, 24) + 0.2f * Grain(at) - 0.3f * Runs(at) + 0.1f);
+  return Lerp(Color{0.62f, 0.6f, 0.62f}, Grey(1),
+              Mottle(at, 6, 24) + 0.2f * Grain(at) - 0.3f * Runs(at) + 0.1f);
 }
 
 Color Hazard(Vec2 at) {
@@ -141,7 +152,8 @@ Color Windows(Vec2 at) {
 }
 
 Color Corrugated(Vec2 at) {
-  return Worn(0.85f + 0.11f * std::sin(at.x * 32 * kPi) + 0.1f * Stains(at, 3, 28) - 0.13f * Runs(at), at, 0.68f);
+  return Worn(0.85f + 0.11f * std::sin(at.x * 32 * kPi) + 0.1f * Stains(at, 3, 28) - 0.13f * Runs(at), at,
+              0.68f);
 }
 
 Color Ribbed(Vec2 at) {
@@ -150,7 +162,9 @@ Color Ribbed(Vec2 at) {
   return Worn(rib + 0.1f * Stains(at, 3, 29) - 0.13f * Runs(at), at, 0.7f);
 }
 
-Color Cardboard(Vec2 at) { return Smooth(at).Scaled(std::abs(at.x - 0.5f) < 0.06f ? 1.08f - 0.25f * Lines(at.x, 2, 1) : 0.93f); }
+Color Cardboard(Vec2 at) {
+  return Smooth(at).Scaled(std::abs(at.x - 0.5f) < 0.06f ? 1.08f - 0.25f * Lines(at.x, 2, 1) : 0.93f);
+}
 
 Color Duct(Vec2 at) { return Smooth(at).Scaled(1 - 0.25f * Joints(at, {1, 1}, 4) - 0.08f * Runs(at)); }
 
@@ -172,7 +186,12 @@ const SurfaceKind kKinds[] = {
     {Surface::Grass, Tag::CEMENT, Rgb(0x7D9650), 5, Made<Grass>},
     {Surface::Sand, Tag::CEMENT, Rgb(0xD3BC90), 5, Made<Sand>},
     {Surface::RoadPaint, Tag::CEMENT, Rgb(0xE8E2CF), 3, Made<RoadPaint>},
-    {.surface = Surface::Water, .tag = Tag::CEMENT, .color = Rgb(0x3E7F94), .tile = 12, .texture = Made<Water>, .drift = 0.5f},
+    {.surface = Surface::Water,
+     .tag = Tag::CEMENT,
+     .color = Rgb(0x3E7F94),
+     .tile = 12,
+     .texture = Made<Water>,
+     .drift = 0.5f},
     {Surface::PaintedMetal, Tag::METAL, Rgb(0x7C8893), 2.5f, Made<PaintedMetal>},
     {Surface::MetalPanels, Tag::METAL, Rgb(0x98A3AB), 3, Made<MetalPanels>},
     {Surface::TreadPlate, Tag::METAL, Rgb(0x9A9FA3), 1.2f, Made<TreadPlate>},
@@ -183,7 +202,12 @@ const SurfaceKind kKinds[] = {
     {Surface::Crate, Tag::WOOD, Rgb(0xC69C63), 0, Made<Crate>},
     {Surface::Glass, Tag::GLASS, Rgb(0xB4DCE6), 3, Made<Glass>, true},
     {Surface::Windows, Tag::GLASS, Rgb(0xC5C8C8), 6.4f, Made<Windows>},
-    {.surface = Surface::Light, .tag = Tag::GLASS, .color = Rgb(0xFFEFC8), .tile = 1, .texture = Made<Plain>, .glow = 1},
+    {.surface = Surface::Light,
+     .tag = Tag::GLASS,
+     .color = Rgb(0xFFEFC8),
+     .tile = 1,
+     .texture = Made<Plain>,
+     .glow = 1},
     {Surface::Tin, Tag::TIN, Rgb(0xA9B2B5), 3, Made<Corrugated>},
     {Surface::Container, Tag::CONTAINER, Rgb(0x3C76A3), 2.6f, Made<Ribbed>},
     {Surface::Vehicle, Tag::VEHICLE, Rgb(0x707C58), 3, Made<Smooth>},
@@ -197,6 +221,8 @@ const SurfaceKind kKinds[] = {
 
 }  // namespace
 
-const SurfaceKind& KindOf(Surface surface) { return *std::ranges::find(kKinds, surface, &SurfaceKind::surface); }
+const SurfaceKind& KindOf(Surface surface) {
+  return *std::ranges::find(kKinds, surface, &SurfaceKind::surface);
+}
 
 }  // namespace content
