@@ -1,10 +1,10 @@
 #include "content/content.h"
 
 #include "content/input/action_maps.h"
+#include "content/menu/menu_scene.h"
 #include "content/screens/registration.h"
 #include "content/screens/social_dialog.h"
 #include "content/sounds/sounds.h"
-#include "engine/scene/scenes.h"
 
 namespace content {
 
@@ -12,7 +12,7 @@ void RegisterContent() {
   RegisterActionMaps();
   RegisterRegistrationScene();
   RegisterSocialDialog();
-  engine::Scenes::Register("PlayerProfile", [](engine::Object&) {});
+  RegisterMenuScene();
   sounds::RegisterClickSound();
 }
 

@@ -4,6 +4,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/server_data_manager.h"
 #include "game/data/utilities.h"
+#include "game/network/network_manager.h"
 
 namespace content {
 using namespace Tamrick;
@@ -25,6 +26,13 @@ DataManager& CreateDataHub() {
   return hub;
 }
 
-void CreatePersistentObjects() { CreateDataHub().Owner().Add<BugReport>().uid = "dunmere"; }
+void CreatePersistentObjects() {
+  DataManager& hub = CreateDataHub();
+  hub.Owner().Add<BugReport>().uid = "dunmere";
+  Instantiate([&hub](Object& object) {
+    object.name = "NetworkManager";
+    object.Add<NetworkManager>().playerData = &hub.playerData;
+  });
+}
 
 }  // namespace content

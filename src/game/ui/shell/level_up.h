@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound_source.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/tween.h"
 #include "game/data/store_item.h"
@@ -16,6 +17,7 @@ class NewLevelUp : public Component {
   Ref<TopMenu> topMenu;
   Ref<Image> rankImage;
   Ref<Text> rankText;
+  Sound fanfare;
 
   void DisableAnimation();
   void Enabled() override;
@@ -32,8 +34,8 @@ class UnLockScreen : public Component {
   Ref<Tween> imageTween, nameTween;
   Ref<MainScreen> mainScreen;
 
-  // Notes the items now, since paying a level's reward closes the gap that they are found by.
-  void Open();
+  // Keeps what it has already found, until it closes.
+  void CollectItems();
   void SetItem(int index);
   void OnShowMeClicked();
 

@@ -35,6 +35,7 @@ class MainScreen : public ScreenBase, public online::RoomReports {
 
   void OnMessageReceved(ProfileSceneActionType actionType);
   void OnBackPress();
+  void NoteUnlockedItems();
   void CheckIfNewItemsUnlocked() { OnMessageReceved(ProfileSceneActionType::ITEMS_UNLOCKED); }
 
   void UpdateRegion(const CustomToogle& toggle);
