@@ -1,4 +1,5 @@
 #include "content/layers.h"
+#include "content/match/markers.h"
 #include "content/player/player_parts.h"
 #include "content/player/player_templates.h"
 #include "content/soldiers/body_rig.h"
@@ -9,7 +10,6 @@
 #include "game/data/constants.h"
 #include "game/data/data_manager.h"
 #include "game/data/tag.h"
-#include "game/gameplay_ui/player_icon_manager.h"
 #include "game/match/player_flag.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_hud.h"
@@ -98,7 +98,7 @@ void BuildPlayer(Object& player, CharacterAccessories character,
 
   player.Add<PlayerMouseLook>().characterTransform = player;
   player.Add<PlayerRPC>();
-  player.Add<PlayerIconManager>();
+  AddPlayerMarkers(player);
   AddMotor(player);
   AddSounds(player);
   AddFirstPersonRig(player);

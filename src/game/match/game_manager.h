@@ -54,6 +54,7 @@ class GameManager : public GameBasic, public SingleInstance<GameManager>, public
   // match_actions.cpp
   void InvokeEvent(UIActionType uiActionType, const std::any& objectType = {});
   void EnableSpectateCamera();
+  bool IsGamePaused() const { return isGamePaused; }
 
   // game_manager.cpp: for the players' objects
   void AddOtherPlayerToList(int id, PlayerController& other);
