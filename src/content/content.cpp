@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/input/action_maps.h"
+#include "content/match/match_scene.h"
 #include "content/menu/menu_scene.h"
 #include "content/screens/registration.h"
 #include "content/screens/social_dialog.h"
@@ -13,6 +14,7 @@ void RegisterContent() {
   RegisterRegistrationScene();
   RegisterSocialDialog();
   RegisterMenuScene();
+  RegisterMatchScenes();
   sounds::RegisterClickSound();
 }
 

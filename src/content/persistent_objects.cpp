@@ -1,6 +1,7 @@
 #include "content/persistent_objects.h"
 
 #include "content/input/control_layout.h"
+#include "content/match/match_scene.h"
 #include "game/data/data_manager.h"
 #include "game/data/server_data_manager.h"
 #include "game/data/utilities.h"
@@ -31,7 +32,9 @@ void CreatePersistentObjects() {
   hub.Owner().Add<BugReport>().uid = "dunmere";
   Instantiate([&hub](Object& object) {
     object.name = "NetworkManager";
-    object.Add<NetworkManager>().playerData = &hub.playerData;
+    auto& network = object.Add<NetworkManager>();
+    network.playerData = &hub.playerData;
+    network.mapsList = MapCatalogue();
   });
 }
 

@@ -4,6 +4,7 @@
 #include "content/match/match_interface.h"
 #include "content/match/pickups.h"
 #include "content/player/player_templates.h"
+#include "content/sounds/sounds.h"
 #include "engine/physics/collider.h"
 #include "game/data/tag.h"
 #include "game/match/game_properties.h"
@@ -21,7 +22,8 @@ template <class Marker>
 SpawnList AddSpawns(Object& zone, const std::vector<Stand>& stands) {
   SpawnList points;
   for (const Stand& stand : stands) {
-    points.emplace_back(zone.AddChild("spawn", stand.position).SetLocalEuler({0, stand.yaw, 0}).Add<Marker>());
+    points.emplace_back(
+        zone.AddChild("spawn", stand.position).SetLocalEuler({0, stand.yaw, 0}).Add<Marker>());
   }
   return points;
 }
@@ -84,6 +86,7 @@ void BuildMatch(Object& scene, const MapDefinition& map) {
   map.build(scene);
   AddZone(scene, mode, layout);
   AddKillVolumes(scene, layout);
+  sounds::AddClickSource(scene);
   AddMatchInterface(scene, match, layout);
 }
 

@@ -3,8 +3,10 @@
 #include "content/kit/modeller.h"
 #include "content/kit/patterns.h"
 #include "content/layers.h"
+#include "content/match/markers.h"
 #include "content/sounds/sounds.h"
 #include "content/theme/palette.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects.h"
 #include "game/match/spawn_point.h"
@@ -64,8 +66,14 @@ const Reward kRewards[] = {{PoolType::CollectReward_BodyShot, Rgb(0xCFD8DF), 1},
 // A soldier's tag on its ring.
 void ShapeTag(const Modeller& m, const Reward& reward) {
   m.With({reward.color, 0.7f, 0.45f})
-      .Extrude({{-0.09f, -0.2f}, {0.09f, -0.2f}, {0.13f, -0.15f}, {0.13f, 0.13f}, {0.06f, 0.2f}, {-0.06f, 0.2f},
-                {-0.13f, 0.13f}, {-0.13f, -0.15f}},
+      .Extrude({{-0.09f, -0.2f},
+                {0.09f, -0.2f},
+                {0.13f, -0.15f},
+                {0.13f, 0.13f},
+                {0.06f, 0.2f},
+                {-0.06f, 0.2f},
+                {-0.13f, 0.13f},
+                {-0.13f, -0.15f}},
                0.03f, 0.008f);
   m.With({reward.color, 0.8f, 0.3f})
       .At({0, 0.23f, 0})
@@ -73,7 +81,8 @@ void ShapeTag(const Modeller& m, const Reward& reward) {
   m.With({Rgb(0x1A2129), 0.3f})
       .At({0, 0.035f * (1 - reward.chevrons) - 0.01f, 0})
       .Repeated(reward.chevrons, {0, 0.07f, 0})
-      .Extrude({{-0.08f, -0.04f}, {0, 0}, {0.08f, -0.04f}, {0.08f, -0.005f}, {0, 0.035f}, {-0.08f, -0.005f}}, 0.038f);
+      .Extrude({{-0.08f, -0.04f}, {0, 0}, {0.08f, -0.04f}, {0.08f, -0.005f}, {0, 0.035f}, {-0.08f, -0.005f}},
+               0.038f);
 }
 
 // It is spawned 0.3 above the ground.
@@ -83,8 +92,9 @@ void BuildReward(Object& object, const Reward& reward) {
   object.Add<Collider>(Shape::Sphere(0.7f, kUp * 0.4f), ColliderOptions{.isTrigger = true});
   auto& pickup = object.Add<CollectReward>();
   pickup.poolType = reward.type;
-  pickup.onCollected.Add([] { Audio::PlayOnce(sounds::Get(Cue::Pickup)); });
-  const auto mesh = SharedMesh(fmt::format("reward {}", reward.chevrons), [reward](Modeller m) { ShapeTag(m, reward); });
+  pickup.onCollected.Add([] { Audio::Play(sounds::Get(Cue::Pickup)); });
+  const auto mesh =
+      SharedMesh(fmt::format("reward {}", reward.chevrons), [reward](Modeller m) { ShapeTag(m, reward); });
   AddModel(object, "tag", mesh).Owner().Add<Hover>(0.55f);
   AddHalo(object.AddChild("ground", -kUp * 0.3f), reward.color, 1.1f);
 }
@@ -104,7 +114,8 @@ void ShapeBanner(const Modeller& m, Color color) {
   const Modeller middle = cloth.Colored(color.Scaled(0.86f)).At({0.083f, 0, 0.39f}, {0, -12, 0});
   middle.Extrude(panel, 0.012f);
   middle.Colored(theme::kText).Extrude({{0.03f, 0}, {0.2f, -0.22f}, {0.37f, 0}, {0.2f, 0.22f}}, 0.018f);
-  cloth.At({0, 0, 0.78f}, {0, 14, 0}).Extrude({{0, -0.35f}, {0.45f, -0.35f}, {0.2f, 0}, {0.45f, 0.35f}, {0, 0.35f}}, 0.012f);
+  cloth.At({0, 0, 0.78f}, {0, 14, 0})
+      .Extrude({{0, -0.35f}, {0.45f, -0.35f}, {0.2f, 0}, {0.45f, 0.35f}, {0, 0.35f}}, 0.012f);
 }
 
 Cue CueOf(FlagMessageType change) {
@@ -133,13 +144,17 @@ PickUpIntel& AddFlag(Object& scene, Team team, Vec3 home, int viewId) {
   auto& flag = object.Add<PickUpIntel>();
   flag.Team = team;
   flag.view = object.Add<online::RoomView>(viewId);
-  flag.trigger = object.Add<Collider>(Shape::Capsule(kUp * 0.5f, kUp * 1.5f, 0.8f), ColliderOptions{.isTrigger = true});
+  flag.trigger =
+      object.Add<Collider>(Shape::Capsule(kUp * 0.5f, kUp * 1.5f, 0.8f), ColliderOptions{.isTrigger = true});
   flag.ground = MaskOf(layer::kWorld);
-  flag.onChanged.Add([](FlagMessageType change) { Audio::PlayOnce(sounds::Get(CueOf(change))); });
+  flag.onChanged.Add([](FlagMessageType change) { Audio::Play(sounds::Get(CueOf(change))); });
 
   Object& model = AddModel(object, "pole", SharedMesh("flag pole", ShapePole)).Owner();
   model.Add<PosedModels>();
-  AddModel(model, "banner", MakeMesh([color](Modeller m) { ShapeBanner(m, color); }), kUp * 2.1f).Owner().Add<Flutter>();
+  AddModel(model, "banner", MakeMesh([color](Modeller m) { ShapeBanner(m, color); }), kUp * 2.1f)
+      .Owner()
+      .Add<Flutter>();
+  AddFlagMarker(model, team);
   flag.flagObject = model;
   return flag;
 }
