@@ -3,6 +3,7 @@
 #include "content/input/action_maps.h"
 #include "content/match/match_scene.h"
 #include "content/menu/menu_scene.h"
+#include "content/player/test_range.h"
 #include "content/screens/registration.h"
 #include "content/screens/social_dialog.h"
 #include "content/sounds/sounds.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
   RegisterMenuScene();
   RegisterMatchScenes();
   sounds::RegisterClickSound();
+  RegisterTestRange();
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "content/input/control_layout.h"
 #include "content/match/match_scene.h"
+#include "content/player/player_templates.h"
 #include "game/data/data_manager.h"
 #include "game/data/server_data_manager.h"
 #include "game/data/utilities.h"
@@ -36,6 +37,7 @@ void CreatePersistentObjects() {
     network.playerData = &hub.playerData;
     network.mapsList = MapCatalogue();
   });
+  RegisterPlayerTemplates(hub);
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@ using namespace Tamrick;
 
 World ReadWorld() {
   World world;
+  world.players = ReadPlayers();
   world.room = online::Rooms().Room().name;
   world.master = online::Rooms().MasterId();
   if (const auto match = GameManager::instance()) {
@@ -26,10 +27,6 @@ World ReadWorld() {
         {static_cast<int>(flag->Team), ToTriple(flag->Owner().Position()), flag->CarrierId()});
   }
   return world;
-}
-
-void PlacePlayer(std::optional<engine::Vec3>, std::optional<engine::Vec3>) {
-  throw std::runtime_error("there is no local player");
 }
 
 void HoldAction(const std::string& name, float value) {

@@ -101,7 +101,10 @@ struct Player {
   float health = 0, armour = 0;
   int kills = 0, deaths = 0;
   Triple position{0, 0, 0};
-  std::optional<Triple> head, torso;
+  int weapon = 0;      // the slot in hand
+  bool armed = false;  // the local player's weapon has been drawn
+  std::string arms;    // the state of a remote copy's arms
+  std::optional<Triple> head, torso, leg;
 
   void Members(JsonMembers& json) {
     json("id", id);
@@ -114,6 +117,10 @@ struct Player {
     json("kills", kills);
     json("deaths", deaths);
     json("position", position);
+    json("weapon", weapon);
+    json("armed", armed);
+    json("arms", arms);
+    Optional(json, "leg", leg);
     Optional(json, "head", head);
     Optional(json, "torso", torso);
   }

@@ -10,9 +10,12 @@ Screen ReadScreen();
 // Where a finger must land to press the widget that the command names, in pixels from the bottom left.
 engine::Vec2 TapPoint(const Command& command);
 
+// player_probe.cpp
+std::vector<Player> ReadPlayers();
+void PlacePlayer(std::optional<engine::Vec3> position, std::optional<engine::Vec3> lookAt);
+
 // match_probe.cpp
 World ReadWorld();
-void PlacePlayer(std::optional<engine::Vec3> position, std::optional<engine::Vec3> lookAt);
 void HoldAction(const std::string& name, float value);
 // For every match from now on; 0 leaves a length as it is.
 void SetRoundLengths(float roundSeconds, float restartSeconds);

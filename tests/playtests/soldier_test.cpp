@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "playtests/library/client.h"
+
+namespace playtest {
+namespace {
+
+using driver::ToPoint;
+
+// A client that has spawned on the shared test range.
+class Soldier : public Client {
+ public:
+  Soldier(const support::Server& server, Vec3 position)
+      : Client(server, {.arguments = {"--scene", "RangeLoading"}}) {
+    Tap("tap-to-play");
+    WaitUntil("the spawn", [&] { return Self().alive; });
+    Place(position);
+    WaitUntil("the gun to be drawn", [&] { return Self().armed; });
+  }
+
+  driver::Player Self() { return *std::ranges::find(world_ = World().players, true, &driver::Player::local); }
+  // As this client sees that one.
+  driver::Player Sees(Soldier& other) {
+    const auto found = std::ranges::find(world_ = World().players, other.Self().id, &driver::Player::id);
+    return found == world_.end() ? driver::Player() : *found;
+  }
+  void WaitToSee(Soldier& other, const std::string& what,
+                 const std::function<bool(const driver::Player&)>& holds) {
+    WaitUntil("the other " + what, [&] { return holds(Sees(other)); });
+  }
+
+  void Draw(const std::string& action, int slot) {
+    Pulse(action);
+    WaitUntil("the weapon to be drawn", [&] { return Self().weapon == slot && Self().armed; });
+  }
+
+  // One round of the pistol, which fires once however long the trigger is held.
+  void Shoot(Vec3 point) {
+    Place({}, point);
+    const std::string before = Text("ammo");
+    Hold("Fire");
+    WaitUntil("the shot", [&] { return Text("ammo") != before; });
+    Hold("Fire", 0);
+  }
+
+ private:
+  std::vector<driver::Player> world_;
+};
+
+class SoldierTest : public testing::Test {
+ protected:
+  SoldierTest() {
+    ada.WaitToSee(bob, "in place",
+                  [](const auto& seen) { return seen.alive && std::abs(seen.position[2] - 5) < 0.05f; });
+  }
+
+  void TakeAim() {
+    ada.Draw("GunChange2", 1);
+    ada.Pulse("Zoom");
+  }
+  void Kill() {
+    while (bob.Self().alive) {
+      const float before = bob.Self().health;
+      ada.Shoot(ToPoint(*ada.Sees(bob).head));
+      bob.WaitUntil("the hit", [&] { return bob.Self().health < before; });
+    }
+  }
+
+  support::Server server;
+  Soldier ada{server, {0, 0, 0}}, bob{server, {0, 0, 5}};
+};
+
+TEST_F(SoldierTest, TheOtherSeesAWalkAJumpACrouchASwitchAndAReload) {
+  bob.Hold("Vertical");
+  ada.WaitToSee(bob, "to walk", [](const auto& seen) { return seen.position[2] > 8; });
+  bob.Hold("Vertical", 0);
+  ada.WaitToSee(bob, "to jump", [&](const auto& seen) {
+    bob.Pulse("Jump");
+    return seen.position[1] > 0.5f;
+  });
+  bob.WaitUntil("the landing", [&] { return bob.Self().position[1] < 0.05f; });
+  bob.Pulse("Crouch");
+  ada.WaitToSee(bob, "to crouch", [](const auto& seen) { return (*seen.head)[1] < 1.35f; });
+  bob.Draw("GunChange2", 1);
+  ada.WaitToSee(bob, "with the pistol", [](const auto& seen) { return seen.weapon == 1; });
+  ada.WaitToSee(bob, "to reload", [&](const auto& seen) {
+    bob.Pulse("Fire");
+    bob.Pulse("Reload");
+    return seen.arms.starts_with("Reload");
+  });
+}
+
+TEST_F(SoldierTest, ShotsTakeWhatTheirZoneSays) {
+  constexpr float kPistol = 36;
+  const driver::Player whole = bob.Self();
+  const auto expect = [&](Vec3 point, float health, float armour) {
+    ada.Shoot(point);
+    ada.WaitToSee(bob, "to be hurt", [&](const auto& seen) {
+      return seen.health == whole.health - health && seen.armour == whole.armour - armour;
+    });
+  };
+  TakeAim();
+  expect(ToPoint(*ada.Sees(bob).torso), 0, kPistol);
+  expect(ToPoint(*ada.Sees(bob).leg), kPistol / 2, kPistol);
+  expect(ToPoint(*ada.Sees(bob).head), kPistol / 2 + kPistol * 2, kPistol);
+  EXPECT_EQ(bob.Text("health"), "10");
+}
+
+TEST_F(SoldierTest, ADeathAndARespawnShowOnBothAndToALateJoiner) {
+  bob.Draw("GunChange3", 2);
+  TakeAim();
+  Kill();
+  ada.WaitToSee(bob, "to be taken away",
+                [](const auto& seen) { return !seen.alive && seen.position[1] < -1000; });
+
+  Soldier late(server, {3, 0, 0});
+  late.WaitToSee(bob, "to be dead", [](const auto& seen) { return !seen.alive && seen.position[1] < -1000; });
+  late.WaitToSee(ada, "with the pistol", [](const auto& seen) { return seen.alive && seen.weapon == 1; });
+
+  bob.Pulse("Jump");
+  for (Soldier* watcher : {&ada, &late}) {
+    watcher->WaitToSee(bob, "to be back", [](const auto& seen) {
+      return seen.alive && seen.health == 100 && seen.weapon == 0 &&
+             engine::Length(ToPoint(seen.position)) < 0.2f;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace playtest
