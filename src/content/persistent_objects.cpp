@@ -3,6 +3,7 @@
 #include "content/input/control_layout.h"
 #include "content/match/match_scene.h"
 #include "content/player/player_templates.h"
+#include "content/sprites/sprite_lists.h"
 #include "game/data/data_manager.h"
 #include "game/data/server_data_manager.h"
 #include "game/data/utilities.h"
@@ -13,7 +14,10 @@ using namespace Tamrick;
 namespace {
 
 // One line for each family of sprites. The catalogue is loaded by now; assets/README.md lists the names.
-void FillSpriteLists([[maybe_unused]] DataManager& hub) {}
+void FillSpriteLists(DataManager& hub) {
+  AddInsignia(hub.objectManager);
+  AddItemPictures(hub);
+}
 
 }  // namespace
 

@@ -112,6 +112,7 @@ void AddHomePanel(MenuParts& parts) {
   MainScreen& home = *parts.mainScreen;
   home.screenType = ScreenType::HomeScreen;
   home.popUpManger = parts.popups;
+  AddHomeStage(*parts.homePanel);
 
   Object& content = Area(*parts.homePanel, "home-content");
   AddNewsAndChat(content, parts);

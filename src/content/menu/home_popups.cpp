@@ -20,8 +20,7 @@ Object& RegionList(Object& parent, MainScreen& home) {
   auto& closer = popup.Add<HideRegionsOnTouch>();
   closer.gameObjectToShow = home.selectRegionButton;
   theme::CloseButton(popup).onClick.Add(&closer, &HideRegionsOnTouch::ShowSelectedRegion);
-  theme::Paragraph(popup, "regions-note",
-                   "You meet the players of the region you choose. The nearest plays best.",
+  theme::Paragraph(popup, "regions-note", "You meet the players of your region. The nearest plays best.",
                    {.color = theme::kMuted});
 
   Object& grid = Grid(popup, {.gap = 12, .cell = {0, 64}, .columns = 2});

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/data/data_manager.h"
+
+namespace content {
+using namespace Tamrick;
+
+// The kill signs, and the badges of the level table.
+void AddInsignia(ObjectManager& sprites);
+// A picture of each catalogue item, rendered from its model when first shown.
+void AddItemPictures(DataManager& hub);
+
+}  // namespace content
