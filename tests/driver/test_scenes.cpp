@@ -33,6 +33,7 @@ void RegisterTestScenes() {
     scene.AddChild("respawn").Add<RespawnOnJump>();
   });
   Scenes::Register("RangeLoading", [](Object& scene) { content::BuildTestLoading(scene, "Range"); });
+  Scenes::Register("TerminalLoading", [](Object& scene) { content::BuildTestLoading(scene, "Terminal"); });
   engine::Scenes::Register("Empty", [](engine::Object&) {});
   engine::Scenes::Register("Gallery", BuildGallery);
 }

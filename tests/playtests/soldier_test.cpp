@@ -7,12 +7,19 @@ namespace {
 
 using driver::ToPoint;
 
-// A client that has spawned on the shared test range.
+// A client that has gone past the menus and spawned, on the shared test range unless told otherwise.
 class Soldier : public Client {
  public:
-  Soldier(const support::Server& server, Vec3 position)
-      : Client(server, {.arguments = {"--scene", "RangeLoading"}}) {
-    Tap("tap-to-play");
+  Soldier(const support::Server& server, Vec3 position, const std::string& scene = "RangeLoading")
+      : Client(server, {.arguments = {"--scene", scene}}) {
+    WaitUntil("a way to spawn", [&] {
+      TryTap("ready");
+      return TryTap("tap-to-play");
+    });
+    TakePosition(position);
+  }
+
+  void TakePosition(Vec3 position) {
     WaitUntil("the spawn", [&] { return Self().alive; });
     Place(position);
     WaitUntil("the gun to be drawn", [&] { return Self().armed; });
@@ -124,6 +131,39 @@ TEST_F(SoldierTest, ADeathAndARespawnShowOnBothAndToALateJoiner) {
              engine::Length(ToPoint(seen.position)) < 0.2f;
     });
   }
+}
+
+TEST_F(SoldierTest, TheKnifeKillsAtArmsLengthOnly) {
+  const auto stabFrom = [&](float z) {
+    ada.Draw("GunChange3", 2);
+    ada.Place(Vec3(0, 0.04f, z), ToPoint(*ada.Sees(bob).head));
+    ada.Hold("Fire");
+    bob.WaitToSee(ada, "to stab", [](const auto& seen) { return seen.arms == "Stab"; });
+    ada.Hold("Fire", 0);
+    bob.WaitToSee(ada, "to finish", [](const auto& seen) { return seen.arms != "Stab"; });
+    ada.Draw("GunChange1", 0);
+  };
+  stabFrom(3.7f);
+  EXPECT_EQ(bob.Self().health, 100);
+  stabFrom(4);
+  ada.WaitToSee(bob, "to die", [](const auto& seen) { return !seen.alive; });
+}
+
+TEST(SoldiersInAMatch, AGrenadeHurtsEachInRangeOnceAndTheLastWeaponComesBack) {
+  const support::Server server;
+  Soldier ada(server, {-5, 0, 2}, "TerminalLoading"), bob(server, {3, 0, 2}, "TerminalLoading");
+  ada.Tap("respawn");  // The round's start takes the master out.
+  ada.TakePosition({-5, 0, 2});
+  ada.Draw("GunChange2", 1);
+  ada.Place({}, Vec3(0, 0, 2));
+  ada.Pulse("Grenade");
+  ada.WaitForText("grenade-count", "1");
+  ada.WaitUntil("the blast", [&] { return ada.Self().health < 100; });
+  bob.WaitUntil("the blast", [&] { return bob.Self().health < 100; });
+  EXPECT_NEAR(ada.Self().health, 100 - 220 / 5.f, 4);
+  EXPECT_NEAR(bob.Self().health, 100 - 220 / 3.f, 8);
+  EXPECT_EQ(ada.Self().weapon, 1);
+  bob.WaitToSee(ada, "with the pistol again", [](const auto& seen) { return seen.weapon == 1; });
 }
 
 }  // namespace
