@@ -1,9 +1,8 @@
 #include "content/player/test_range.h"
 
-#include "content/input/touch_controls.h"
 #include "content/kit/level.h"
 #include "content/layers.h"
-#include "content/player/player_readouts.h"
+#include "content/player/range_interface.h"
 #include "content/sounds/sounds.h"
 #include "content/theme/theme.h"
 #include "engine/render/camera.h"
@@ -49,18 +48,6 @@ Object& AddOverview(Object& scene) {
   return overview;
 }
 
-Object& AddControls(Object& canvas) {
-  Object& object = Area(canvas, "input-panel");
-  object.SetActive(false);
-  auto& panel = object.Add<InputPanel>();
-  const TouchControls controls = AddTouchControls(object, DataManager::instance()->currentHUDPosition);
-  controls.grenadeButton->SetActive(false);
-  panel.ammoText = controls.ammoText;
-  AddHealthReadouts(panel);
-  AddCrossHair(panel);
-  return object;
-}
-
 // Inactive until the client is in a room.
 Object& WhenInRoom(Object& scene, const std::string& sharedLevel) {
   auto& room = scene.AddChild("room").Add<TestRoom>();
@@ -79,16 +66,11 @@ void BuildTestRange(Object& scene) {
   Object& inRoom = WhenInRoom(scene, "");
   inRoom.Add<TestWeaponSpawner>().playerData = &playerData;
 
-  Object& canvas = AddCanvas(inRoom, "canvas");
   auto& spawner = inRoom.Add<TestPlayerSpawner>();
   spawner.playerData = &playerData;
   spawner.spawnTransform = scene.AddChild("spawn");
   spawner.spectateCamera = AddOverview(scene);
-  spawner.inputControlls = AddControls(canvas);
-  auto& play =
-      theme::MainButton(canvas, "tap-to-play", "TAP TO PLAY", {.place = At(kBottom, {0, 64}, {320, 72})});
-  play.onClick.Add(&spawner, &TestPlayerSpawner::CreatePlayerObject);
-  spawner.gameUI = play.Owner();
+  AddRangeInterface(inRoom, spawner);
 }
 
 void BuildTestLoading(Object& scene, const std::string& level) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/match/test_scenes.h"
+
+namespace content {
+
+// The test range's interface: the simple canvases, the controls and the frame-rate readout. Its play button
+// has the spawner drop the player in.
+void AddRangeInterface(engine::Object& scene, Tamrick::TestPlayerSpawner& spawner);
+
+}  // namespace content
