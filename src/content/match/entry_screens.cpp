@@ -24,7 +24,7 @@ void AddMissions(Object& parent, LoadingPanel& panel) {
 }
 
 void AddSideCard(Object& row, SelectTeamPanel& panel, SelectTeamPanel::Team& side, Team team) {
-  const SideLook& look = team == Team::good ? kGoodSide : kBadSide;
+  const SideLook& look = team == Team::good ? kProtectors : kPredators;
   const std::string name = std::string("team-") + look.id;
   auto& button = theme::Card(row, name, {.place = Sized(340, 360)});
   side.id = static_cast<int>(team);

@@ -107,7 +107,7 @@ void AddPlayerMarkers(Object& player) {
 
 void AddFlagMarker(Object& flag, Team side) {
   constexpr float kUnderThePanels = 90;
-  const SideLook& look = side == Team::good ? kGoodSide : kBadSide;
+  const SideLook& look = side == Team::good ? kProtectors : kPredators;
   const Path pin = Path::Polygon({{12, 1}, {23, 12}, {12, 23}, {1, 12}});
   const Sprite sprite = Figure()
                             .Fill(pin, look.color.WithAlpha(0.85f))

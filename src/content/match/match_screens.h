@@ -19,8 +19,8 @@ struct SideLook {
   const char *id, *title;
   Color color;
 };
-inline constexpr SideLook kGoodSide{"good", "PROTECTORS", theme::kProtector};
-inline constexpr SideLook kBadSide{"bad", "PREDATORS", theme::kPredator};
+inline constexpr SideLook kProtectors{"good", "PROTECTORS", theme::kProtector};
+inline constexpr SideLook kPredators{"bad", "PREDATORS", theme::kPredator};
 
 // A panel over the whole canvas that waits for the controller to show it.
 template <class Panel>

@@ -58,12 +58,12 @@ GameTimerPanel& AddTimerPanel(Object& canvas, MPGameType mode) {
   auto& panel = AddHiddenPanel<GameTimerPanel>(canvas, "timer-panel");
   const bool sides = HasSides(mode);
   Object& line = Row(panel.Owner(), {.gap = 3}, At(kTop, {0, -12}, {0, 60}));
-  panel.teamGoodSocre = AddScorePlate(line, "score-left", sides ? kGoodSide.title : "SCORE",
-                                      sides ? kGoodSide.color : theme::kAccent, Corners::kBottomLeft);
+  panel.teamGoodSocre = AddScorePlate(line, "score-left", sides ? kProtectors.title : "SCORE",
+                                      sides ? kProtectors.color : theme::kAccent, Corners::kBottomLeft);
   Object& clock = theme::Block(line, "clock-plate", Sized(124, 60), kInk.WithAlpha(0.8f)).Owner();
   panel.gameTimer = theme::Heading(clock, "clock", "-:--", {.place = Fill(), .size = 48, .align = kCentre});
-  panel.teamBadScore = AddScorePlate(line, "score-right", sides ? kBadSide.title : "PLAYERS",
-                                     sides ? kBadSide.color : kMuted, Corners::kBottomRight);
+  panel.teamBadScore = AddScorePlate(line, "score-right", sides ? kPredators.title : "PLAYERS",
+                                     sides ? kPredators.color : kMuted, Corners::kBottomRight);
 
   Object& hint = AsRow(theme::Panel(panel.Owner(), "waiting", At(kTop, {0, -78}, {0, 36}), Surface::Glass),
                        {.gap = 10, .padding = Inset(14, 0)});

@@ -51,7 +51,7 @@ PlayerRows AddTable(Object& column, int count, float figureWidth) {
 }
 
 SideTable AddSideTable(Object& halves, Team side) {
-  const SideLook& look = side == Team::good ? kGoodSide : kBadSide;
+  const SideLook& look = side == Team::good ? kProtectors : kPredators;
   const std::string name = look.id;
   Object& column = Column(halves, {.gap = 8}, Grow());
   Image& band = theme::Block(column, name + "-band", Sized(0, 72), look.color.WithAlpha(0.55f));

@@ -38,8 +38,8 @@ void AddTimer(CanvasManager& manager, MultiplayerServer& rules, PauseKey& pauseK
   timer.goodTeamScore = theme::Heading(line, "score-left", "0");
   timer.timerText = theme::Heading(line, "clock", "-:--");
   timer.badTeamScore = theme::Heading(line, "score-right", "0");
-  auto& button =
-      theme::IconButton(object, "pause", "pause", At(kTopRight, {-kMargin, -14}, {56, 56}), theme::Look::Touch);
+  auto& button = theme::IconButton(object, "pause", "pause", At(kTopRight, {-kMargin, -14}, {56, 56}),
+                                   theme::Look::Touch);
   for (Event<>* pause : {&button.onClick, &pauseKey.onPressed}) {
     pause->Add(&timer, &GameTimerCanvas::OnPausePressed);
     // The controls hold the mouse for as long as they are shown.
@@ -89,8 +89,8 @@ void AddRangeInterface(Object& scene, TestPlayerSpawner& spawner) {
   AddPause(manager);
   AddGameOver(manager, rules);
   AddReady(manager, spawner);
-  canvas.Add<NetworkLatencyCounter>().m_GuiText =
-      theme::Label(canvas, "frame-rate", "", {.place = At(kTopLeft, {kMargin, -kMargin}), .size = 18, .shadow = true});
+  canvas.Add<NetworkLatencyCounter>().m_GuiText = theme::Label(
+      canvas, "frame-rate", "", {.place = At(kTopLeft, {kMargin, -kMargin}), .size = 18, .shadow = true});
 }
 
 }  // namespace content

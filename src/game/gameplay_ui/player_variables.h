@@ -8,7 +8,9 @@ namespace Tamrick::inline Dunmere::inline GamePlayUI {
 // Four colours that players take by turns, by their numbers from 1 up. A lower number has white, "none".
 class PlayerVariables {
  public:
-  static Color GetColor(int playerNumber) { return playerNumber > 0 ? kColors[playerNumber % kSlots] : Color(); }
+  static Color GetColor(int playerNumber) {
+    return playerNumber > 0 ? kColors[playerNumber % kSlots] : Color();
+  }
   static std::string_view GetColorName(int playerNumber) {
     return playerNumber > 0 ? kNames[playerNumber % kSlots] : "none";
   }

@@ -87,9 +87,11 @@ TEST_F(PanelsTest, TheLoadingPanelShowsTheMissionsThereAre) {
 TEST_F(PanelsTest, TheFeedShowsNamesAsTheyAreAndDropsWhatItCannotShow) {
   Enter(MPGameType::DeathMatch);
   const int me = online::Rooms().LocalPlayer().id;
-  panels->SendMessageToGameInfo(MessageType::KilledType, WhoKilled{.playerId = 77, .playerIdWhoGotKilled = me});
+  panels->SendMessageToGameInfo(MessageType::KilledType,
+                                WhoKilled{.playerId = 77, .playerIdWhoGotKilled = me});
   panels->SendMessageToGameInfo(MessageType::FlagMatch, FlagMessages{});
-  panels->SendMessageToGameInfo(MessageType::KilledType, WhoKilled{.playerId = me, .playerIdWhoGotKilled = me});
+  panels->SendMessageToGameInfo(MessageType::KilledType,
+                                WhoKilled{.playerId = me, .playerIdWhoGotKilled = me});
   panels->SendMessageToGameInfo(MessageType::Connected, online::RoomPlayer{.name = "<color=red>Bo"});
   EXPECT_EQ(Shown("feed-line"), (Texts{"<b>Ada Killed <b>Ada", "<color=red>Bo  has joined game"}));
 
