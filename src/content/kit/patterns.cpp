@@ -3,60 +3,47 @@
 namespace content {
 namespace {
 
-constexpr int kSpeckSide = 64, kSpecksAcross = 4;
+constexpr int kSpeckSide = 128, kSpecksAcross = 4;
 
-float Fade(float full, float none, float value) { return SmoothStep(InverseLerp(none, full, value)); }
-
-// `at` runs from -1 to 1 across the picture.
-Color SpeckAt(Speck speck, Vec2 at) {
-  const float radius = glm::length(at), angle = std::atan2(at.y, at.x);
-  const float cloud = Mottle(at / 2.f + 0.5f, 4, static_cast<int>(speck));
-  const float ragged = Blotches({angle / (2 * kPi) + 0.5f, 0}, {11, 1}, static_cast<int>(speck));
-  const auto white = [](float alpha, float tone = 1) { return Color{tone, tone, tone, Clamp01(alpha)}; };
-  switch (speck) {
-    case Speck::Spot:
-      return white(Fade(0, 1, radius));
-    case Speck::Smoke:
-      return white(Fade(0.25f, 0.95f, radius + (0.5f - cloud) * 0.6f) * Fade(0.8f, 1, radius),
-                   0.72f + 0.28f * cloud);
-    case Speck::Flame:
-      return white(Fade(0.2f, 0.85f, radius + (0.5f - cloud) * 0.9f) * Fade(0.8f, 1, radius) *
-                   (0.5f + cloud));
-    case Speck::Flash:
-      return white(
-          Fade(0.1f, 0.35f + 0.62f * std::pow(std::abs(std::cos(angle * 2.5f)), 5.f) * (0.6f + 0.4f * ragged),
-               radius));
-    case Speck::Spark:
-      return white(Fade(0.3f, 0.9f, radius));
-    case Speck::Ring:
-      return white(Fade(0, 0.18f, std::abs(radius - 0.78f)) * (0.6f + 0.5f * cloud));
-    case Speck::Chip:
-      return white(Fade(0, 0.08f, radius - 0.45f - 0.4f * ragged), 0.7f + 0.3f * (at.x + at.y > 0));
-    case Speck::Streak:
-      return white(Fade(0.1f, 0.9f, std::abs(at.x)) * Fade(0.7f, -1, at.y) * Fade(0.8f, 1, at.y));
-    case Speck::Hole:
-      return white(Fade(0.35f, 0.6f + 0.35f * ragged, radius),
-                   Lerp(0.42f * cloud + 0.1f, 0.03f, Fade(0.26f, 0.36f, radius)));
-    case Speck::Crack:
-      return white(Fade(0.1f, 0.25f, radius) +
-                   Fade(0.01f, 0.07f, std::abs(std::sin(angle * 4 + 3 * ragged)) * radius) *
-                       Fade(0.5f, 1, radius));
-    case Speck::Scorch:
-      return white(Fade(0.15f, 0.65f + 0.33f * ragged, radius) * (0.65f + 0.5f * cloud));
-    case Speck::Splat:
-      return white(Fade(0, 0.1f, radius - 0.15f - 0.4f * ragged - 0.35f * cloud));
-    case Speck::Slash:
-      return white(Fade(0, 0.16f * (1 - at.x * at.x) + 0.01f, std::abs(at.y - 0.15f * at.x * at.x)) *
-                   Fade(0.7f, 1, radius));
-  }
-  return white(0);
+// Smooth all the way round.
+float AroundNoise(Vec2 at, int features, int seed) {
+  return Blotches({std::atan2(at.y, at.x) / (2 * kPi) + 0.5f, 0}, {features, 1}, seed);
 }
 
-Color SpeckSheet(Vec2 point) {
-  const Vec2 cell = glm::floor(point * float(kSpecksAcross));
-  const int index = static_cast<int>(cell.x + kSpecksAcross * cell.y);
-  if (index > static_cast<int>(Speck::Slash)) return {1, 1, 1, 0};
-  return SpeckAt(static_cast<Speck>(index), (point * float(kSpecksAcross) - cell - 0.5f) * 2.1f);
+// `at` runs from -1 to 1.
+Color SpeckColor(Speck speck, Vec2 at) {
+  const float radius = glm::length(at);
+  const Vec2 point = at / 2.f + 0.5f;
+  switch (speck) {
+    case Speck::Spot: return Grey(1, SmoothStep(1 - radius));
+    case Speck::Smoke:
+      return Grey(0.62f + 0.5f * Mottle(point, 4, 1), Fade(0.95f, 0.3f, radius + 0.6f * Mottle(point, 4) - 0.25f));
+    case Speck::Flame:
+      return Grey(1.25f - radius * 0.7f, Fade(0.9f, 0.45f, radius + 0.9f * Mottle(point, 5, 2) - 0.35f));
+    case Speck::Flash: {
+      const float spike = std::pow(std::abs(std::cos(std::atan2(at.y, at.x) * 3.5f)), 5.f);
+      const float reach = 0.42f + 0.58f * spike * (0.5f + 0.5f * AroundNoise(at, 7, 3));
+      return Grey(1, Fade(reach, reach * 0.3f, radius) + 0.3f * SmoothStep(1 - radius));
+    }
+    case Speck::Spark: return Grey(1, Fade(0.9f, 0.25f, radius));
+    case Speck::Ring: return Grey(1, Fade(0.5f, 0.85f, radius) * Fade(0.95f, 0.85f, radius));
+    case Speck::Chip:
+      return Grey(at.x > at.y * 0.4f ? 1 : 0.7f,
+                  Fade(0.8f, 0.74f, std::max({at.x + at.y * 0.6f, at.y * 0.5f - at.x * 1.2f, -at.y * 1.1f - at.x * 0.3f, at.y})));
+    case Speck::Streak: return Grey(1, SmoothStep(1 - std::abs(at.x)) * Fade(-1, 0.5f, at.y) * Fade(1, 0.85f, at.y));
+    case Speck::Hole: {
+      const float rim = 0.5f + 0.35f * AroundNoise(at, 11, 4);
+      return Grey(Lerp(0.03f, 0.42f - 0.25f * at.y, Fade(0.26f, 0.4f, radius)), Fade(rim + 0.1f, rim - 0.2f, radius));
+    }
+    case Speck::Crack: {
+      const float ray = Fade(0.035f / (radius + 0.1f), 0, std::abs(AroundNoise(at, 17, 5) - 0.5f));
+      return Grey(1, std::max(ray * Fade(0.95f, 0.4f, radius), Fade(0.24f, 0.12f, radius)));
+    }
+    case Speck::Scorch: return Grey(1, Fade(0.65f + 0.3f * AroundNoise(at, 23, 6), 0.15f, radius) * (0.6f + 0.6f * Mottle(point, 6)));
+    case Speck::Splat: return Grey(1, Fade(0.72f, 0.64f, radius * 0.75f + Mottle(point, 7, 7) * 0.75f));
+    case Speck::Slash: return Grey(1, Fade(0.12f * (1 - at.x * at.x) + 0.01f, 0, std::abs(at.y - 0.15f * at.x * at.x)));
+  }
+  return {};
 }
 
 }  // namespace
@@ -64,46 +51,54 @@ Color SpeckSheet(Vec2 point) {
 Bitmap Painted(int side, const Pattern& pattern) {
   Bitmap bitmap(side, side);
   for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) bitmap.At(x, y) = ToPixel(pattern((Vec2(x, y) + 0.5f) / float(side)));
+    for (int x = 0; x < side; ++x) bitmap.At(x, y) = ToPixel(pattern((Vec2(x, y) + 0.5f) / static_cast<float>(side)));
   }
   return bitmap;
 }
 
 std::shared_ptr<Texture> PatternTexture(int side, Pattern pattern) {
-  return Texture::Lazy(side, side, [side, pattern = std::move(pattern)] { return Painted(side, pattern); },
-                       {.repeat = true, .mipmaps = true});
+  const auto paint = [side, pattern = std::move(pattern)] { return Painted(side, pattern); };
+  return Texture::Lazy(side, side, paint, {.repeat = true, .mipmaps = true});
 }
 
 float Speckle(int x, int y, int seed) {
-  uint32_t hash = uint32_t(x) * 0x9E3779B1u + uint32_t(y) * 0x85EBCA77u + uint32_t(seed) * 0xC2B2AE3Du;
-  hash = (hash ^ hash >> 15) * 0x2C1B3C6Du;
-  hash = (hash ^ hash >> 12) * 0x297A2D39u;
-  return (hash >> 8) / float(1 << 24);
+  uint32_t bits = x * 0x9E3779B1u + y * 0x85EBCA77u + seed * 0xC2B2AE3Du + 0x27D4EB2Fu;
+  bits = (bits ^ bits >> 15) * 0x2C1B3C6Du;
+  bits = (bits ^ bits >> 13) * 0x297A2D39u;
+  return (bits >> 8) / 16777216.f;
 }
 
 float Blotches(Vec2 point, glm::ivec2 features, int seed) {
-  const float x = (point.x - std::floor(point.x)) * features.x,
-              y = (point.y - std::floor(point.y)) * features.y;
-  const int left = static_cast<int>(x), below = static_cast<int>(y);
-  const int right = left + 1 < features.x ? left + 1 : 0, above = below + 1 < features.y ? below + 1 : 0;
+  const float across = (point.x - std::floor(point.x)) * features.x, up = (point.y - std::floor(point.y)) * features.y;
+  const int x = std::min<int>(across, features.x - 1), y = std::min<int>(up, features.y - 1);
+  const int nextX = x + 1 < features.x ? x + 1 : 0, nextY = y + 1 < features.y ? y + 1 : 0;
   const auto eased = [](float t) { return t * t * (3 - 2 * t); };
-  const float across = eased(x - left);
-  return Lerp(Lerp(Speckle(left, below, seed), Speckle(right, below, seed), across),
-              Lerp(Speckle(left, above, seed), Speckle(right, above, seed), across), eased(y - below));
+  const float right = eased(across - x);
+  return Lerp(Lerp(Speckle(x, y, seed), Speckle(nextX, y, seed), right),
+              Lerp(Speckle(x, nextY, seed), Speckle(nextX, nextY, seed), right), eased(up - y));
 }
 
 float Mottle(Vec2 point, int features, int seed) {
-  return 0.54f * Blotches(point, glm::ivec2(features), seed) +
-         0.29f * Blotches(point, glm::ivec2(2 * features + 1), seed + 101) +
-         0.17f * Blotches(point, glm::ivec2(5 * features + 2), seed + 202);
+  // The finer ones are slanted, which still tiles and hides the grid.
+  const Vec2 slanted(point.x + point.y, point.y - point.x);
+  return 0.52f * Blotches(point, glm::ivec2(features), seed) +
+         0.31f * Blotches(slanted, glm::ivec2(features * 3 / 2 + 1), seed + 101) +
+         0.17f * Blotches(point, glm::ivec2(features * 5), seed + 202);
 }
 
 Sprite SpeckSprite(Speck speck) {
   constexpr int kSide = kSpeckSide * kSpecksAcross;
-  constexpr float kCell = 1.f / kSpecksAcross;
-  static const auto sheet = Texture::Lazy(kSide, kSide, [] { return Painted(kSide, SpeckSheet); });
-  const int column = static_cast<int>(speck) % kSpecksAcross, row = static_cast<int>(speck) / kSpecksAcross;
-  return {sheet, {column * kCell, row * kCell, kCell, kCell}};
+  static const auto sheet = Texture::Lazy(kSide, kSide, [] {
+    return Painted(kSide, [](Vec2 point) {
+      const Vec2 place = point * static_cast<float>(kSpecksAcross), at = (glm::fract(place) * 2.f - 1.f) * 1.04f;
+      const int index = static_cast<int>(place.y) * kSpecksAcross + static_cast<int>(place.x);
+      const bool blank = index > static_cast<int>(Speck::Slash) || std::max(std::abs(at.x), std::abs(at.y)) > 1;
+      return blank ? Grey(1, 0) : SpeckColor(static_cast<Speck>(index), at);
+    });
+  }, {.mipmaps = true});
+  constexpr float kShare = 1.f / kSpecksAcross;
+  const int index = static_cast<int>(speck);
+  return {sheet, {index % kSpecksAcross * kShare, index / kSpecksAcross * kShare, kShare, kShare}};
 }
 
 }  // namespace content

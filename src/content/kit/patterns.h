@@ -15,6 +15,13 @@ Bitmap Painted(int side, const Pattern& pattern);
 // Tiling and made when first drawn: for skins and cloth.
 std::shared_ptr<Texture> PatternTexture(int side, Pattern pattern);
 
+constexpr Color Grey(float lightness, float alpha = 1) { return {lightness, lightness, lightness, alpha}; }
+// Eases from 0 to 1 as `value` goes from the one to the other, upwards or downwards.
+inline float Fade(float from, float to, float value) {
+  const float t = Clamp01((value - from) / (to - from));
+  return t * t * (3 - 2 * t);
+}
+
 // All from 0 to 1. Speckle is unrelated from cell to cell.
 float Speckle(int x, int y, int seed = 0);
 // Smooth, with that many features across and up.

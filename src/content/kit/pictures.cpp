@@ -5,39 +5,31 @@
 namespace content {
 namespace {
 
-// Gone at the end of the frame.
+// It never wakes, and is gone at the end of the frame.
 Object& BuildAsleep(const Template& build) {
-  Object& subject = Instantiate([&](Object& object) {
-    build(object);
-    object.SetActive(false);
-  });
-  subject.Destroy();
-  return subject;
+  Object& holder = Instantiate([](Object& object) { object.SetActive(false); });
+  holder.Destroy();
+  return Instantiate(build, holder);
 }
 
-// Square on, and as close as the margin allows.
 Shot Framed(const Object& subject, const ModelFraming& framing) {
-  const Quat rotation = Euler(framing.view);
-  Extent whole, seen;
-  VisitModelPoints(subject, [&](Vec3 point) { whole.Include(glm::conjugate(rotation) * point); });
-  if (whole.IsEmpty()) whole.Include(Vec3(0));
-  for (int corner = 0; framing.focus && corner < 8; ++corner) {
-    seen.Include(glm::conjugate(rotation) * framing.focus->Corner(corner));
-  }
-  if (!framing.focus) seen = whole;
+  const Quat rotation = Euler(framing.view), back = glm::inverse(rotation);
+  Extent seen, whole;
+  VisitModelPoints(subject, [&](Vec3 point) { whole.Include(back * point); });
+  for (int corner = 0; framing.focus && corner < 8; ++corner) seen.Include(back * framing.focus->Corner(corner));
+  if (whole.IsEmpty()) whole = {Vec3(-1), Vec3(1)};
+  if (seen.IsEmpty()) seen = whole;
 
-  const float height = std::max({seen.Size().y, seen.Size().x * framing.height / framing.width, 0.01f});
-  const float distance = 3 * height;
+  const float height = std::max(seen.Size().y, seen.Size().x * framing.height / framing.width);
   return {framing.width,
           framing.height,
           {.orthographic = true,
            .orthographicSize = height / 2 / (1 - 2 * framing.margin),
-           .nearest = distance / 2,
-           .farthest = 2 * distance + whole.Size().z,
+           .farthest = whole.Size().z + 2,
            .backdrop = Backdrop::Color,
            .background = {0, 0, 0, 0},
            .studioLight = true},
-          rotation * Vec3(seen.Centre().x, seen.Centre().y, whole.min.z - distance),
+          rotation * Vec3(Vec2(seen.Centre()), whole.min.z - 1),
           rotation};
 }
 
@@ -56,13 +48,11 @@ Sprite ModelPicture(Template model, ModelFraming framing) {
 }
 
 Sprite PlacePicture(Template place, PlaceFraming framing) {
-  return {Texture::Lazy(framing.width, framing.height, [place = std::move(place), framing] {
-    return Photograph(BuildAsleep(place), {framing.width,
-                                           framing.height,
-                                           {.fieldOfView = framing.fieldOfView},
-                                           framing.position,
-                                           Facing(framing.lookAt - framing.position)});
-  })};
+  const auto take = [place = std::move(place), framing] {
+    return Photograph(BuildAsleep(place), {framing.width, framing.height, {.fieldOfView = framing.fieldOfView},
+                                           framing.position, Facing(framing.lookAt - framing.position)});
+  };
+  return {Texture::Lazy(framing.width, framing.height, take, {.mipmaps = true})};
 }
 
 }  // namespace content
