@@ -3,6 +3,7 @@
 #include "driver/gallery.h"
 #include "driver/probes.h"
 #include "engine/input/input_mapping.h"
+#include "driver/yard.h"
 #include "engine/scene/scenes.h"
 #include "game/data/constants.h"
 #include "game/match/spawn_point.h"
@@ -36,6 +37,7 @@ void RegisterTestScenes() {
   Scenes::Register("TerminalLoading", [](Object& scene) { content::BuildTestLoading(scene, "Terminal"); });
   engine::Scenes::Register("Empty", [](engine::Object&) {});
   engine::Scenes::Register("Gallery", BuildGallery);
+  engine::Scenes::Register("Yard", BuildYard);
 }
 
 }  // namespace driver

@@ -17,7 +17,8 @@ Vec3 AreaNormal(const Ring& ring) {
 
 void AddTriangle(MeshData& mesh, uint32_t a, uint32_t b, uint32_t c) {
   const Vec3 first = mesh.vertices[a].position;
-  if (LengthSquared(glm::cross(mesh.vertices[b].position - first, mesh.vertices[c].position - first)) > 1e-18f)
+  if (LengthSquared(glm::cross(mesh.vertices[b].position - first, mesh.vertices[c].position - first)) >
+      1e-18f)
     mesh.indices.insert(mesh.indices.end(), {a, b, c});
 }
 
@@ -77,7 +78,8 @@ void AddSides(MeshData& mesh, const std::vector<Ring>& rings, const HullOptions&
     const Vertex vertex{.position = rings[ring][corner], .normal = Unit(sum), .shine = bevel};
     auto& made = madeAt[ring * count + corner];
     for (const uint32_t index : made) {
-      if (mesh.vertices[index].shine == bevel && Same(mesh.vertices[index].normal, vertex.normal)) return index;
+      if (mesh.vertices[index].shine == bevel && Same(mesh.vertices[index].normal, vertex.normal))
+        return index;
     }
     mesh.vertices.push_back(vertex);
     return made.emplace_back(mesh.vertices.size() - 1);
@@ -88,7 +90,8 @@ void AddSides(MeshData& mesh, const std::vector<Ring>& rings, const HullOptions&
     if (normal == Vec3(0)) continue;
     const bool bevel = options.isBevel && options.isBevel(band, corner);
     const uint32_t quad[] = {vertexAt(band, corner, normal, bevel), vertexAt(band, next, normal, bevel),
-                             vertexAt(band + 1, next, normal, bevel), vertexAt(band + 1, corner, normal, bevel)};
+                             vertexAt(band + 1, next, normal, bevel),
+                             vertexAt(band + 1, corner, normal, bevel)};
     AddTriangle(mesh, quad[0], quad[1], quad[2]);
     AddTriangle(mesh, quad[0], quad[2], quad[3]);
   }
@@ -147,7 +150,8 @@ std::vector<Vec2> Inset(const std::vector<Vec2>& outline, float distance) {
     const Vec3 before = Unit(glm::cross(normal, flat[corner] - flat[(corner + count - 1) % count]));
     const Vec3 after = Unit(glm::cross(normal, flat[(corner + 1) % count] - flat[corner]));
     // A sharp tip would otherwise be drawn in without limit.
-    inset.push_back(flat[corner] + (before + after) * distance / std::max(1 + glm::dot(before, after), 0.35f));
+    inset.push_back(flat[corner] +
+                    (before + after) * distance / std::max(1 + glm::dot(before, after), 0.35f));
   }
   return inset;
 }

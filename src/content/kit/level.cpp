@@ -21,8 +21,8 @@ struct Level::Site {
   // Colliders of one tag and layer share an object.
   void AddCollider(const char* tag, int layer, Shape shape) {
     const auto groups = root.Children();
-    const auto found =
-        std::ranges::find_if(groups, [&](Object* group) { return group->tag == tag && group->layer == layer; });
+    const auto found = std::ranges::find_if(
+        groups, [&](Object* group) { return group->tag == tag && group->layer == layer; });
     Object& group = found != groups.end() ? **found : root.AddChild(tag);
     group.tag = tag;
     group.layer = layer;
@@ -153,7 +153,8 @@ void Level::Stairs(Coat coat, Vec3 size) const {
   }
   Detail(coat).Extrude(outline, size.x);
   // Through the middles of the treads.
-  Unseen().Prism(coat, {{-step.x / 2, 0}, {size.z - step.x / 2, size.y}, {size.z, size.y}, {size.z, 0}}, size.x);
+  Unseen().Prism(coat, {{-step.x / 2, 0}, {size.z - step.x / 2, size.y}, {size.z, size.y}, {size.z, 0}},
+                 size.x);
 }
 
 void Level::Wall(Coat coat, Vec3 from, Vec3 to, float height, float thickness,

@@ -24,7 +24,9 @@ MeshData Textured(const MeshData& shape, float tile) {
     Vec3 facing(0);
     for (int corner = 0; corner < 3; ++corner) facing += shape.vertices[corners[corner]].normal;
     facing = glm::abs(facing);
-    const int axis = facing.y > std::max(facing.x, facing.z) * 1.01f ? 1 : facing.x > facing.z * 1.01f ? 0 : 2;
+    const int axis = facing.y > std::max(facing.x, facing.z) * 1.01f ? 1
+                     : facing.x > facing.z * 1.01f                   ? 0
+                                                                     : 2;
     for (int corner = 0; corner < 3; ++corner) {
       int& copy = copies[corners[corner] * 3 + axis];
       if (copy < 0) {
@@ -77,7 +79,8 @@ Modeller Modeller::Mirrored() const { return Placed({Mat4(1), Compose(Vec3(0), k
 
 Modeller Modeller::Repeated(int count, Vec3 step) const {
   std::vector<Mat4> within;
-  for (int copy = 0; copy < count; ++copy) within.push_back(Compose(step * static_cast<float>(copy), kNoTurn));
+  for (int copy = 0; copy < count; ++copy)
+    within.push_back(Compose(step * static_cast<float>(copy), kNoTurn));
   return Placed(within);
 }
 
@@ -91,8 +94,9 @@ Modeller Modeller::Around(int count, Vec3 axis) const {
 void Modeller::Add(MeshData shape) const {
   shape = Textured(shape, finish_.tile);
   for (Vertex& vertex : shape.vertices) {
-    vertex.color = ToPixel(vertex.shine ? Lerp(finish_.color.Scaled(kBevelLightness), {1, 1, 1, finish_.color.a}, 0.03f)
-                                        : finish_.color);
+    vertex.color =
+        ToPixel(vertex.shine ? Lerp(finish_.color.Scaled(kBevelLightness), {1, 1, 1, finish_.color.a}, 0.03f)
+                             : finish_.color);
     vertex.shine = Byte(finish_.shine);
     vertex.glow = Byte(finish_.glow);
     vertex.texturing = Byte(finish_.texturing);
@@ -148,9 +152,10 @@ void Modeller::Cylinder(Vec3 from, Vec3 to, float radius, RoundShape shape) cons
     return Circle(centre, Along(to - from), std::max(size, 0.f), shape.sides);
   };
   if (bevel <= 0) return Add(Hull({ring(from, radius), ring(to, endRadius)}, {SmoothingFor(shape.sides)}));
-  Add(Hull({ring(from, radius - bevel), ring(from + step, radius), ring(to - step, endRadius),
-            ring(to, endRadius - bevel)},
-           {.smoothBelow = SmoothingFor(shape.sides), .isBevel = [](size_t band, size_t) { return band != 1; }}));
+  Add(Hull(
+      {ring(from, radius - bevel), ring(from + step, radius), ring(to - step, endRadius),
+       ring(to, endRadius - bevel)},
+      {.smoothBelow = SmoothingFor(shape.sides), .isBevel = [](size_t band, size_t) { return band != 1; }}));
 }
 
 void Modeller::Tube(const std::vector<Vec3>& path, float radius, int sides) const {

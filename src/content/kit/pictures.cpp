@@ -16,7 +16,8 @@ Shot Framed(const Object& subject, const ModelFraming& framing) {
   const Quat rotation = Euler(framing.view), back = glm::inverse(rotation);
   Extent seen, whole;
   VisitModelPoints(subject, [&](Vec3 point) { whole.Include(back * point); });
-  for (int corner = 0; framing.focus && corner < 8; ++corner) seen.Include(back * framing.focus->Corner(corner));
+  for (int corner = 0; framing.focus && corner < 8; ++corner)
+    seen.Include(back * framing.focus->Corner(corner));
   if (whole.IsEmpty()) whole = {Vec3(-1), Vec3(1)};
   if (seen.IsEmpty()) seen = whole;
 
@@ -49,8 +50,11 @@ Sprite ModelPicture(Template model, ModelFraming framing) {
 
 Sprite PlacePicture(Template place, PlaceFraming framing) {
   const auto take = [place = std::move(place), framing] {
-    return Photograph(BuildAsleep(place), {framing.width, framing.height, {.fieldOfView = framing.fieldOfView},
-                                           framing.position, Facing(framing.lookAt - framing.position)});
+    return Photograph(BuildAsleep(place), {framing.width,
+                                           framing.height,
+                                           {.fieldOfView = framing.fieldOfView},
+                                           framing.position,
+                                           Facing(framing.lookAt - framing.position)});
   };
   return {Texture::Lazy(framing.width, framing.height, take, {.mipmaps = true})};
 }

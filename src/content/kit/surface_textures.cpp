@@ -35,7 +35,9 @@ struct Slab {
   }
 
   // A round head at that distance from each corner.
-  float Studs(float from, float radius) const { return Fade(radius + 0.7f, radius - 0.7f, glm::length(inset - from)); }
+  float Studs(float from, float radius) const {
+    return Fade(radius + 0.7f, radius - 0.7f, glm::length(inset - from));
+  }
 
   Vec2 within;
   Vec2 inset;  // texels from the nearest sides
@@ -43,17 +45,23 @@ struct Slab {
 };
 
 float Cracks(Vec2 point, int seed) {
-  return Fade(0.007f, 0, std::abs(Patches(point, 3, seed))) * Fade(0.55f, 0.75f, Blotches(point, {3, 3}, seed + 1));
+  const Vec2 jagged = point + Vec2(Patches(point, 14, seed), Patches(point, 11, seed + 2)) * 0.06f;
+  const float line = std::min(std::abs(Wave(jagged.x + jagged.y)), std::abs(Wave(jagged.x - jagged.y * 2)));
+  return Fade(0.04f, 0, line) * Fade(0.62f, 0.85f, Blotches(point, {4, 4}, seed + 1));
 }
 
 Color Weathered(float lightness, Vec2 point, float rust) {
   const float runs = Runs(point, 3);
-  const float stain = Fade(0.14f, 0.32f, Patches(point, 6, 4) + runs * 0.22f + Grain(point) * 0.08f) * rust;
-  return Lerp(Grey(lightness + runs * 0.035f + Patches(point, 3, 5) * 0.1f), kRustStain.Scaled(lightness), stain);
+  // Rust runs down in thin streaks: round stains would show every repeat of the texture.
+  const float streaks = Blotches(point, {53, 3}, 4) * Blotches(point, {7, 4}, 6);
+  const float stain = Fade(0.36f, 0.9f, streaks + Grain(point) * 0.1f) * rust;
+  return Lerp(Grey(lightness + runs * 0.03f + Patches(point, 3, 5) * 0.07f), kRustStain.Scaled(lightness),
+              stain);
 }
 
 float Wood(Vec2 point, float tone) {
-  return 0.84f + tone * 0.16f + (Blotches(point + tone, {3, 90}, 6) - 0.5f) * 0.15f + Patches(point, 4, 7) * 0.1f;
+  return 0.84f + tone * 0.16f + (Blotches(point + tone, {3, 90}, 6) - 0.5f) * 0.15f +
+         Patches(point, 4, 7) * 0.1f;
 }
 
 }  // namespace
@@ -66,7 +74,8 @@ Color Concrete(Vec2 point) {
 Color ConcretePanels(Vec2 point) {
   const Slab slab(point, {1, 2});
   const float drips = Fade(0.3f, 1, slab.within.y) * Fade(-0.1f, 0.5f, Runs(point, 8)) * 0.08f;
-  return Grey(Concrete(point).r + slab.tone * 0.05f + slab.Joint(1, 0.3f) - slab.Studs(20, 2.2f) * 0.3f - drips);
+  return Grey(Concrete(point).r + slab.tone * 0.05f + slab.Joint(1, 0.3f) - slab.Studs(20, 2.2f) * 0.3f -
+              drips);
 }
 
 Color Paving(Vec2 point) {
@@ -96,12 +105,14 @@ Color Tiles(Vec2 point) {
 
 Color Rock(Vec2 point) {
   const float layers = Mottle(point, 4, 16) * 7, ledge = layers - std::floor(layers);
-  return Grey(0.76f + ledge * 0.13f - Fade(0.12f, 0, ledge) * 0.1f + Patches(point, 9, 17) * 0.24f + Grain(point) * 0.07f);
+  return Grey(0.76f + ledge * 0.13f - Fade(0.12f, 0, ledge) * 0.1f + Patches(point, 9, 17) * 0.24f +
+              Grain(point) * 0.07f);
 }
 
 Color Grass(Vec2 point) {
   const float blades = 0.8f + (Blotches(point, {110, 48}, 18) - 0.5f) * 0.2f + Patches(point, 12, 19) * 0.22f;
-  return Lerp(Color{0.88f, 1, 0.9f}, Color{1.2f, 1.06f, 0.85f}, Fade(-0.15f, 0.3f, Patches(point, 3, 20))).Scaled(blades);
+  return Lerp(Color{0.88f, 1, 0.9f}, Color{1.2f, 1.06f, 0.85f}, Fade(-0.15f, 0.3f, Patches(point, 3, 20)))
+      .Scaled(blades);
 }
 
 Color Sand(Vec2 point) {
@@ -119,14 +130,16 @@ Color Paint(Vec2 point) { return Weathered(0.92f + Grain(point) * 0.02f, point, 
 
 Color MetalPanels(Vec2 point) {
   const Slab panel(point, {2, 2});
-  return Weathered(0.9f + panel.tone * 0.07f + panel.Joint(1, 0.36f) - panel.Studs(8, 1.8f) * 0.28f, point, 0.18f);
+  return Weathered(0.9f + panel.tone * 0.07f + panel.Joint(1, 0.36f) - panel.Studs(8, 1.8f) * 0.28f, point,
+                   0.18f);
 }
 
 Color TreadPlate(Vec2 point) {
   const Vec2 place = point * 12.f, at = glm::fract(place) - 0.5f;
   const float slant = (static_cast<int>(place.x) + static_cast<int>(place.y)) % 2 ? 1 : -1;
   const auto lug = [&](Vec2 from) {
-    return Fade(1.1f, 0.7f, glm::length(Vec2((from.x + from.y * slant) / 0.6f, (from.x - from.y * slant) / 0.17f)));
+    return Fade(1.1f, 0.7f,
+                glm::length(Vec2((from.x + from.y * slant) / 0.6f, (from.x - from.y * slant) / 0.17f)));
   };
   return Weathered(0.8f + lug(at) * 0.26f - lug(at + Vec2(0, 0.09f)) * 0.14f, point, 0.25f);
 }
@@ -139,11 +152,13 @@ Color Grating(Vec2 point) {
 
 Color Rust(Vec2 point) {
   const float flaking = Fade(-0.15f, 0.15f, Patches(point, 6, 24) + Grain(point) * 0.15f);
-  return Lerp(Color{1, 0.92f, 0.8f}, Color{0.7f, 0.68f, 0.72f}, flaking).Scaled(0.92f + Runs(point, 25) * 0.12f);
+  return Lerp(Color{1, 0.92f, 0.8f}, Color{0.7f, 0.68f, 0.72f}, flaking)
+      .Scaled(0.92f + Runs(point, 25) * 0.12f);
 }
 
 Color Hazard(Vec2 point) {
-  const Color stripe = Lerp(Grey(0.95f), Color{0.15f, 0.19f, 0.7f}, Fade(-0.08f, 0.08f, Wave((point.x + point.y) * 2)));
+  const Color stripe =
+      Lerp(Grey(0.95f), Color{0.15f, 0.19f, 0.7f}, Fade(-0.08f, 0.08f, Wave((point.x + point.y) * 2)));
   const float wear = Fade(0.12f, 0.3f, Patches(point, 7, 26) + Grain(point) * 0.2f);
   return Lerp(stripe, Color{0.5f, 0.58f, 1}, wear * 0.5f);
 }
@@ -158,9 +173,10 @@ Color Crate(Vec2 point) {
   const Slab side(point, {1, 1}), plank(point, {1, 6});
   const float fromBrace = std::abs(point.x - point.y) * kTexels - kBrace;
   const float clear = std::min(side.edge - kFrame, fromBrace);  // of the battens
-  if (clear > 0) return Grey((Wood(point, plank.tone * 0.6f) + plank.Joint(1, 0.35f)) * Lerp(0.55f, 0.88f, clear / 7));
+  if (clear > 0)
+    return Grey((Wood(point, plank.tone * 0.6f) + plank.Joint(1, 0.35f)) * Lerp(0.55f, 0.88f, clear / 7));
 
-  const Vec2 grain = side.edge > kFrame    ? Vec2(point.x + point.y, point.x - point.y)
+  const Vec2 grain = side.edge > kFrame      ? Vec2(point.x + point.y, point.x - point.y)
                      : side.inset.y > kFrame ? Vec2(point.y, point.x)
                                              : point;
   const float seam = Fade(1.6f, 0.4f, std::abs(side.edge - kFrame));
@@ -171,7 +187,8 @@ Color Glass(Vec2 point) { return Grey(1, 0.24f + Fade(0.5f, 0.9f, Wave(point.x +
 
 Color Windows(Vec2 point) {
   const Slab pane(point, {2, 2});
-  const float sky = 0.55f + pane.within.y * 0.25f + pane.tone * 0.25f + Fade(0.4f, 0.8f, Wave(point.x * 2 + point.y)) * 0.1f;
+  const float sky = 0.55f + pane.within.y * 0.25f + pane.tone * 0.25f +
+                    Fade(0.4f, 0.8f, Wave(point.x * 2 + point.y)) * 0.1f;
   return Lerp(Grey(sky), Color{0.34f, 0.28f, 0.25f}, Fade(6, 4.5f, pane.edge));
 }
 
@@ -179,20 +196,25 @@ Color Smooth(Vec2 point) { return Grey(0.95f + Patches(point, 3, 27) * 0.07f); }
 
 Color Corrugated(Vec2 point) {
   const Slab sheet(point, {2, 1});
-  return Weathered(0.85f + Wave(point.x * 16) * 0.1f + sheet.tone * 0.07f + sheet.Joint(0.7f, 0.18f), point, 0.4f);
+  return Weathered(0.85f + Wave(point.x * 16) * 0.1f + sheet.tone * 0.07f + sheet.Joint(0.7f, 0.18f), point,
+                   0.4f);
 }
 
 Color Ribbed(Vec2 point) {
   const float across = Wrap(point.x * 8, 1);
-  const auto band = [&](float from, float to) { return Fade(from - 0.03f, from + 0.03f, across) * Fade(to + 0.03f, to - 0.03f, across); };
-  return Weathered(0.9f - band(0.4f, 0.55f) * 0.28f - band(0.55f, 0.82f) * 0.09f + band(0.82f, 0.96f) * 0.1f, point, 0.5f);
+  const auto band = [&](float from, float to) {
+    return Fade(from - 0.03f, from + 0.03f, across) * Fade(to + 0.03f, to - 0.03f, across);
+  };
+  return Weathered(0.9f - band(0.4f, 0.55f) * 0.28f - band(0.55f, 0.82f) * 0.09f + band(0.82f, 0.96f) * 0.1f,
+                   point, 0.5f);
 }
 
 Color Cardboard(Vec2 point) {
   const bool tape = std::abs(point.x - 0.5f) < 0.07f && std::abs(point.y - 0.5f) > 0.2f;
   const bool label = Rect{0.64f, 0.16f, 0.24f, 0.16f}.Contains(point);
   if (label) return Color{0.85f, 1, 1}.Scaled(Wave(point.y * 22) > 0.5f ? 0.6f : 1);
-  return Grey(0.86f + Patches(point, 3, 28) * 0.1f + (tape ? 0.11f : 0) - Fade(8, 0, Slab(point, {1, 1}).edge) * 0.12f);
+  return Grey(0.86f + Patches(point, 3, 28) * 0.1f + (tape ? 0.11f : 0) -
+              Fade(8, 0, Slab(point, {1, 1}).edge) * 0.12f);
 }
 
 Color Net(Vec2 point) {

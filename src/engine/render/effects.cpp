@@ -119,8 +119,8 @@ void ContactShadow::Describe(DrawList& list) {
   constexpr float kAbove = 0.4f, kFadesOver = 2.5f;
   static const Sprite kSpot;
   if (!IsLive()) return;  // A photograph's subject does not stand in the scene.
-  const CastHit ground = Physics::CastRay(Owner().Position() + kUp * kAbove, -kUp, kAbove + kFadesOver,
-                                          {.ignore = &Owner().Root()});
+  const CastHit ground =
+      Physics::CastRay(Owner().Position() + kUp * kAbove, -kUp, kAbove + kFadesOver, {.ignore = &Owner()});
   if (!ground) return;
   const float strength = 0.62f * (1 - Clamp01((ground.distance - kAbove) / kFadesOver));
   const Quat slope = TurnBetween(kUp, ground.normal);

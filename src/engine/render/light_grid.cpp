@@ -12,6 +12,12 @@ using Cell = glm::ivec3;
 constexpr float kFloorClearance = 0.2f;
 constexpr float kCornerShade = 0.5f;
 
+// What hides the sky also throws light back, so half of the sky gives nearly all of its light.
+float WithBounces(float skyShare) {
+  const float root = std::sqrt(skyShare);
+  return root * (1.7f - 0.7f * root);
+}
+
 Cell Floor(Vec3 point) { return Cell(glm::floor(point)); }
 
 }  // namespace
@@ -25,7 +31,7 @@ LightGrid::LightGrid(const SceneryPlan& plan)
   std::vector<Vec3> light(clear_.size());
   std::vector<float> share = SkyShare();
   for (size_t index = 0; index < light.size(); ++index)
-    light[index] = Lerp(ToVec3(air.indoorLight), ToVec3(air.skyLight), std::sqrt(share[index]));
+    light[index] = Lerp(ToVec3(air.indoorLight), ToVec3(air.skyLight), WithBounces(share[index]));
   for (const Lamp& lamp : plan.lamps) AddLamp(lamp, light);
 
   std::ranges::fill(share, 0);

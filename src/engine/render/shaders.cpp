@@ -54,7 +54,9 @@ void main() {
   vec3 square = step(0.999, abs(normal));
   cell = mix(cell + normal * 1.45, floor(cell) + 0.5 + normal, square);
   // Every side of a box gets a tone of its own, in the shade too.
-  float shade = 0.88 + 0.13 * normal.y + 0.05 * abs(normal.x) + 0.05 * dot(normal, towardsSun);
+  float shade = 1.0 + 0.1 * normal.y + 0.06 * abs(normal.x);
+  // Sunlit sides are bright enough without the lift that keeps the shade readable.
+  shade -= 0.08 * dot(normal, towardsSun);
   cellAndShade = vec4(cell / gridSize, shade * BRIGHTEST);
 
   float facing = max(dot(normal, towardsSun), 0.0);
@@ -119,7 +121,7 @@ void main() {
   vec3 normal = normalize(normalAndShine.xyz), toEye = normalize(toEyeAndFog.xyz);
   float shine = normalAndShine.w, facing = max(dot(normal, toEye), 0.0);
   vec3 mirrored = reflect(-toEye, normal);
-  vec3 light = ambient * (0.7 + 0.27 * normal.y + 0.28 * facing) + sun * max(dot(normal, towardsSun), 0.0);
+  vec3 light = ambient * (0.78 + 0.27 * normal.y + 0.36 * facing) + sun * max(dot(normal, towardsSun), 0.0);
 
   float glint = max(dot(mirrored, towardsSun), 0.0), rim = 1.0 - facing;
   glint *= glint;
@@ -128,7 +130,7 @@ void main() {
   vec3 reflected = sun * glint * 0.9 + ambient * smoothstep(-0.25, 0.8, mirrored.y) * 0.42;
   vec3 color = base.rgb * light + reflected * shine * mix(vec3(0.7), base.rgb + 0.22, shine);
   // A little light along the outline lifts a figure off its background.
-  color += ambient * (rim * rim * rim * 0.13);
+  color += ambient * (rim * rim * rim * 0.2);
   color = Fogged(mix(color, base.rgb, texelAndFinish.w), toEyeAndFog.w * 0.6);
   result = vec4(color, 1) * mix(1.0, base.a, seeThrough);
 }

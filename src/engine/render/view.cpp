@@ -10,10 +10,10 @@ namespace engine {
 namespace {
 
 // Players must be seen in the darkest corner.
-constexpr float kLeastModelLight = 0.42f;
+constexpr float kLeastModelLight = 0.52f;
 
 Atmosphere Studio() {
-  return {.sun{0.66f, 0.62f, 0.55f}, .skyLight{0.70f, 0.73f, 0.79f}, .fogStart = 1e5f, .fogEnd = 2e5f};
+  return {.sun{0.66f, 0.62f, 0.55f}, .skyLight{0.62f, 0.65f, 0.70f}, .fogStart = 1e5f, .fogEnd = 2e5f};
 }
 
 // Red is the cloud's thickness, and green how much of it faces the light.
