@@ -81,6 +81,7 @@ Sequence EnergyManager::TakeOver(Pending<WebResult<LocalEnergy>> request) {
 }
 
 void EnergyManager::SubstructEnergy(int amount, EnergyAvilableCallback callbackEnum) {
+  if (spending_) return;
   if (energyCount < amount) return onNotEnoughEnergy();
   if (gameAudioSource_) gameAudioSource_->PlayOnce(energyReduceAudioClip);
   Run(Spend(amount, callbackEnum));
@@ -89,7 +90,9 @@ void EnergyManager::SubstructEnergy(int amount, EnergyAvilableCallback callbackE
 Sequence EnergyManager::Spend(int amount, EnergyAvilableCallback callbackEnum) {
   auto request = Post<LocalEnergy>(Constants::LOCAL_ENERGY_SPENT_GET_URL,
                                    {AccountField(), {Constants::ENERGY_PARAM, amount}});
+  spending_ = true;
   const auto reply = co_await request;
+  spending_ = false;
   if (reply) {
     SetData(*reply->data);
     OnEnergyAvilable(callbackEnum);

@@ -52,7 +52,7 @@ class EnergyManager : public Component {
   bool isVideoAvailable = false;
   bool isDataLoading = false;
 
-  // The count changes only with the service's answer.
+  // The count changes only with the service's answer. Does nothing while another spend is pending.
   void SubstructEnergy(int amount, EnergyAvilableCallback callbackEnum);
   Pending<WebResult<LocalEnergy>> AddEnergy(int energyAmount);
   void SetData(const CurrentEnergyDataFromServer& currentDataFromServer);
@@ -73,6 +73,7 @@ class EnergyManager : public Component {
 
   Ref<SoundSource> gameAudioSource_;
   double nextLoadAt_ = 0;
+  bool spending_ = false;
 };
 
 }  // namespace Tamrick::inline Dunmere

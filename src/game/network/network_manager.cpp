@@ -44,7 +44,15 @@ void NetworkManager::PostRegionConnected(RegionCode region) const {
                                        {Constants::REGION_PARAM, static_cast<int>(region)}});
 }
 
+void NetworkManager::OnJoinedRoom() {
+  triedRooms_.clear();
+  SetPlayerDataOnNetwork();
+}
+
 void NetworkManager::OnDisconnected() {
+  // A player who has cancelled must not be pulled into a room by a late room list.
+  StopSequences();
+  isGameListDataLoading = false;
   if (!playerData) return;
   Post(Constants::REGION_URL_DISCONNECTED, {{Constants::EMAIL_PARAM, playerData->PlayerProfile().PlayerId}});
 }

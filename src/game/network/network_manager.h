@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,12 +64,14 @@ class NetworkManager : public Component, public SingleInstance<NetworkManager>, 
 
   void Created() override;
   void OnConnected() override { SetPlayerDataOnNetwork(); }
-  void OnJoinedRoom() override { SetPlayerDataOnNetwork(); }
+  void OnJoinedRoom() override;
   void OnRandomJoinFailed() override;
   void OnDisconnected() override;
 
  private:
   RoomProperties RandomRoomOn(const std::vector<Map>& candidates) const;
+
+  std::set<std::string> triedRooms_;  // from the web room list, since the last successful join
 };
 
 }  // namespace Tamrick::inline Network

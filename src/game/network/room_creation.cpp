@@ -47,16 +47,18 @@ void NetworkManager::OnRandomJoinFailed() {
 Sequence NetworkManager::LoadRoomListData() {
   isGameListDataLoading = true;
   auto request = FetchRoomsOfAllRegions();
-  updatedRoomInfos = co_await request;
+  const auto rooms = co_await request;
   isGameListDataLoading = false;
-  // The player may have cancelled meanwhile, and must not be pulled out of the menu or into a room.
-  if (!IsConnected()) co_return;
+  updatedRoomInfos = rooms.value_or(std::vector<online::RoomInfo>());
+  // A failed join leads back here, so a full room or a stale list would be tried for ever.
+  std::erase_if(updatedRoomInfos, [&](const online::RoomInfo& room) { return triedRooms_.contains(room.name); });
   if (updatedRoomInfos.empty()) {
     CreateAndJoinInRandomRoom();
     co_return;
   }
   const online::RoomInfo room = Random::Among(updatedRoomInfos);
   regionSelected = room.properties.Get<std::string>(GameProperties::MPGameRegion).value_or("");
+  triedRooms_.insert(room.name);
   OnConnectToNewRegion(room.name);
 }
 

@@ -76,10 +76,10 @@ void ServerGameListData::Members(JsonMembers& json) {
 }
 
 // Unlike other replies, this one is used whatever its error says, as long as it has one.
-Pending<std::vector<RoomInfo>> FetchRoomsOfAllRegions() {
+Pending<std::optional<std::vector<RoomInfo>>> FetchRoomsOfAllRegions() {
   return Get<ServerGameListData>(Constants::ROOMLIST_URL_GET)
       .Then([](const WebResult<ServerGameListData>& reply) {
-        return reply->error && reply->data ? reply->data->Merged() : std::vector<RoomInfo>();
+        return reply->error && reply->data ? std::optional(reply->data->Merged()) : std::nullopt;
       });
 }
 

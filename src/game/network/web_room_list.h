@@ -29,8 +29,8 @@ struct ServerGameListData {
   void Members(JsonMembers& json);
 };
 
-// Empty when the service fails.
-Pending<std::vector<online::RoomInfo>> FetchRoomsOfAllRegions();
+// Nothing when the service fails.
+Pending<std::optional<std::vector<online::RoomInfo>>> FetchRoomsOfAllRegions();
 
 // The reporter.
 class RoomListManager : public Component, public online::RoomReports {
