@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/content.h"
+#include "content/lobby/lobby.h"
 #include "content/persistent_objects.h"
 #include "engine/app/app.h"
 #include "engine/scene/scenes.h"
@@ -30,6 +31,7 @@ int RunClient(const ClientOptions& options, const std::function<void(engine::Fra
               void (*registerMore)()) {
   try {
     content::RegisterContent();
+    content::RegisterReporterScene(options.region);
     if (registerMore) registerMore();
     if (!engine::Scenes::Exists(options.scene))
       throw std::runtime_error("there is no scene " + options.scene);

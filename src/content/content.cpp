@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/input/action_maps.h"
+#include "content/lobby/lobby.h"
 #include "content/match/match_scene.h"
 #include "content/menu/menu_scene.h"
 #include "content/player/test_range.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
   RegisterRegistrationScene();
   RegisterSocialDialog();
   RegisterMenuScene();
+  RegisterConnectionScenes();
   RegisterMatchScenes();
   sounds::RegisterClickSound();
   RegisterTestRange();

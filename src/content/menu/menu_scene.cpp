@@ -1,5 +1,6 @@
 #include "content/menu/menu_scene.h"
 
+#include "content/lobby/lobby.h"
 #include "content/menu/modal_popups.h"
 #include "content/menu/shell.h"
 #include "content/sounds/sounds.h"
@@ -92,6 +93,7 @@ MenuParts BuildShell(Object& scene) {
 void BuildScene(Object& scene) {
   MenuParts parts = BuildShell(scene);
   // One line for each family of screens.
+  AddLobby(parts);
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ void LoadingScene::Disabled() { loadingText->text = connectionStatus->text = "";
 
 void LoadingScene::Frame() {
   loadingText->text = "Connecting";
-  for (int dots = static_cast<int>(Clock::SinceSceneLoad() * 3) % 4; dots > 0; --dots) loadingText->text += " .";
+  for (int dots = static_cast<int>(Clock::SinceSceneLoad() * 3) % 4; dots > 0; --dots)
+    loadingText->text += " .";
   connectionStatus->text = online::NameOf(Rooms().State());
   if (Rooms().InRoom()) SetEnabled(false);
 }

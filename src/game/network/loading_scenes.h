@@ -38,7 +38,8 @@ class LoadingMapScene : public Component, public online::RoomReports {
   bool isTryingToJoinRoom = false;  // the join under way is this scene's own
 };
 
-// Despite its name, the menu's "Connecting" overlay. It sits on `loadingBg`, so showing that restarts the wait.
+// Despite its name, the menu's "Connecting" overlay. It sits on `loadingBg`, so showing that restarts the
+// wait.
 class LoadingScene : public ScreenBase, public online::RoomReports {
  public:
   Ref<Text> loadingText, connectionStatus;

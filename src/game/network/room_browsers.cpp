@@ -84,7 +84,8 @@ void RoomBrowser::RefereshRoomList(const std::vector<RoomInfo>& rooms) {
     row.customToogle->onTapped.Add(this, &RoomBrowser::ShowSelection);
   }
   for (size_t index = 0; index < mRoomItems.size(); ++index) {
-    index < rooms.size() ? mRoomItems[index]->SetRoomInfoItem(rooms[index]) : mRoomItems[index]->ResetRoomItem();
+    index < rooms.size() ? mRoomItems[index]->SetRoomInfoItem(rooms[index])
+                         : mRoomItems[index]->ResetRoomItem();
   }
   emptyNote->SetActive(rooms.empty());
   ShowSelection();

@@ -51,7 +51,8 @@ Sequence NetworkManager::LoadRoomListData() {
   isGameListDataLoading = false;
   updatedRoomInfos = rooms.value_or(std::vector<online::RoomInfo>());
   // A failed join leads back here, so a full room or a stale list would be tried for ever.
-  std::erase_if(updatedRoomInfos, [&](const online::RoomInfo& room) { return triedRooms_.contains(room.name); });
+  std::erase_if(updatedRoomInfos,
+                [&](const online::RoomInfo& room) { return triedRooms_.contains(room.name); });
   if (updatedRoomInfos.empty()) {
     CreateAndJoinInRandomRoom();
     co_return;

@@ -11,7 +11,9 @@
 namespace Tamrick::inline Network {
 namespace {
 
-int Cycled(int index, size_t count, int by) { return (index + by + static_cast<int>(count)) % static_cast<int>(count); }
+int Cycled(int index, size_t count, int by) {
+  return (index + by + static_cast<int>(count)) % static_cast<int>(count);
+}
 
 // When it is not, a connection is begun and the player has to press again.
 bool RequireConnection() {
@@ -21,7 +23,8 @@ bool RequireConnection() {
   return false;
 }
 
-// Whoever asks listens for the answer even after its popup has been closed: a match that was paid for is played.
+// Whoever asks listens for the answer even after its popup has been closed: a match that was paid for is
+// played.
 void PayForMatch(TopMenu& topMenu, EnergyAvilableCallback tag) {
   topMenu.energyManger->SubstructEnergy(topMenu.GetCurrentEnergyRequiredToPlayMatch(), tag);
 }
@@ -62,7 +65,9 @@ void ActionManager::OnEnergyAvilable(EnergyAvilableCallback tag) {
   Scenes::Load(Constants::SCENE_LOADING_SCENE);
 }
 
-void QuickMatchPopUp::Created() { EnergyManager::OnEnergyAvilable.Add(this, &QuickMatchPopUp::OnEnergyAvilable); }
+void QuickMatchPopUp::Created() {
+  EnergyManager::OnEnergyAvilable.Add(this, &QuickMatchPopUp::OnEnergyAvilable);
+}
 
 void QuickMatchPopUp::Enabled() {
   EnergyCostScreen::Enabled();
@@ -85,7 +90,8 @@ void QuickMatchPopUp::JoinQuickStartGame() {
 void QuickMatchPopUp::OnEnergyAvilable(EnergyAvilableCallback tag) {
   if (tag != EnergyAvilableCallback::QuickMatch) return;
   NetworkManager::instance()->JoinRoomUsingQuickPlay(
-      {.mapName = gameMaps[currentMapSelected].name, .gameType = gameModes[currentGameModeSelected].gameModeType});
+      {.mapName = gameMaps[currentMapSelected].name,
+       .gameType = gameModes[currentGameModeSelected].gameModeType});
   loadingObject->SetActive(true);
   Scenes::Load(Constants::SCENE_LOADING_SCENE);
 }
@@ -98,7 +104,9 @@ void MapsInfoSelector::Activate(const CustomToogle& toogle) {
   if (toogle.IsOn()) currentMapInfo = mapInfo.at(toogle.buttonNo);
 }
 
-void CreateRoomPopUp::Created() { EnergyManager::OnEnergyAvilable.Add(this, &CreateRoomPopUp::OnEnergyAvilable); }
+void CreateRoomPopUp::Created() {
+  EnergyManager::OnEnergyAvilable.Add(this, &CreateRoomPopUp::OnEnergyAvilable);
+}
 
 void CreateRoomPopUp::Enabled() {
   EnergyCostScreen::Enabled();
@@ -119,7 +127,8 @@ void CreateRoomPopUp::InitCreateRoomPopUp() {
 }
 
 void CreateRoomPopUp::EnableCurrentMapType(int mapIndex) {
-  for (int index = 0; index < std::ssize(mapTypes); ++index) mapTypes[index]->Owner().SetActive(index == mapIndex);
+  for (int index = 0; index < std::ssize(mapTypes); ++index)
+    mapTypes[index]->Owner().SetActive(index == mapIndex);
 }
 
 void CreateRoomPopUp::SetCreateRoomOptions() {

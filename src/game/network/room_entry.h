@@ -42,7 +42,8 @@ class ActionManager : public Component, public SingleInstance<ActionManager> {
   Ref<TopMenu> topMenu;
   Ref<CurrencyPopupManager> popupManager;
 
-  void OnRoomSelected(const std::string& roomName, const std::string& region, const RoomProperties& roomInfoCache);
+  void OnRoomSelected(const std::string& roomName, const std::string& region,
+                      const RoomProperties& roomInfoCache);
   void JoinSelectedRoom();
   void ShowPopuToUser(PopUpType type) { popupManager->EnablePopup(type); }
 

@@ -1,0 +1,72 @@
+#include "content/lobby/lobby.h"
+#include "content/lobby/lobby_parts.h"
+#include "content/menu/modal_popups.h"
+#include "content/screens/title_art.h"
+#include "content/sounds/sounds.h"
+#include "engine/scene/scenes.h"
+#include "game/network/loading_scenes.h"
+#include "game/network/web_room_list.h"
+
+namespace content {
+namespace {
+
+using theme::kMargin;
+
+// The title picture with the game's name, on a canvas of its own.
+Object& TitleCanvas(Object& scene) {
+  Object& canvas = AddCanvas(scene, "title");
+  theme::Picture(canvas, "title-picture", Fill(), DocksAtSunset()).fit = Image::Fit::Cover;
+  theme::Picture(canvas, "wordmark", At(kTopLeft, {64, -96}, {480, 96}), Wordmark());
+  return canvas;
+}
+
+Object& WaitingBar(Object& canvas, std::string text) {
+  Object& bar = theme::Panel(canvas, "loading-bar", BottomBand(104), theme::Surface::Strip);
+  AsRow(bar, {.gap = 16, .padding = Inset(64, kMargin)});
+  theme::Spinner(bar, "loading-spinner", Sized(48, 48));
+  theme::Heading(bar, "loading-text", std::move(text), {.place = Grow(), .size = 40});
+  return bar;
+}
+
+void BuildMapLoading(Object& scene) {
+  sounds::AddClickSource(scene);
+  Object& canvas = TitleCanvas(scene);
+  auto& loading = canvas.Add<LoadingMapScene>();
+  loading.popUpManager = AddModalPopups(scene);
+  theme::Button(WaitingBar(canvas, "JOINING THE MATCH"), "loading-cancel", "CANCEL",
+                {.place = Sized(200, 56)})
+      .onClick.Add(&loading, &LoadingMapScene::OnCancelPressed);
+}
+
+void BuildSplash(Object& scene) { TitleCanvas(scene).Add<LoadPlayerProfile>().waitTime = 1.5f; }
+
+}  // namespace
+
+void AddConnectingOverlay(MenuParts& parts) {
+  Object& overlay = theme::Popup(*parts.overlays, "connecting", {.width = 480});
+  auto& screen = overlay.Add<LoadingScene>();
+  screen.loadingBg = overlay;
+  Object& row = Row(overlay, {.gap = 24});
+  theme::Spinner(row, "connecting-spinner", Sized(64, 64));
+  Object& texts = Column(row, {}, Grow());
+  screen.loadingText = theme::Heading(texts, "connecting-text", "", {.place = Sized(0, 48), .size = 44});
+  screen.connectionStatus =
+      theme::Label(texts, "connecting-state", "", {.place = Sized(0, 28), .color = theme::kMuted});
+  theme::Button(overlay, "connecting-cancel", "CANCEL").onClick.Add(&screen, &LoadingScene::CloseConnection);
+  overlay.SetActive(false);
+  parts.mainScreen->onConnecting.Add(&screen, &LoadingScene::ShowLoading);
+}
+
+void RegisterConnectionScenes() {
+  Scenes::Register(Constants::SCENE_LOADING_SCENE, BuildMapLoading);
+  Scenes::Register("Splash", BuildSplash);
+}
+
+void RegisterReporterScene(const std::string& region) {
+  Scenes::Register("RoomListReporter", [region](Object& scene) {
+    auto& reporter = scene.AddChild("reporter").Add<RoomListManager>();
+    if (!region.empty()) reporter.region = region;
+  });
+}
+
+}  // namespace content
