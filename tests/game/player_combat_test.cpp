@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/model.h"
 #include "game/match/object_pools.h"
 #include "game/match/spawn_point.h"
 #include "game/player/player_effects.h"
@@ -311,6 +312,30 @@ TEST_F(PlayerCombatTest, EveryGunFiresAndReloadsWithEverythingFitted) {
     player->Owner().Destroy();
     Frames(1);
   }
+}
+
+TEST_F(PlayerCombatTest, EveryPathOfTheCatalogueThatAPlayerUsesLoads) {
+  const auto buildAll = [](const auto& items) {
+    for (const auto& item : items) {
+      for (const std::string& path : {item.HandPrefabPath(), item.FullBodyPath()})
+        EXPECT_NO_THROW(Instantiate(Templates::Find(path))) << path;
+    }
+  };
+  std::apply([&](const auto&... lists) { (buildAll(lists), ...); },
+             std::tie(hub.gunList, hub.knifeList, hub.grenadeList, hub.scopeList, hub.silencerList,
+                      hub.tacDeviceList));
+  for (const auto& character : hub.characterList)
+    EXPECT_TRUE(Resources::Load<Texture>(character.HandTexturePath()));
+  for (const auto& scope : hub.scopeList)
+    EXPECT_TRUE(scope.ScopeType != ScopeType::Scope || Resources::Load<Sprite>(scope.SpritePath()))
+        << scope.ItemID;
+
+  std::set<std::shared_ptr<Texture>> skins{nullptr};
+  for (const auto& skin : hub.weaponTextureList)
+    EXPECT_TRUE(skins.insert(Resources::Load<Texture>(skin.FullBodyPath())).second) << skin.ItemID;
+  rifle.SetCurrentTextureID("SkinGold");
+  EXPECT_EQ(Spawn().fullBodyWeapon.weapon->Owner().Get<Model>()->material->texture,
+            Resources::Load<Texture>(rifle.CurrentTexture()->FullBodyPath()));
 }
 
 TEST_F(PlayerCombatTest, AThrowArrivesAfterItsTravelTime) {

@@ -4,6 +4,7 @@
 #include "content/player/player_templates.h"
 #include "content/soldiers/body_rig.h"
 #include "content/sounds/sounds.h"
+#include "content/weapons/weapon_textures.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/step_smoothing.h"
@@ -120,6 +121,11 @@ void SetCollisionLayers() {
 void RegisterPlayerTemplates(DataManager& hub) {
   SetCollisionLayers();
   RegisterWeaponTemplates(hub);
+  RegisterWeaponTextures(hub);
+  for (const auto& character : hub.characterList) {
+    Resources::Register<Texture>(character.HandTexturePath(),
+                                 [type = character.CharacterAccessories] { return SleeveTexture(type); });
+  }
   const auto starter = std::make_shared<const RPCPlayerData>(RPCPlayerData::Of(hub.playerData));
   const auto add = [&](std::string path, CharacterAccessories character) {
     Templates::Register(

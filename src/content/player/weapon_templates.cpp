@@ -3,6 +3,7 @@
 #include "content/sounds/sounds.h"
 #include "content/weapons/weapon_rigs.h"
 #include "engine/animation/animator.h"
+#include "engine/render/model.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/step_smoothing.h"
 #include "game/data/data_manager.h"
@@ -71,6 +72,9 @@ std::pair<Kind&, HandRig> BuildHand(Object& object, WeaponType type, Cue draw,
   hand.playerHandSpringEffect = AddSprings(object);
   hand.playerHandAnimation = AddHandAnimation(*rig.arms);
   hand.playerHandMaterial = rig.armsMaterial;
+  // For the test range, where no match names the texture.
+  rig.armsMaterial->texture =
+      Resources::Load<Texture>(DataManager::instance()->playerData.CurrentCharacter()->HandTexturePath());
   return {weapon, std::move(rig)};
 }
 

@@ -1,6 +1,7 @@
 #include "content/soldiers/body_rig.h"
 
 #include "content/kit/modeller.h"
+#include "content/kit/patterns.h"
 #include "content/soldiers/skeleton.h"
 #include "engine/animation/animator.h"
 #include "engine/render/effects.h"
@@ -122,12 +123,21 @@ std::vector<CharacterAccessorieStruct> Wardrobe(Object& joint, const std::string
   return parts;
 }
 
+int OutfitOf(CharacterAccessories character) {
+  return std::clamp(static_cast<int>(character) - static_cast<int>(CharacterAccessories::LiuetenantBody), 0,
+                    kCharacters - 1);
+}
+
 }  // namespace
+
+std::shared_ptr<Texture> SleeveTexture(CharacterAccessories character) {
+  const Color cloth = kOutfits[OutfitOf(character)].cloth;
+  return PatternTexture(128, [=](Vec2 point) { return cloth.Scaled(Mottle(point, 5) > 0.52f ? 0.72f : 1); });
+}
 
 BodyRig BuildBodyRig(Object& body, CharacterAccessories character) {
   const BodyRig rig = AddSkeleton(body);
-  const int outfit = static_cast<int>(character) - static_cast<int>(CharacterAccessories::LiuetenantBody);
-  AddCharacter(rig, std::clamp(outfit, 0, kCharacters - 1));
+  AddCharacter(rig, OutfitOf(character));
   auto& wardrobe = body.Add<StoreCharacter>();
   wardrobe.jacket = Wardrobe(*rig.chest, "jacket", Vest, CharacterAccessories::LiuetenantJacket, kCharacters);
   wardrobe.mask = Wardrobe(*rig.head, "mask", Helmet, CharacterAccessories::LiuetenantMask, kCharacters + 1);

@@ -3,6 +3,10 @@
 #include "game/data/wearables.h"
 #include "game/prelude.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace content {
 using namespace Tamrick;
 
@@ -35,5 +39,8 @@ struct BodyRig {
 // The clips raise "OnAnimationCompleted" with a PlayerAnimationTypes value: DROP_WEAPON 0.2 s into the weapon
 // change, which interrupts whatever the arms do, and DIE at the end of each death, which takes 2 s at most.
 BodyRig BuildBodyRig(Object& body, CharacterAccessories character);
+
+// For the first-person arms of that character.
+std::shared_ptr<Texture> SleeveTexture(CharacterAccessories character);
 
 }  // namespace content

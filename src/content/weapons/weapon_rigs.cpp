@@ -4,6 +4,7 @@
 #include "content/layers.h"
 #include "content/weapons/hand_motions.h"
 #include "content/weapons/weapon_shapes.h"
+#include "content/weapons/weapon_textures.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
@@ -29,8 +30,7 @@ void AddArm(Modeller m, Vec3 elbow, float side) {
       0.01f, 6);
   const Vec3 wrist{0.02f * side, -0.025f, -0.045f}, cuff = wrist + Normalized(elbow - wrist) * 0.05f;
   glove.Cylinder(wrist, cuff, 0.028f);
-  m.With({.color = Rgb(0x6B7547), .shine = 0, .texturing = 1})
-      .Cylinder(cuff, elbow, 0.036f, {.bevel = 0.006f, .endRadius = 0.062f});
+  m.With({.shine = 0, .texturing = 1}).Cylinder(cuff, elbow, 0.036f, {.bevel = 0.006f, .endRadius = 0.062f});
 }
 
 void AddArms(HandRig& rig, Object& grip, Vec3 leftHand) {
@@ -43,6 +43,7 @@ void AddArms(HandRig& rig, Object& grip, Vec3 leftHand) {
 // The magazine and the iron sights; `gun` has the rest of the shape.
 BodyWeaponRig FitOut(Object& gun, WeaponType type, float flashSize) {
   const GunPoints points = PointsOf(type);
+  gun.Get<Model>()->material->texture = FactoryFinish();
   AddModel(gun, "magazine", MagazineMesh(type));
   Object& muzzle = gun.AddChild("muzzle", points.muzzle);
   Object& rail = gun.AddChild("rail", points.rail);

@@ -1,5 +1,6 @@
 #include "content/weapons/weapon_shapes.h"
 
+#include "content/weapons/weapon_textures.h"
 #include "game/prelude.h"
 
 namespace content {
@@ -8,6 +9,7 @@ namespace {
 using Tamrick::WeaponType;
 
 constexpr Finish kSteel{Rgb(0x2B2F34), 0.6f}, kBright{Rgb(0xB9C0C6), 0.9f}, kPolymer{Rgb(0x1E2124), 0.3f};
+constexpr Color kReceiver = Rgb(0x494E54);
 constexpr Color kBlack = Rgb(0x33373C), kWood = Rgb(0x8A5129), kTan = Rgb(0xA8926A), kOlive = Rgb(0x59643F);
 
 enum class Stock { None, Wire, Tube, Solid };
@@ -18,7 +20,6 @@ struct GunShape {
   Stock stock;
   float magazineAt, magazineLength, magazineCurve;
   Color furniture;
-  Color metal = Rgb(0x4A5057);
 
   bool IsPistol() const { return handguard == 0; }
   float Bore() const { return IsPistol() ? 0.058f : 0.078f; }
@@ -39,14 +40,18 @@ constexpr GunShape kGuns[] = {
     {0.2f, 0.26f, 0.36f, Stock::Tube, 0.1f, 0.22f, 0, Rgb(0x3B5470)},
     {0.14f, 0, 0.145f, Stock::None, -0.01f, 0.1f, -0.012f, kBlack},
     {0.18f, 0, 0.195f, Stock::None, -0.01f, 0.135f, -0.016f, kTan},
-    {0.21f, 0, 0.225f, Stock::None, -0.01f, 0.1f, -0.012f, kWood, Rgb(0xB4BAC0)},
+    {0.21f, 0, 0.225f, Stock::None, -0.01f, 0.1f, -0.012f, kWood},
 };
 
 const GunShape& ShapeOf(WeaponType gun) {
   return kGuns[static_cast<int>(gun) - static_cast<int>(WeaponType::M4A1)];
 }
 
-Finish Skinned(Color color, float shine) { return {.color = color, .shine = shine, .texturing = 1}; }
+// Wood and coloured furniture keep their own colour under any skin.
+Finish Skinned(Color color, float shine) {
+  if (std::max({color.r, color.g, color.b}) > 1 / kSkinGain) return {color, shine};
+  return {.color = color.Scaled(kSkinGain), .shine = shine, .texturing = 1};
+}
 
 void AddStock(const Modeller& m, const GunShape& gun) {
   const Modeller furniture = m.With(Skinned(gun.furniture, 0.25f)), steel = m.With(kSteel);
@@ -64,7 +69,7 @@ void AddStock(const Modeller& m, const GunShape& gun) {
 }
 
 void AddGun(const Modeller& m, const GunShape& gun) {
-  const Modeller metal = m.With(Skinned(gun.metal, 0.55f)), furniture = m.With(Skinned(gun.furniture, 0.25f));
+  const Modeller metal = m.With(Skinned(kReceiver, 0.55f)), furniture = m.With(Skinned(gun.furniture, 0.25f));
   const Modeller steel = m.With(kSteel);
   const float bore = gun.Bore(), top = gun.Top();
   furniture.Extrude({{0.022f, 0.04f}, {-0.022f, 0.04f}, {-0.048f, -0.055f}, {-0.002f, -0.062f}}, 0.03f,
