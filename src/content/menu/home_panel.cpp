@@ -31,7 +31,7 @@ void AddLoadout(Object& content, MainScreen& home) {
     button.onClick.Add(&home, &MainScreen::OnWeaponContainerClicked);
     Object& card = button.Owner();
     home.weaponeContainerList[slot] = {
-        theme::Picture(card, "loadout-picture", Fill({12, 18, 12, 26})),
+        theme::Picture(card, "loadout-picture", Fill({12, 24, 12, 26})),
         theme::Heading(card, "loadout-name", "", {.place = BottomBand(32, {12, 0, 12, 4}), .size = 26})};
     theme::Caption(card, "loadout-slot", kSlots[slot], {.place = TopBand(24, {12, 6, 12, 0})});
   }
@@ -77,7 +77,7 @@ void AddActions(Object& content, MenuParts& parts) {
   MainScreen& home = *parts.mainScreen;
   Object& side = Area(content, "home-actions", RightBand(kHomeActionsWidth, Inset(kMargin)));
   Tween& entrance = side.Add<Tween>();
-  entrance.position = {WidgetOf(side).place.position + Vec2(120, 0), WidgetOf(side).place.position};
+  entrance.position = {WidgetOf(side).place.position + Vec2(32, 0), WidgetOf(side).place.position};
   entrance.opacity = {0, 1};
   entrance.seconds = 0.3f;
   home.startTween = side.AddChild("home-entrance");

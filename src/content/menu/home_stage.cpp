@@ -1,20 +1,20 @@
+#include "content/kit/pictures.h"
 #include "content/layers.h"
+#include "content/maps/maps.h"
 #include "content/menu/shell.h"
-#include "content/screens/title_art.h"
 #include "content/soldiers/body_rig.h"
 #include "content/theme/theme.h"
 #include "content/weapons/weapon_rigs.h"
 #include "engine/animation/animator.h"
 #include "engine/app/display.h"
 #include "engine/render/camera.h"
-#include "engine/scene/resources.h"
 #include "game/data/data_manager.h"
 #include "game/ui/store/store_character.h"
 
 namespace content {
 namespace {
 
-constexpr char kView[] = "Sprites/LoadingScreen/Terminal";
+constexpr float kCameraHeight = 1.16f;
 // Clear of the store's previews, which share the layer.
 constexpr Vec3 kStagePosition{0, 0, -200};
 
@@ -46,13 +46,25 @@ class SoldierStand : public Component {
   Ref<Object> soldier_;
 };
 
+// From where a player would stand. Being small, the picture looks out of focus behind the soldier.
+Sprite ViewOfFirstMap() {
+  const MapDefinition& map = AllMaps().front();
+  const Stand stand = map.layout().spawns.front();
+  const Vec3 eye = stand.position + kUp * kCameraHeight;
+  return PlacePicture(map.build, {.width = 512,
+                                  .height = 288,
+                                  .position = eye,
+                                  .lookAt = eye + Euler({-8, stand.yaw, 0}) * kForward,
+                                  .fieldOfView = 48});
+}
+
 void AddView(Object& homePanel) {
   Object& canvas = AddCanvas(homePanel, "home-view", kMenuBackdropDepth + 1);
-  const auto map = Resources::Load<Sprite>(kView);
-  Image& view = theme::Picture(canvas, "home-map", Fill(), map ? *map : DocksAtSunset());
+  static const Sprite kView = ViewOfFirstMap();
+  Image& view = theme::Picture(canvas, "home-map", Fill(), kView);
   view.fit = Image::Fit::Cover;
-  view.color = Color{0.8f, 0.8f, 0.84f};
-  view.fade = Color{0.4f, 0.4f, 0.45f};
+  view.color = Color{0.72f, 0.72f, 0.78f};
+  view.fade = Color{0.55f, 0.55f, 0.6f};
 }
 
 }  // namespace
@@ -62,7 +74,7 @@ void AddHomeStage(Object& homePanel) {
   Object& stage = homePanel.AddChild("home-stage", kStagePosition);
   stage.AddChild("soldier-stand", {-0.18f, 0, 0}).SetLocalEuler({0, 148, 0}).Add<SoldierStand>();
 
-  auto& camera = stage.AddChild("home-camera", {0, 1.16f, -4}).Add<Camera>();
+  auto& camera = stage.AddChild("home-camera", {0, kCameraHeight, -4}).Add<Camera>();
   camera.depth = kMenuPreviewDepth;
   camera.fieldOfView = 27;
   camera.farthest = 20;

@@ -45,6 +45,8 @@ void AddEnergyPips(Text& counter, TopMenu& top) {
 InAppAnimation& AddRewardBanner(Object& parent, const std::string& name, Currency currency, Text& counter) {
   Object& banner = Area(parent, name, At(kCentre, {0, 0}, {320, 320}));
   auto& animation = banner.Add<InAppAnimation>();
+  // It dims without stopping presses.
+  theme::Block(banner, name + "-shade", Fill(), theme::kInk.WithAlpha(0.55f)).Box().coversCanvas = true;
   AddRays(banner, 520, theme::ColorOf(currency));
 
   Object& plate = theme::Panel(banner, name + "-plate", At(kCentre, {0, -150}, {560, 80}));
