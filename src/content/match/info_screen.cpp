@@ -107,9 +107,8 @@ Object& AddBlood(Object& panel) {
 }
 
 Object& AddBanner(Object& panel, MPGameType mode) {
-  Object& banner =
-      AsColumn(theme::Panel(panel, "mode-banner", At(kTop, {0, -136}, {640, 0}), theme::Surface::Glass),
-               {.gap = 4, .padding = Inset(24, 14)});
+  Object& banner = theme::Block(panel, "mode-banner", At(kTop, {0, -136}, {640, 0}), kInk.WithAlpha(0.8f)).Owner();
+  AsColumn(banner, {.gap = 4, .padding = Inset(24, 14)});
   theme::Block(banner, "banner-stripe", TopBand(3), kAccent);
   AddModeHeading(banner, mode);
   auto& sprite = banner.Add<GameModeSprite>();
@@ -146,7 +145,7 @@ void AddInfoPanel(Object& canvas, GameManager& match) {
   panel.gameMessages = AddFeed(object);
   panel.scoreInfo = AddScorePopUp(object);
   panel.badges[GameDataType::Score] = panel.scoreInfo->Owner();
-  Object& shelf = Row(object, {.along = Align::Centre}, TopBand(160, {.top = 104}));
+  Object& shelf = Row(object, {.along = Align::Centre}, TopBand(160, {.top = 112}));
   for (const BadgeLook& look : kBadges) panel.badges[look.type] = AddBadge(shelf, look);
 }
 

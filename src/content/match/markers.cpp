@@ -18,9 +18,24 @@ constexpr Vec3 kLookingDown{90, 0, 0};
 
 // A square a little larger than what can be walked.
 Rect PicturedArea(const Rect& walked) {
-  const float side = std::max(walked.width, walked.height) + 12;
+  const float side = std::max(walked.width, walked.height) + 16;
   const Vec2 corner = walked.Centre() - side / 2;
   return {corner.x, corner.y, side, side};
+}
+
+// Shadows are lifted, so that the ground reads at a glance, and the rim fades into the frame.
+Bitmap AsChart(Bitmap picture) {
+  constexpr float kRimPixels = 24;
+  const auto lifted = [](float value) { return std::pow(value, 0.6f); };
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const Color seen = ToColor(picture.At(x, y));
+      const int inside = std::min({x, y, picture.width - 1 - x, picture.height - 1 - y});
+      picture.At(x, y) =
+          ToPixel(Lerp(kInk, Color{lifted(seen.r), lifted(seen.g), lifted(seen.b)}, inside / kRimPixels));
+    }
+  }
+  return picture;
 }
 
 Sprite LevelFromAbove(const Ref<Object>& scene, const Rect& area, float ceiling) {
@@ -35,7 +50,7 @@ Sprite LevelFromAbove(const Ref<Object>& scene, const Rect& area, float ceiling)
                            .background = kInk},
                   .position = {area.Centre().x, ceiling, area.Centre().y},
                   .rotation = Euler(kLookingDown)};
-  return {.texture = Texture::Lazy(kSide, kSide, [scene, shot] { return Photograph(*scene, shot); })};
+  return {.texture = Texture::Lazy(kSide, kSide, [scene, shot] { return AsChart(Photograph(*scene, shot)); })};
 }
 
 Sprite OwnArrow() {
@@ -72,7 +87,7 @@ void AddMiniMap(Object& scene, Object& canvas, GameManager& match, const MapLayo
   Object& rig = scene.AddChild("mini-map-rig", {layout.area.Centre().x, 80, layout.area.Centre().y});
   auto& map = rig.SetLocalEuler(kLookingDown).Add<MiniMap>();
   match.miniMap = map;
-  map.height = 24;
+  map.height = 22;
   map.MMCamera = rig.Add<Camera>();
   map.MMCamera->SetEnabled(false);
   map.MMCamera->orthographic = true;
@@ -91,7 +106,6 @@ void AddMiniMap(Object& scene, Object& canvas, GameManager& match, const MapLayo
   map.levelArea = PicturedArea(layout.area);
   Image& level = theme::Picture(view, "mini-map-level", At(kCentre, {0, 0}, {1, 1}),
                                 LevelFromAbove(scene, map.levelArea, layout.miniMapCeiling));
-  level.color = Rgb(0xC4CCD6);
   map.levelPicture = level.Box();
   map.PlayerIcon = theme::Picture(frame.Owner(), "mini-map-arrow", At(kCentre, {0, 0}, {22, 22}), OwnArrow());
 }
@@ -117,7 +131,7 @@ void AddFlagMarker(Object& flag, Team side) {
   auto& marker = flag.Add<DecalIcon>();
   marker.Offset = {0, 2.8f, 0};
   marker.Icon = theme::Picture(AddCanvas(flag, "flag-marker-canvas", kUnderThePanels),
-                               std::string("flag-marker-") + look.id, At(kCentre, {0, 0}, {40, 40}), sprite);
+                               std::string("flag-marker-") + look.id, At(kCentre, {0, 0}, {32, 32}), sprite);
   marker.Icon->Owner().SetActive(false);
 }
 

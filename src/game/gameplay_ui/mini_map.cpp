@@ -4,6 +4,20 @@
 
 namespace Tamrick::inline Dunmere::inline GamePlayUI {
 
+namespace {
+
+// The main camera, or the spectator's while that covers it.
+const Camera* CameraInView() {
+  const Camera* top = nullptr;
+  for (const Camera* camera : Camera::AllLive()) {
+    const bool fillsWindow = !camera->target && camera->backdrop != Backdrop::Earlier;
+    if (fillsWindow && (!top || camera->depth > top->depth)) top = camera;
+  }
+  return top;
+}
+
+}  // namespace
+
 Vec2 PositionInView(const Camera& camera, Vec3 point, Widget& view) {
   return (Vec2(camera.WorldToViewport(point)) - 0.5f) * view.Size();
 }
@@ -52,7 +66,7 @@ void MiniMap::PlaceLevelPicture() {
 
 void DecalIcon::AfterFrame() {
   constexpr float kEdgePixels = 12;
-  const auto camera = Camera::Main();
+  const Camera* camera = CameraInView();
   const auto match = GameManager::instance();
   const bool hasView = camera && !(match && match->IsGamePaused());
   const Vec3 seen = hasView ? camera->WorldToScreen(Owner().Position() + Offset) : Vec3(0);
