@@ -16,7 +16,7 @@ void AddMissions(Object& parent, LoadingPanel& panel) {
   Object& list = Column(parent, {.gap = 6});
   theme::Caption(list, "missions-caption", "DAILY MISSIONS", {.color = theme::kText});
   for (int i = 0; i < 3; ++i) {
-    Object& row = AsRow(theme::Panel(list, "mission-row", Sized(0, 48), theme::Surface::Glass),
+    Object& row = AsRow(theme::Panel(list, "mission-row", Sized(0, 48), theme::Surface::Card),
                         {.gap = 12, .padding = Inset(12, 0)});
     theme::Icon(row, "mission-icon", "medal", Sized(28, 28), theme::kGold);
     panel.missionText.emplace_back(theme::Label(row, "mission", "", {.place = Grow()}));
@@ -125,6 +125,8 @@ void AddRestartPanel(Object& canvas, GameManager& match) {
   Object& cost = Row(column, {.gap = 12, .along = Align::Centre}, Sized(0, 32));
   theme::Label(cost, "energy-note", "The new round costs", {.color = kMuted});
   panel.energyRequired = theme::Amount(cost, "energy-required", theme::Currency::Energy);
+  theme::Label(column, "energy-warning", "If your energy is short, you return to the menu.",
+               {.size = 18, .color = kMuted, .align = kCentre});
 }
 
 }  // namespace content

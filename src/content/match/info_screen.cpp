@@ -42,9 +42,11 @@ Object& AddBadge(Object& shelf, const BadgeLook& look) {
                                  MedalSprite(look.shape, look.metal))
                       .Owner();
   theme::Icon(medal, name + "-icon", look.icon, At(kCentre, {0, 0}, {42, 42}));
-  theme::Heading(badge, name + "-title", look.title,
-                 {.place = TopBand(32, {.top = 108}), .size = 30, .align = kCentre, .shadow = true});
-  Object& pips = Row(badge, {.gap = 2}, At(kTop, {0, -138}, {0, 18}));
+  Object& plate =
+      theme::Block(badge, name + "-plate", At(kTop, {0, -108}), kInk.WithAlpha(0.8f), {.size = 6}).Owner();
+  AsColumn(plate, {.padding = Inset(10, 2)});
+  theme::Heading(plate, name + "-title", look.title, {.size = 26, .align = kCentre});
+  Object& pips = Row(plate, {.along = Align::Centre});
   for (int i = 0; i < look.pips; ++i) theme::Icon(pips, "pip", "star", Sized(18, 18), look.metal);
 
   auto& stamp = badge.Add<Tween>();
@@ -107,7 +109,8 @@ Object& AddBlood(Object& panel) {
 }
 
 Object& AddBanner(Object& panel, MPGameType mode) {
-  Object& banner = theme::Block(panel, "mode-banner", At(kTop, {0, -136}, {640, 0}), kInk.WithAlpha(0.8f)).Owner();
+  Object& banner =
+      theme::Block(panel, "mode-banner", At(kTop, {0, -136}, {640, 0}), kInk.WithAlpha(0.8f)).Owner();
   AsColumn(banner, {.gap = 4, .padding = Inset(24, 14)});
   theme::Block(banner, "banner-stripe", TopBand(3), kAccent);
   AddModeHeading(banner, mode);
@@ -125,8 +128,8 @@ GameMessage& AddFeed(Object& panel) {
                           At(kTopRight, {-theme::kMargin, -82}, {520, 0}));
   auto& feed = column.Add<GameMessage>();
   for (int i = 0; i < 5; ++i) {
-    Object& row = AsRow(theme::Panel(column, "feed-row", Sized(0, 32), theme::Surface::Glass),
-                        {.padding = Inset(12, 0)});
+    Object& row = theme::Block(column, "feed-row", Sized(0, 32), kInk.WithAlpha(0.8f)).Owner();
+    AsRow(row, {.padding = Inset(12, 0)});
     theme::Label(row, "feed-line", "", {.size = 19, .markup = true});
     row.SetActive(false);
     feed.listOfInfoObject.emplace_back(row);

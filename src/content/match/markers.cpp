@@ -50,7 +50,8 @@ Sprite LevelFromAbove(const Ref<Object>& scene, const Rect& area, float ceiling)
                            .background = kInk},
                   .position = {area.Centre().x, ceiling, area.Centre().y},
                   .rotation = Euler(kLookingDown)};
-  return {.texture = Texture::Lazy(kSide, kSide, [scene, shot] { return AsChart(Photograph(*scene, shot)); })};
+  return {.texture =
+              Texture::Lazy(kSide, kSide, [scene, shot] { return AsChart(Photograph(*scene, shot)); })};
 }
 
 Sprite OwnArrow() {
@@ -73,8 +74,10 @@ void BuildNameTag(Object& object) {
   object.name = "name-tag";
   Place place = At(kCentre);
   place.pivot = kBottom;
-  auto& tag = AsRow(Put(object, place), {.gap = 6, .stretch = false}).Add<PlayerUIName>();
-  tag.playerKillSign = theme::Picture(object, "name-tag-sign", Sized(26, 26));
+  AsRow(Put(object, place), {.gap = 6, .padding = Inset(6, 1), .stretch = false});
+  object.Add<Image>().color = kInk.WithAlpha(0.55f);
+  auto& tag = object.Add<PlayerUIName>();
+  tag.playerKillSign = theme::Picture(object, "name-tag-sign", Sized(22, 22));
   tag.playerName = theme::Label(object, "name-tag-name", "",
                                 {.size = 18, .color = Lerp(theme::kGood, kWhite, 0.3f), .shadow = true});
 }
