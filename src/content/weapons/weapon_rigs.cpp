@@ -73,7 +73,7 @@ void AddSightTube(const Modeller& m, float radius, float length, int sides) {
   m.With(kHousing).Box({0, (kScopeSightHeight - radius) / 2, 0},
                        {0.022f, kScopeSightHeight - radius, std::min(length, 0.08f)});
   m.With(kHousing)
-      .At({0, kScopeSightHeight, 0}, {0, 0, 180.f / static_cast<float>(sides)})
+      .At({0, kScopeSightHeight, 0})
       .Lathe(
           {{radius, -half}, {radius + wall, -half}, {radius + wall, half}, {radius, half}, {radius, -half}},
           kForward, sides);
@@ -95,7 +95,7 @@ void AddDotSight(Modeller m, int variant) {
     int sides;
   } kSights[] = {{0.016f, 0.008f, 6}, {0.028f, 0.02f, 4}, {0.019f, 0.06f, 14}};
   AddSightTube(m, kSights[variant].radius, kSights[variant].length, kSights[variant].sides);
-  m.With({.color = Rgb(0xFF3020), .glow = 1}).Ball({0, kScopeSightHeight, 0}, 0.0009f, 6);
+  m.With({.color = Rgb(0xFF3020), .glow = 1}).Ball({0, kScopeSightHeight, 0}, 0.0014f, 6);
 }
 
 void AddLaser(Object& model, int variant) {
@@ -120,7 +120,7 @@ void AddLens(Object& scope) {
   zoom.Add<Model>(SharedMesh("scope lens",
                              [](Modeller m) {
                                m.With({.glow = 1, .texturing = 1, .tile = 0}).Disc(Vec3(0), 0.021f);
-                               for (const Vec2 size : {Vec2(0.042f, 0.0002f), Vec2(0.0002f, 0.042f)})
+                               for (const Vec2 size : {Vec2(0.042f, 0.0003f), Vec2(0.0003f, 0.042f)})
                                  m.Colored(Rgb(0)).Box({0, 0, -0.001f}, Vec3(size, 0.0002f));
                              }))
       .material->texture = camera.target;
@@ -142,7 +142,8 @@ HandRig BuildHandRig(Object& model, WeaponType type, GunAccessories scope) {
     const bool ironSights = scope == GunAccessories::Non || scope == GunAccessories::DeadRingerSnakeEyes;
     const float sightLine = points.rail.y + (ironSights ? kIronSightHeight : kScopeSightHeight);
     rig.restPosition = {0.13f, -0.07f - points.rail.y, 0.43f};
-    rig.aimPosition = {0, -sightLine, points.eyeRelief};
+    const float eyeRelief = scope == GunAccessories::LongRangeScope1 ? 0.15f : points.eyeRelief;
+    rig.aimPosition = {0, -sightLine, eyeRelief};
     rig.gunMaterial = shape.material;
     rig.muzzleFlash = fittings.muzzleFlash;
     rig.shellPort = rig.weapon->AddChild("shell-port", points.shellPort);
