@@ -1,0 +1,144 @@
+#include "content/input/action_maps.h"
+#include "content/match/match_scene.h"
+#include "content/player/player_templates.h"
+#include "game/data/progression.h"
+#include "game/hub_test.h"
+#include "game/match/game_manager.h"
+#include "game/match/game_properties.h"
+#include "game/match/triggers.h"
+#include "game/player/player_controller.h"
+#include "online/rooms/room_view.h"
+#include "online/rooms/rooms.h"
+
+namespace Tamrick {
+namespace {
+
+using enum UIActionType;
+using online::Rooms;
+
+// A real map scene in a room of one.
+class Match : public HubTest {
+ protected:
+  Match() {
+    content::RegisterActionMaps();
+    content::RegisterPlayerTemplates(hub);
+    content::RegisterMatchScenes();
+    Rooms().SetOffline(true);
+  }
+  ~Match() override {
+    Scenes::Clear();
+    Rooms().Disconnect();
+  }
+
+  void Enter(MPGameType mode) {
+    Rooms().JoinOrCreateRoom("test", {.properties = {{GameProperties::MPGameType, mode}}});
+    Frames(2);
+    PlayerDataManager(playerData).SetPlayerDataOnNetwork();
+    online::LoadLevel("Terminal");
+    Frames(2);
+    match = GameManager::instance();
+  }
+  void Spawn(std::optional<Team> team = {}) {
+    match->InvokeEvent(READY_BUTTON);
+    if (team) match->InvokeEvent(SELECT_TEAM, *team);
+    match->InvokeEvent(TAP_TO_PLAY);
+    Frames(2);
+  }
+  void HearFromMaster(const char* call, bool truly = true) const {
+    match->multiPlayerServer->view->ReceiveCall(online::RoomView::NameId(call), {}, {.sender = 9, .fromMaster = truly});
+  }
+  // One that began long ago, and so ends at once.
+  void PlayRound(int good = 0, int bad = 0) {
+    Rooms().SetRoomProperties({{"RS", Rooms().Time() - 1e6}, {"GTS", good}, {"BTS", bad}});
+    HearFromMaster("OnRespawnMasterClient");
+    Frames(3);
+    ASSERT_EQ(match->multiPlayerServer->State(), GameState::GameOver);
+  }
+  static bool Shows(const Ref<PanelBase>& panel) { return panel->Owner().IsActiveInTree(); }
+
+  Ref<GameManager> match;
+};
+
+TEST_F(Match, KillsAndPickupsScoreAndRaiseTheLevel) {
+  Enter(MPGameType::DeathMatch);
+  Spawn();
+  const Vec3 here = match->playerController->Position();
+  profile.TotalScore = RankListData::Table().ranks[1].expRequired - 8;
+  match->CalculateScore(33, "Leg", here, WeaponCategory::Gun, "M4A1");
+  EXPECT_EQ(profile.CurrentRank, 2);
+  match->CalculateScore(3, "", here, WeaponCategory::Grenade, "SmokeGrenade");
+  EXPECT_EQ(playerData.GetGrenadeData("SmokeGrenade")->totalKill, 1);
+
+  match->SpawnReward("Cement", here + kUp * 0.3f, WeaponCategory::Gun);
+  match->SpawnReward("Head", here + kUp * 0.3f, WeaponCategory::Pistol);
+  match->SpawnReward("Head", here + kUp * 0.3f, WeaponCategory::Grenade);
+  Pass(0.2f);
+  EXPECT_FALSE(Find<CollectReward>());
+  const PlayerInfo published = PlayerInfo::Of(Rooms().LocalPlayer());
+  EXPECT_EQ(published.score, 9 + 0 + 10 + 15);
+  EXPECT_EQ(published.kills, 2);
+
+  profile.TotalScore = 1'000'000'000;
+  match->CalculateScore(3e38f, "", here, static_cast<WeaponCategory>(77), "");
+  EXPECT_EQ(profile.CurrentRank, std::ssize(RankListData::Table().ranks) - 1);
+}
+
+TEST_F(Match, PlayTimeAndMatchesPlayedCountOnce) {
+  Enter(MPGameType::DeathMatch);
+  Pass(3);
+  match->AppFocused(false);
+  EXPECT_EQ(profile.TotalTimeDeathMatchPlayed, 0);
+  Spawn();
+  for (int pause = 0; pause < 3; ++pause) {
+    Pass(2);
+    match->AppPaused(true);
+  }
+  EXPECT_NEAR(profile.TotalTimeDeathMatchPlayed, 6, 0.1);
+  EXPECT_EQ(profile.TotalDeathMatchPlayed, 1);
+}
+
+TEST_F(Match, OnlyARoundThatWasPlayedCanBeWon) {
+  Enter(MPGameType::TeamEliminationMatch);
+  Spawn(Team::bad);
+  match->currentGame.quadKill = 1;
+  PlayRound(2, 5);
+  EXPECT_EQ(match->currentGame.badTeamResult, "Won");
+  EXPECT_EQ(match->currentGame.goodTeamResult, "Lose");
+
+  HearFromMaster("RestartAllClients", false);
+  EXPECT_TRUE(Shows(match->panelManager->gameOverPanel));
+  HearFromMaster("RestartAllClients");
+  EXPECT_TRUE(Shows(match->panelManager->restartPanel));
+  EXPECT_EQ(match->currentGame.quadKill, 0);
+  PlayRound(0, 1);
+
+  HearFromMaster("RestartAllClients");
+  match->InvokeEvent(RESPAWN);
+  PlayRound(5, 5);
+  EXPECT_EQ(match->currentGame.badTeamResult, "Tie");
+  EXPECT_EQ(profile.TotalTeamMatchPlayed, 2);
+  EXPECT_EQ(profile.TotalTeamMatchWon, 1);
+}
+
+TEST_F(Match, APlayerWhoHasNotSpawnedGoesOnThroughTheSpawnPanelAfterARestart) {
+  Enter(MPGameType::TeamFlag);
+  match->InvokeEvent(READY_BUTTON);
+  PlayRound();
+  HearFromMaster("RestartAllClients");
+  EXPECT_TRUE(Shows(match->panelManager->selectTeamPanel));
+  EXPECT_FALSE(Shows(match->panelManager->restartPanel));
+}
+
+TEST_F(Match, FallingOutOfTheWorldIsASuicideEvenWhilePaused) {
+  Enter(MPGameType::TeamEliminationMatch);
+  Spawn(Team::good);
+  match->InvokeEvent(PAUSE);
+  match->playerController->Owner().SetPosition({500, -20, 0});
+  Pass(3);
+  EXPECT_EQ(profile.SucideKills, 1);
+  EXPECT_EQ(match->multiPlayerServer->BadTeamScore(), 0);
+  EXPECT_TRUE(Shows(match->panelManager->respawnPanel));
+}
+
+}  // namespace
+}  // namespace Tamrick
