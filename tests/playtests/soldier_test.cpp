@@ -1,57 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "playtests/library/client.h"
+#include "playtests/library/soldier.h"
 
 namespace playtest {
 namespace {
 
 using driver::ToPoint;
 
-// A client that has gone past the menus and spawned, on the shared test range unless told otherwise.
-class Soldier : public Client {
+// Goes past the menus and spawns, on the shared test range unless told otherwise.
+class Cadet : public Soldier {
  public:
-  Soldier(const support::Server& server, Vec3 position, const std::string& scene = "RangeLoading")
-      : Client(server, {.arguments = {"--scene", scene}}) {
+  Cadet(const support::Server& server, Vec3 position, const std::string& scene = "RangeLoading")
+      : Soldier(server, {.arguments = {"--scene", scene}}) {
     WaitUntil("a way to spawn", [&] {
       TryTap("ready");
       return TryTap("tap-to-play");
     });
     TakePosition(position);
   }
-
-  void TakePosition(Vec3 position) {
-    WaitUntil("the spawn", [&] { return Self().alive; });
-    Place(position);
-    WaitUntil("the gun to be drawn", [&] { return Self().armed; });
-  }
-
-  driver::Player Self() { return *std::ranges::find(world_ = World().players, true, &driver::Player::local); }
-  // As this client sees that one.
-  driver::Player Sees(Soldier& other) {
-    const auto found = std::ranges::find(world_ = World().players, other.Self().id, &driver::Player::id);
-    return found == world_.end() ? driver::Player() : *found;
-  }
-  void WaitToSee(Soldier& other, const std::string& what,
-                 const std::function<bool(const driver::Player&)>& holds) {
-    WaitUntil("the other " + what, [&] { return holds(Sees(other)); });
-  }
-
-  void Draw(const std::string& action, int slot) {
-    Pulse(action);
-    WaitUntil("the weapon to be drawn", [&] { return Self().weapon == slot && Self().armed; });
-  }
-
-  // One round of the pistol, which fires once however long the trigger is held.
-  void Shoot(Vec3 point) {
-    Place({}, point);
-    const std::string before = Text("ammo");
-    Hold("Fire");
-    WaitUntil("the shot", [&] { return Text("ammo") != before; });
-    Hold("Fire", 0);
-  }
-
- private:
-  std::vector<driver::Player> world_;
 };
 
 class SoldierTest : public testing::Test {
@@ -65,16 +31,9 @@ class SoldierTest : public testing::Test {
     ada.Draw("GunChange2", 1);
     ada.Pulse("Zoom");
   }
-  void Kill() {
-    while (bob.Self().alive) {
-      const float before = bob.Self().health;
-      ada.Shoot(ToPoint(*ada.Sees(bob).head));
-      bob.WaitUntil("the hit", [&] { return bob.Self().health < before; });
-    }
-  }
 
   support::Server server;
-  Soldier ada{server, {0, 0, 0}}, bob{server, {0, 0, 5}};
+  Cadet ada{server, {0, 0, 0}}, bob{server, {0, 0, 5}};
 };
 
 TEST_F(SoldierTest, TheOtherSeesAWalkAJumpACrouchASwitchAndAReload) {
@@ -116,11 +75,11 @@ TEST_F(SoldierTest, ShotsTakeWhatTheirZoneSays) {
 TEST_F(SoldierTest, ADeathAndARespawnShowOnBothAndToALateJoiner) {
   bob.Draw("GunChange3", 2);
   TakeAim();
-  Kill();
+  ada.ShootDead(bob);
   ada.WaitToSee(bob, "to be taken away",
                 [](const auto& seen) { return !seen.alive && seen.position[1] < -1000; });
 
-  Soldier late(server, {3, 0, 0});
+  Cadet late(server, {3, 0, 0});
   late.WaitToSee(bob, "to be dead", [](const auto& seen) { return !seen.alive && seen.position[1] < -1000; });
   late.WaitToSee(ada, "with the pistol", [](const auto& seen) { return seen.alive && seen.weapon == 1; });
 
@@ -151,7 +110,7 @@ TEST_F(SoldierTest, TheKnifeKillsAtArmsLengthOnly) {
 
 TEST(SoldiersInAMatch, AGrenadeHurtsEachInRangeOnceAndTheLastWeaponComesBack) {
   const support::Server server;
-  Soldier ada(server, {-5, 0, 2}, "TerminalLoading"), bob(server, {3, 0, 2}, "TerminalLoading");
+  Cadet ada(server, {-5, 0, 2}, "TerminalLoading"), bob(server, {3, 0, 2}, "TerminalLoading");
   ada.Tap("respawn");  // The round's start takes the master out.
   ada.TakePosition({-5, 0, 2});
   ada.Draw("GunChange2", 1);
