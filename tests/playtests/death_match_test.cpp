@@ -2,6 +2,7 @@
 
 #include "playtests/library/home.h"
 #include "playtests/library/squad.h"
+#include "support/server_files.h"
 #include "support/web_client.h"
 
 namespace playtest {
@@ -10,14 +11,23 @@ namespace {
 using driver::ToPoint;
 
 void WaitForState(Soldier& soldier, int state) {
-  soldier.WaitForWorld("round state " + std::to_string(state), [=](const auto& world) { return world.state == state; });
+  soldier.WaitForWorld("round state " + std::to_string(state),
+                       [=](const auto& world) { return world.state == state; });
 }
 
-// Whichever missions the day has drawn, the first is one that any kill advances.
-void GiveScoreMissions(const std::filesystem::path& assets);
+// So that whichever are drawn, any kill advances them.
+void MakeAllScoreMissions(nlohmann::json& missions) {
+  for (auto& mission : missions) {
+    mission.merge_patch({{"MissionType", 6},
+                         {"MissionDependant", {{"mDType", 2}, {"mDTypeId", "0"}}},
+                         {"TotalToComplete", 500}});
+  }
+}
 
 TEST(MainRoad, TwoNewPlayersFightARoundPlayOnAndLeave) {
-  Squad squad({.roundSeconds = 30, .restartSeconds = 8});
+  const support::ChangedAssets assets;
+  assets.Edit("missions.json", MakeAllScoreMissions);
+  Squad squad({.roundSeconds = 30, .restartSeconds = 8, .serverOptions = {"--assets", assets.Path()}});
   Soldier &ada = squad.Enlist("Ada"), &bob = squad.Enlist("Bob");
   ada.Spawn();
   bob.Spawn();

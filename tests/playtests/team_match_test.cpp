@@ -35,7 +35,8 @@ class TwoSides : public testing::Test {
   }
 
   Squad squad;
-  Soldier &ada = squad.Enlist("Ada"), &bob = squad.Enlist("Bob"), &cy = squad.Enlist("Cy"), &di = squad.Enlist("Di");
+  Soldier &ada = squad.Enlist("Ada"), &bob = squad.Enlist("Bob"), &cy = squad.Enlist("Cy"),
+          &di = squad.Enlist("Di");
   std::vector<Soldier*> present;
 };
 
@@ -49,7 +50,8 @@ TEST_F(TeamElimination, FriendsAreSafeDeathsAtOnceAllScoreAndTheResultsNameTheWi
   const Vec3 middle{0, 0, 2};
   ada.TakePosition(middle - engine::kRight * 5.f);
   bob.TakePosition(middle - engine::kRight * 2.f);
-  ada.WaitToSee(bob, "in place", [&](const auto& seen) { return Distance(ToPoint(seen.position), middle) < 2.1f; });
+  ada.WaitToSee(bob, "in place",
+                [&](const auto& seen) { return Distance(ToPoint(seen.position), middle) < 2.1f; });
   ada.Draw("GunChange2", 1);
   ada.Shoot(ToPoint(*ada.Sees(bob).head));
   // Calls arrive in order, so a hit would be there before the switch is.
@@ -84,7 +86,8 @@ class FlagMode : public TwoSides {
   }
   void AllSeeLying(int team, Vec3 place) {
     AllSee("the flag to lie there", [=](const auto& world) {
-      return FlagOf(world, team).carrier == -1 && Distance(ToPoint(FlagOf(world, team).position), place) < 0.7f;
+      return FlagOf(world, team).carrier == -1 &&
+             Distance(ToPoint(FlagOf(world, team).position), place) < 0.7f;
     });
   }
   // And carries it to `away`.

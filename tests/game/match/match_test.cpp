@@ -45,7 +45,8 @@ class Match : public HubTest {
     Frames(2);
   }
   void HearFromMaster(const char* call, bool truly = true) const {
-    match->multiPlayerServer->view->ReceiveCall(online::RoomView::NameId(call), {}, {.sender = 9, .fromMaster = truly});
+    match->multiPlayerServer->view->ReceiveCall(online::RoomView::NameId(call), {},
+                                                {.sender = 9, .fromMaster = truly});
   }
   // One that began long ago, and so ends at once.
   void PlayRound(int good = 0, int bad = 0) {

@@ -19,8 +19,8 @@ class Progress : public HubTest, public Referable {
   }
 
   PlayerMission& AddMission(MissionType type, MissionDependant condition, int total) {
-    return hub.playerMissionData.playerMissions.emplace_back(
-        PlayerMission{.MissionType = type, .MissionDependant = std::move(condition), .TotalToComplete = total});
+    return hub.playerMissionData.playerMissions.emplace_back(PlayerMission{
+        .MissionType = type, .MissionDependant = std::move(condition), .TotalToComplete = total});
   }
 
   CurrentGame round{.mapName = "Terminal", .gameMode = "0"};
@@ -74,14 +74,17 @@ TEST_F(Progress, ALongHeadShotShowsTheLongShotAndAdvancesBothMissions) {
 TEST_F(Progress, AKillMakesAMissingRecordOnlyForAGunThatThePlayerCarries) {
   playerData.purchasedGunList.clear();
   GameDataManager streaks(playerData, round, missions);
-  for (const char* weapon : {"M4A1", "AWP", "no such gun"}) streaks.UpdateMissionRelatedToGun(weapon, 1, false);
+  for (const char* weapon : {"M4A1", "AWP", "no such gun"})
+    streaks.UpdateMissionRelatedToGun(weapon, 1, false);
   ASSERT_EQ(playerData.purchasedGunList.size(), 1u);
   EXPECT_EQ(playerData.purchasedGunList[0].totalKill, 1);
   EXPECT_EQ(playerData.purchasedGunList[0].currentScopeID, hub.GetGun("M4A1")->CurrentScopeID());
 }
 
 TEST_F(Progress, ThePublishedLoadoutTellsIronSightsFromAScope) {
-  const auto published = [&] { return FromJson<RPCPlayerData>(ToJson(RPCPlayerData::Of(playerData))).value().RPCWeapon; };
+  const auto published = [&] {
+    return FromJson<RPCPlayerData>(ToJson(RPCPlayerData::Of(playerData))).value().RPCWeapon;
+  };
   EXPECT_TRUE(published().at(0).ScopePath);
   EXPECT_FALSE(published().at(0).IsScopeAvailable);
   EXPECT_FALSE(published().at(0).SilencerPath);
@@ -91,7 +94,8 @@ TEST_F(Progress, ThePublishedLoadoutTellsIronSightsFromAScope) {
 }
 
 TEST_F(Progress, APeersUnreadablePropertiesCountAsAbsent) {
-  for (const online::Value& bad : {online::Value(7), online::Value("{"), online::Value(R"({"team":9})"), online::Value(uint8_t{9})}) {
+  for (const online::Value& bad :
+       {online::Value(7), online::Value("{"), online::Value(R"({"team":9})"), online::Value(uint8_t{9})}) {
     const online::RoomPlayer peer{.id = 4, .properties = {{"PLI", bad}, {"PT", bad}}};
     EXPECT_EQ(PlayerInfo::Of(peer).name, "Player");
     EXPECT_EQ(GetPlayerTeam(peer), Team::spectrator);

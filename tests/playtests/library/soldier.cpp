@@ -39,7 +39,8 @@ void Soldier::Shoot(Vec3 point) {
 void Soldier::ShootDead(Soldier& victim) {
   if (Self().weapon != 1) Draw("GunChange2", 1);
   WaitToSee(victim, "in place", [&](const driver::Player& seen) {
-    return seen.alive && engine::Distance(driver::ToPoint(seen.position), driver::ToPoint(victim.Self().position)) < 0.05f;
+    return seen.alive &&
+           engine::Distance(driver::ToPoint(seen.position), driver::ToPoint(victim.Self().position)) < 0.05f;
   });
   WaitUntil("the kill", [&] {
     const driver::Player seen = Sees(victim);
@@ -52,7 +53,9 @@ void Soldier::ShootDead(Soldier& victim) {
 
 driver::Player Soldier::Self() { return PlayerWith(World(), &driver::Player::local, true); }
 
-driver::Player Soldier::Sees(Soldier& other) { return PlayerWith(World(), &driver::Player::id, other.Self().id); }
+driver::Player Soldier::Sees(Soldier& other) {
+  return PlayerWith(World(), &driver::Player::id, other.Self().id);
+}
 
 void Soldier::WaitToSee(Soldier& other, const std::string& what,
                         const std::function<bool(const driver::Player&)>& holds) {

@@ -23,7 +23,8 @@ class Soldier : public Client {
   driver::Player Self();
   // As this client sees that one.
   driver::Player Sees(Soldier& other);
-  void WaitToSee(Soldier& other, const std::string& what, const std::function<bool(const driver::Player&)>& holds);
+  void WaitToSee(Soldier& other, const std::string& what,
+                 const std::function<bool(const driver::Player&)>& holds);
   void WaitForWorld(const std::string& what, const std::function<bool(const driver::World&)>& holds);
 };
 

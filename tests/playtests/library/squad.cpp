@@ -5,8 +5,9 @@
 namespace playtest {
 
 Soldier& Squad::Enlist(const std::string& name, ClientOptions client) {
-  client.arguments.insert(client.arguments.end(), {"--round-seconds", std::to_string(options_.roundSeconds),
-                                                   "--restart-seconds", std::to_string(options_.restartSeconds)});
+  client.arguments.insert(client.arguments.end(),
+                          {"--round-seconds", std::to_string(options_.roundSeconds), "--restart-seconds",
+                           std::to_string(options_.restartSeconds)});
   Soldier& soldier = soldiers.emplace_back(server, std::move(client));
   accounts_[name] = ReachHome(soldier, name);
   if (soldiers.size() == 1) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "playtests/library/room_entry.h"
 #include "playtests/library/soldier.h"
@@ -11,12 +12,13 @@ struct SquadOptions {
   Mode mode = Mode::DeathMatch;
   std::string map = "Terminal";
   int roundSeconds = 3000, restartSeconds = 30;
+  std::vector<std::string> serverOptions;
 };
 
 // A server, and players who come to one room on it the way people do.
 class Squad {
  public:
-  explicit Squad(SquadOptions options = {}) : options_(std::move(options)) {}
+  explicit Squad(SquadOptions options = {}) : server(options.serverOptions), options_(std::move(options)) {}
 
   // A new player, signed up and on the loading panel. The first creates the room, and so is its master.
   Soldier& Enlist(const std::string& name, ClientOptions client = {});
