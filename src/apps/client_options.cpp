@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include "game/network/regions.h"
 
 namespace apps {
 namespace {
@@ -125,7 +126,9 @@ void Declare(CLI::App& app, ClientOptions& options, Shorthands& given) {
   app.add_flag("--headless", options.launch.headless, "Draw nothing and play no sound");
   app.add_option("--scene", options.scene, "The scene to start in")->type_name("NAME");
   app.add_option("--region", options.region, "The region whose rooms the room-list reporter reports")
-      ->type_name("REGION");
+      ->type_name("REGION")
+      ->check(Form([](std::string_view text) { return Tamrick::FindRegion(text).has_value(); },
+                   "EU, US, ASIA, JP, AU, CAE, SA or USW"));
 }
 
 void Expand(const Shorthands& given, ClientOptions& options) {

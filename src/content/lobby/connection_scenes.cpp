@@ -5,7 +5,9 @@
 #include "content/sounds/sounds.h"
 #include "engine/scene/scenes.h"
 #include "game/network/loading_scenes.h"
+#include "game/network/region_panels.h"
 #include "game/network/web_room_list.h"
+#include "game/network/welcome_screen.h"
 
 namespace content {
 namespace {
@@ -40,6 +42,33 @@ void BuildMapLoading(Object& scene) {
 
 void BuildSplash(Object& scene) { TitleCanvas(scene).Add<LoadPlayerProfile>().waitTime = 1.5f; }
 
+void AddRegionPicker(Object& canvas, engine::Button& opener) {
+  auto& picker = canvas.Add<SelectRegionPopUp>();
+  opener.onClick.Add(&picker, &SelectRegionPopUp::ToogleAllRegions);
+  Object& popup = theme::Popup(canvas, "regions", {.title = "REGION", .width = 400});
+  auto& container = popup.Add<SelectRegionContainer>();
+  picker.selectRegionPopup = popup;
+  picker.selectRegionButton = container.selectRegionButton = opener.Owner();
+  theme::CloseButton(popup).onClick.Add(&container, &SelectRegionContainer::DisableContainer);
+  for (int number = 0; const std::string& region : picker.regions) {
+    auto& choice = theme::Tab<CustomToogle>(popup, "region-" + region, region);
+    choice.buttonNo = number++;
+    choice.onChanged.Add(&picker, [&picker, &choice] { picker.UpdateRegion(choice); });
+  }
+  popup.SetActive(false);
+}
+
+void BuildWelcome(Object& scene) {
+  sounds::AddClickSource(scene);
+  Object& canvas = TitleCanvas(scene);
+  auto& welcome = canvas.Add<EnTest::WelcomeScreenManager>();
+  welcome.loading = WaitingBar(canvas, "LOOKING FOR A ROOM");
+  welcome.loading->SetActive(false);
+  Object& buttons = Column(canvas, {.gap = 12}, At(kLeft, {64, 0}, {320, 0}));
+  theme::MainButton(buttons, "welcome-join", "JOIN A ROOM").onClick.Add(&welcome, &EnTest::WelcomeScreenManager::JoinRoom);
+  AddRegionPicker(canvas, theme::Button(buttons, "region", "REGION", {.icon = "earth"}));
+}
+
 }  // namespace
 
 void AddConnectingOverlay(MenuParts& parts) {
@@ -60,6 +89,7 @@ void AddConnectingOverlay(MenuParts& parts) {
 void RegisterConnectionScenes() {
   Scenes::Register(Constants::SCENE_LOADING_SCENE, BuildMapLoading);
   Scenes::Register("Splash", BuildSplash);
+  Scenes::Register("Welcome", BuildWelcome);
 }
 
 void RegisterReporterScene(const std::string& region) {

@@ -186,6 +186,7 @@ void AddLobby(MenuParts& parts) {
   AddCreateRoom(parts);
   AddPrivateRoom(parts);
   AddGameList(parts);
+  AddChat(parts);
 }
 
 }  // namespace content

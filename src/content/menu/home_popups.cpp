@@ -3,7 +3,7 @@
 #include "content/theme/theme.h"
 #include "engine/widgets/figure.h"
 #include "game/data/data_manager.h"
-#include "game/network/regions.h"
+#include "game/network/region_panels.h"
 #include "game/ui/shell/level_up.h"
 #include "game/ui/shell/menu_effects.h"
 
@@ -20,21 +20,25 @@ Object& RegionList(Object& parent, MainScreen& home) {
   auto& closer = popup.Add<HideRegionsOnTouch>();
   closer.gameObjectToShow = home.selectRegionButton;
   theme::CloseButton(popup).onClick.Add(&closer, &HideRegionsOnTouch::ShowSelectedRegion);
-  theme::Paragraph(popup, "regions-note", "You meet the players of your region. The nearest plays best.",
+  theme::Paragraph(popup, "regions-note", "The nearest plays best. The numbers are players on line.",
                    {.color = theme::kMuted});
 
   Object& grid = Grid(popup, {.gap = 12, .cell = {0, 64}, .columns = 2});
   grid.Add<DontHideOnTouch>();
   auto& set = grid.Add<ToggleSet>();
+  auto& statistics = popup.Add<RegionManager>();
   for (int index = 0; index < std::ssize(kRegions); ++index) {
     const std::string code(kRegions[index].text);
     auto& choice = theme::Card<CustomToogle>(grid, "region-" + code, {.set = set});
     choice.buttonNo = index;
-    choice.buttonName =
-        theme::Heading(choice.Owner(), "region-code", code, {.place = LeftBand(72, {.left = 16})});
+    choice.buttonName = theme::Label(choice.Owner(), "region-name", kNames[index], {.place = Fill({16, 0, 112, 0})});
     choice.selected = theme::kAccent;
     choice.unSelected = theme::kText;
-    theme::Label(choice.Owner(), "region-name", kNames[index], {.place = Fill({96, 0, 12, 0})});
+    auto& count = choice.Owner().Add<RegionDataUI>();
+    count.regionCode = kRegions[index].code;
+    count.noPlayerInRegion = theme::Heading(choice.Owner(), "region-players", code,
+        {.place = RightBand(96, {.right = 16}), .size = 28, .align = kMidRight, .markup = true});
+    statistics.regionDataUI[index] = count;
     choice.onChanged.Add(&home, [&home, &choice] { home.UpdateRegion(choice); });
     home.regionsToogle.push_back(choice);
   }

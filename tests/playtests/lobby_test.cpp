@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "online/chat/chat_client.h"
+#include "online/room_client.h"
+#include "playtests/library/home.h"
+#include "playtests/library/room_entry.h"
+#include "support/web_client.h"
+
+namespace playtest {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> Texts(Client& client, const std::string& name) {
+  std::vector<std::string> texts;
+  for (const auto& widget : client.FindAll(name)) texts.push_back(widget.text);
+  return texts;
+}
+
+void SwitchRegion(Client& client, const std::string& region) {
+  client.Tap("region");
+  client.Tap("region-" + region);
+}
+
+TEST(GameList, ARoomAppearsIsJoinedAndThenRefusesAThirdPlayer) {
+  support::Server server;
+  Client ada(server), bob(server), cy(server);
+  ReachHome(ada);
+  const std::string bobsAccount = ReachHome(bob, "Bob");
+  ReachHome(cy, "Cy");
+  bob.Tap("game-list");
+  bob.WaitFor("no-rooms");
+
+  CreateRoom(ada, {.name = "<b>Duel</b>", .map = "AirBase", .mode = Mode::TeamElimination, .players = 2});
+  bob.WaitForText("room-row", "<b>Duel</b>");
+  EXPECT_EQ(bob.Text("room-map"), "AirBase");
+  EXPECT_EQ(bob.Text("room-mode"), "TeamElimination");
+  EXPECT_FALSE(bob.Sees("room-connect"));
+  bob.Tap("room-row");
+  bob.Tap("room-connect");
+  bob.WaitForScene("AirBase");
+  EXPECT_EQ(bob.World().master, ada.World().master);
+  EXPECT_EQ(support::WebClient(server.WebBase()).Energy(bobsAccount), 9);
+
+  cy.Tap("game-list");
+  cy.WaitForText("room-players", "2/2");
+  cy.Tap("room-row");
+  cy.WaitFor("room-full-text");
+  cy.Press("Escape");
+  cy.WaitUntilGone("room-full-text");
+  EXPECT_FALSE(cy.WaitFor("room-row").on);
+  EXPECT_FALSE(cy.Sees("room-connect"));
+}
+
+// Europe is at the main server, and Japan has a room server of its own.
+class TwoRegions : public testing::Test {
+ protected:
+  ClientOptions Options(std::vector<std::string> arguments = {}) const {
+    arguments.insert(arguments.end(), {"--region-address", "jp=" + japan.RoomAddress()});
+    return {.arguments = arguments};
+  }
+  ClientOptions Reporter(const std::string& region) const {
+    return Options({"--scene", "RoomListReporter", "--region", region});
+  }
+  void ReachHomeIn(Client& client, const std::string& region) {
+    ReachHome(client);
+    // The best region is a matter of chance here, and choosing the present one does nothing.
+    if (client.Text("region") != region) SwitchRegion(client, region);
+  }
+  void WaitUntilListed(Client& client, const std::string& region, const std::string& part) {
+    client.WaitUntil(part + " in the list of " + region, [&] {
+      return web.Get("roomlist/get")["data"][region].get<std::string>().find(part) != std::string::npos;
+    });
+  }
+
+  support::Server main{{"--all-room-lists"}}, japan{{"--only", "rooms"}};
+  support::WebClient web{main.WebBase()};
+};
+
+TEST_F(TwoRegions, AFarRoomIsFoundByQuickMatchAndFromTheList) {
+  Client euReporter(main, Reporter("EU")), jpReporter(main, Reporter("Jp"));
+  Client far(main, Options()), quick(main, Options()), near(main, Options()), picker(main, Options());
+  ReachHomeIn(far, "JP");
+  CreateRoom(far, {.name = "Far", .map = "Nuke", .mode = Mode::TeamFlag});
+  WaitUntilListed(far, "jp", "Far");
+
+  ReachHomeIn(quick, "EU");
+  QuickMatch(quick);
+  EXPECT_EQ(quick.World().room, "Far");
+  WaitUntilListed(quick, "jp", R"("playerCount":2)");
+
+  ReachHomeIn(near, "EU");
+  CreateRoom(near, {.name = "Near"});
+  WaitUntilListed(near, "eu", "Near");
+  ReachHomeIn(picker, "EU");
+  picker.Tap("game-list");
+  picker.WaitFor("room-row", 1);
+  EXPECT_THAT(Texts(picker, "room-row"), ElementsAre("Far", "Near"));
+  EXPECT_THAT(Texts(picker, "room-reach"), ElementsAre("JP", "EU"));
+  EXPECT_THAT(Texts(picker, "room-mode"), ElementsAre("TeamFlag", "DeathMatch"));
+  picker.Tap("room-row");
+  picker.Tap("room-connect");
+  picker.WaitForScene("Nuke");
+  WaitUntilListed(picker, "jp", R"("playerCount":3)");
+}
+
+TEST_F(TwoRegions, QuickMatchGetsPastAStaleAndABrokenList) {
+  web.Post("roomlist/set", {{"region", "jp"}, {"data", R"([{"name":"Gone","maxPlayers":10}])"}});
+  web.Post("roomlist/set", {{"region", "us"}, {"data", R"([7,{"customProperties":[]}])"}});
+  Client ada(main, Options());
+  ReachHome(ada);
+  QuickMatch(ada);
+  EXPECT_NE(ada.World().room, "Gone");
+}
+
+TEST(Regions, TheCountsFollowThePlayers) {
+  support::Server server;
+  Client ada(server), bob(server);
+  ReachHome(ada);
+  ReachHome(bob, "Bob");
+  const auto waitForCounts = [&](const std::string& europe, const std::string& japan) {
+    ada.WaitUntil(europe + " and " + japan, [&] {
+      ada.Tap("region");
+      const auto counts = Texts(ada, "region-players");
+      ada.Tap("popup-close");
+      return counts.size() == 8 && counts[0] == europe && counts[3] == japan;
+    });
+  };
+  waitForCounts("EU 2", "JP 0");
+  SwitchRegion(bob, "JP");
+  waitForCounts("EU 1", "JP 1");
+}
+
+TEST(Chat, TwoPlayersTalkAndALateOneSeesTheHistoryWithoutTheRubbish) {
+  support::Server server;
+  Client ada(server), bob(server);
+  ReachHome(ada);
+  ReachHome(bob, "Bob");
+  const auto say = [](Client& client, const std::string& line) {
+    client.Tap("chat");
+    client.Fill("chat-line", line);
+    // A tap before the chat has connected only connects again.
+    client.WaitUntil("the line to come back", [&] {
+      client.Tap("chat-send");
+      return std::ranges::count(Texts(client, "chat-text"), line) > 0;
+    });
+  };
+  say(ada, "<color=red>hello</color>");
+
+  online::ChatClient stranger;
+  bool echoed = false;
+  stranger.onConnected = [&] {
+    stranger.Subscribe("Dunmere", 0);
+    for (const char* line : {"not JSON", "[]", "{}", R"({"name":"Eve","killSign":-9,"text":"psst"})"})
+      stranger.Publish("Dunmere", line);
+  };
+  stranger.onLines = [&](const std::string&, const std::vector<std::string>& lines) { echoed |= !lines.empty(); };
+  stranger.Connect({"127.0.0.1", static_cast<uint16_t>(server.roomPort)}, "d0a3e7e0-0000-4000-8000-000000000104", "106");
+  ASSERT_TRUE(online::RepeatUntil([&] { stranger.Service(); }, [&] { return echoed && ada.SeesText("psst"); }));
+  say(bob, "hi");
+
+  Client late(server);
+  ReachHome(late, "Cy");
+  late.Tap("chat");
+  for (Client* reader : {&ada, &late}) {
+    reader->WaitFor("chat-text", 2);
+    EXPECT_THAT(Texts(*reader, "chat-text"), ElementsAre("<color=red>hello</color>", "psst", "hi"));
+    EXPECT_THAT(Texts(*reader, "chat-name"), ElementsAre("Ada", "Eve", "Bob"));
+  }
+}
+
+}  // namespace
+}  // namespace playtest
