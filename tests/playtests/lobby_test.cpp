@@ -154,9 +154,13 @@ TEST(Chat, TwoPlayersTalkAndALateOneSeesTheHistoryWithoutTheRubbish) {
     for (const char* line : {"not JSON", "[]", "{}", R"({"name":"Eve","killSign":-9,"text":"psst"})"})
       stranger.Publish("Dunmere", line);
   };
-  stranger.onLines = [&](const std::string&, const std::vector<std::string>& lines) { echoed |= !lines.empty(); };
-  stranger.Connect({"127.0.0.1", static_cast<uint16_t>(server.roomPort)}, "d0a3e7e0-0000-4000-8000-000000000104", "106");
-  ASSERT_TRUE(online::RepeatUntil([&] { stranger.Service(); }, [&] { return echoed && ada.SeesText("psst"); }));
+  stranger.onLines = [&](const std::string&, const std::vector<std::string>& lines) {
+    echoed |= !lines.empty();
+  };
+  stranger.Connect({"127.0.0.1", static_cast<uint16_t>(server.roomPort)},
+                   "d0a3e7e0-0000-4000-8000-000000000104", "106");
+  ASSERT_TRUE(
+      online::RepeatUntil([&] { stranger.Service(); }, [&] { return echoed && ada.SeesText("psst"); }));
   say(bob, "hi");
 
   Client late(server);

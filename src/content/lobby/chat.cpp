@@ -24,16 +24,19 @@ void AddChat(MenuParts& parts) {
   chat.ChannelsToJoinOnConnect = {chat.localChannelName};
   chat.messageRow = BuildRow;
 
-  Object& popup = theme::Popup(*parts.homePopups, "chat-popup", {.title = "CHAT", .width = 800, .height = 624});
+  Object& popup =
+      theme::Popup(*parts.homePopups, "chat-popup", {.title = "CHAT", .width = 800, .height = 624});
   popup.Add<HideRegionsOnTouch>();
   theme::DismissButton(popup);
   Object& well = theme::Panel(popup, "chat-well", Grow(), theme::Surface::Well);
   chat.charScrollRect = theme::ScrollList(well, "chat-list", {.gap = 4, .padding = Inset(8)});
   chat.messgeContainerRoot = chat.charScrollRect->content;
-  chat.emptyNote = theme::EmptyNote(well, "no-chat", "Nobody has written anything yet. Say hello!", "message-text");
+  chat.emptyNote =
+      theme::EmptyNote(well, "no-chat", "Nobody has written anything yet. Say hello!", "message-text");
 
   Object& entry = Row(popup, {.gap = 12});
-  chat.chatField = theme::Field(entry, "chat-line", {.place = Grow(), .hint = "Write to everybody", .limit = kLongestLine});
+  chat.chatField = theme::Field(entry, "chat-line",
+                                {.place = Grow(), .hint = "Write to everybody", .limit = kLongestLine});
   chat.chatField->onSubmit.Add(&chat, &ChatManager::SendChat);
   theme::MainButton(entry, "chat-send", "SEND", {.place = Sized(160), .icon = "send"})
       .onClick.Add(&chat, &ChatManager::SendChat);

@@ -65,7 +65,8 @@ void BuildWelcome(Object& scene) {
   welcome.loading = WaitingBar(canvas, "LOOKING FOR A ROOM");
   welcome.loading->SetActive(false);
   Object& buttons = Column(canvas, {.gap = 12}, At(kLeft, {64, 0}, {320, 0}));
-  theme::MainButton(buttons, "welcome-join", "JOIN A ROOM").onClick.Add(&welcome, &EnTest::WelcomeScreenManager::JoinRoom);
+  theme::MainButton(buttons, "welcome-join", "JOIN A ROOM")
+      .onClick.Add(&welcome, &EnTest::WelcomeScreenManager::JoinRoom);
   AddRegionPicker(canvas, theme::Button(buttons, "region", "REGION", {.icon = "earth"}));
 }
 

@@ -31,12 +31,14 @@ Object& RegionList(Object& parent, MainScreen& home) {
     const std::string code(kRegions[index].text);
     auto& choice = theme::Card<CustomToogle>(grid, "region-" + code, {.set = set});
     choice.buttonNo = index;
-    choice.buttonName = theme::Label(choice.Owner(), "region-name", kNames[index], {.place = Fill({16, 0, 112, 0})});
+    choice.buttonName =
+        theme::Label(choice.Owner(), "region-name", kNames[index], {.place = Fill({16, 0, 112, 0})});
     choice.selected = theme::kAccent;
     choice.unSelected = theme::kText;
     auto& count = choice.Owner().Add<RegionDataUI>();
     count.regionCode = kRegions[index].code;
-    count.noPlayerInRegion = theme::Heading(choice.Owner(), "region-players", code,
+    count.noPlayerInRegion = theme::Heading(
+        choice.Owner(), "region-players", code,
         {.place = RightBand(96, {.right = 16}), .size = 28, .align = kMidRight, .markup = true});
     statistics.regionDataUI[index] = count;
     choice.onChanged.Add(&home, [&home, &choice] { home.UpdateRegion(choice); });

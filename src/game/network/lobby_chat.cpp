@@ -1,5 +1,6 @@
 #include "game/network/lobby_chat.h"
 
+#include "game/data/constants.h"
 #include "game/data/data_manager.h"
 #include "game/data/progression.h"
 #include "game/network/network_manager.h"
@@ -17,12 +18,14 @@ void MessageItem::SetUserMessage(const Message& message) {
   userMessage->text = message.text;
   userName->text = message.name;
   const int sign = KillSignData::Table().GetKillSign(message.killSign).id;
-  userKillSign->sprite = DataManager::instance()->objectManager.GetSprite(TypeOfList::KillSign, std::to_string(sign));
+  userKillSign->sprite =
+      DataManager::instance()->objectManager.GetSprite(TypeOfList::KillSign, std::to_string(sign));
 }
 
 void ChatManager::Started() {
   chatClient.onConnected = [this] {
-    for (const std::string& channel : ChannelsToJoinOnConnect) chatClient.Subscribe(channel, HistoryLengthToFetch);
+    for (const std::string& channel : ChannelsToJoinOnConnect)
+      chatClient.Subscribe(channel, HistoryLengthToFetch);
   };
   chatClient.onLines = [this](const std::string& channel, const std::vector<std::string>& lines) {
     if (channel == localChannelName) AddMesasgesInUI(lines);
@@ -38,7 +41,8 @@ void ChatManager::SendChat() {
   if (!chatClient.IsConnected()) return ConenctToChatServer();
   if (chatField->Value().empty()) return;
   const PlayerProfile& profile = DataManager::instance()->playerProfile;
-  const Message message{.name = profile.PlayerName, .killSign = profile.KillSignID, .text = chatField->Value()};
+  const Message message{
+      .name = profile.PlayerName, .killSign = profile.KillSignID, .text = chatField->Value()};
   chatClient.Publish(localChannelName, ToJson(message));
   chatField->SetValue("");
   charScrollRect->SetFraction(1);

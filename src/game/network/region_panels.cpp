@@ -14,7 +14,8 @@ void RegionData::Members(JsonMembers& json) {
 void RegionDataUI::SetData(const RegionData& data) {
   const auto index = static_cast<size_t>(regionCode);
   const std::string region = index < kRegions.size() ? std::string(kRegions[index].text) + " " : "";
-  noPlayerInRegion->text = fmt::format("<color=#DE5901FF>{}</color><color=white>{}</color>", region, data.noOfPlayer);
+  noPlayerInRegion->text =
+      fmt::format("<color=#DE5901FF>{}</color><color=white>{}</color>", region, data.noOfPlayer);
 }
 
 Sequence RegionManager::LoadRegionData() {
