@@ -82,7 +82,7 @@ ScoreInfo& AddScorePopUp(Object& panel) {
 Object& AddBlood(Object& panel) {
   constexpr Color kBlood = Rgb(0xB00A0A, 0.7f);
   constexpr float kSide = 170, kEnd = 110;
-  Object& blood = Area(panel, "blood");
+  Object& blood = Area(AddCanvas(panel, "blood-canvas", kBloodDepth), "blood");
   const struct {
     Place place;
     bool rightward, mirrored;

@@ -26,7 +26,7 @@ Rect PicturedArea(const Rect& walked) {
 // Shadows are lifted, so that the ground reads at a glance, and the rim fades into the frame.
 Bitmap AsChart(Bitmap picture) {
   constexpr float kRimPixels = 24;
-  const auto lifted = [](float value) { return std::pow(value, 0.6f); };
+  const auto lifted = [](float value) { return std::pow(value, 0.75f); };
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       const Color seen = ToColor(picture.At(x, y));
@@ -123,7 +123,6 @@ void AddPlayerMarkers(Object& player) {
 }
 
 void AddFlagMarker(Object& flag, Team side) {
-  constexpr float kUnderThePanels = 90;
   const SideLook& look = side == Team::good ? kProtectors : kPredators;
   const Path pin = Path::Polygon({{12, 1}, {23, 12}, {12, 23}, {1, 12}});
   const Sprite sprite = Figure()
@@ -133,7 +132,7 @@ void AddFlagMarker(Object& flag, Team side) {
                             .ToSprite();
   auto& marker = flag.Add<DecalIcon>();
   marker.Offset = {0, 2.8f, 0};
-  marker.Icon = theme::Picture(AddCanvas(flag, "flag-marker-canvas", kUnderThePanels),
+  marker.Icon = theme::Picture(AddCanvas(flag, "flag-marker-canvas", kFlagMarkerDepth),
                                std::string("flag-marker-") + look.id, At(kCentre, {0, 0}, {32, 32}), sprite);
   marker.Icon->Owner().SetActive(false);
 }

@@ -71,6 +71,8 @@ void AddMatchInterface(Object& scene, GameManager& match, const MapLayout& layou
   AddSpawnPanel(canvas, match);
   AddLoadingPanel(canvas, match);
   match.loadingObject = AddLeavingScreen(canvas);
+  // Without its panel the button would leave the player with nothing to press.
+  if (!match.panelManager->settingsPanel) canvas.FindChild("settings")->SetActive(false);
 }
 
 }  // namespace content

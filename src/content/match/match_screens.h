@@ -10,6 +10,9 @@ namespace content {
 
 using namespace Tamrick;
 
+// Of the canvases between the view and the panels, which leave the controls and the readouts legible.
+inline constexpr float kScopeDepth = 80, kFlagMarkerDepth = 85, kBloodDepth = 90;
+
 struct ModeLook {
   const char *title, *goal, *icon;
 };

@@ -18,7 +18,7 @@ using theme::kInk, theme::kMargin, theme::kMuted, theme::Surface;
 // The handler stays on while the input panel is hidden, so that a scope is still there after a pause.
 void AddSights(Object& canvas, InputPanel& panel) {
   auto& zoom = canvas.Add<ZoomHandler>();
-  zoom.uiScope = theme::Picture(panel.Owner(), "scope");
+  zoom.uiScope = theme::Picture(AddCanvas(panel.Owner(), "scope-canvas", kScopeDepth), "scope");
   zoom.uiScope->fit = Image::Fit::Cover;
   zoom.crossHair = AddCrossHair(panel);
   Image& pointer = theme::Block(panel.Owner(), "gun-pointer", At(kCentre, {0, 0}, {6, 6}), theme::kWhite,
