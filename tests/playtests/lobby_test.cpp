@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 #include "online/chat/chat_client.h"
 #include "online/room_client.h"
 #include "playtests/library/home.h"
 #include "playtests/library/room_entry.h"
+#include "support/scripted_web_server.h"
 #include "support/web_client.h"
 
 namespace playtest {
@@ -20,6 +23,14 @@ std::vector<std::string> Texts(Client& client, const std::string& name) {
 void SwitchRegion(Client& client, const std::string& region) {
   client.Tap("region");
   client.Tap("region-" + region);
+}
+
+void WaitUntilListed(Client& client, const support::Server& server, const std::string& region,
+                     const std::string& part) {
+  const support::WebClient web(server.WebBase());
+  client.WaitUntil(part + " in the list of " + region, [&] {
+    return web.Get("roomlist/get")["data"][region].get<std::string>().find(part) != std::string::npos;
+  });
 }
 
 TEST(GameList, ARoomAppearsIsJoinedAndThenRefusesAThirdPlayer) {
@@ -67,11 +78,6 @@ class TwoRegions : public testing::Test {
     // The best region is a matter of chance here, and choosing the present one does nothing.
     if (client.Text("region") != region) SwitchRegion(client, region);
   }
-  void WaitUntilListed(Client& client, const std::string& region, const std::string& part) {
-    client.WaitUntil(part + " in the list of " + region, [&] {
-      return web.Get("roomlist/get")["data"][region].get<std::string>().find(part) != std::string::npos;
-    });
-  }
 
   support::Server main{{"--all-room-lists"}}, japan{{"--only", "rooms"}};
   support::WebClient web{main.WebBase()};
@@ -82,16 +88,16 @@ TEST_F(TwoRegions, AFarRoomIsFoundByQuickMatchAndFromTheList) {
   Client far(main, Options()), quick(main, Options()), near(main, Options()), picker(main, Options());
   ReachHomeIn(far, "JP");
   CreateRoom(far, {.name = "Far", .map = "Nuke", .mode = Mode::TeamFlag});
-  WaitUntilListed(far, "jp", "Far");
+  WaitUntilListed(far, main, "jp", "Far");
 
   ReachHomeIn(quick, "EU");
   QuickMatch(quick);
   EXPECT_EQ(quick.World().room, "Far");
-  WaitUntilListed(quick, "jp", R"("playerCount":2)");
+  WaitUntilListed(quick, main, "jp", R"("playerCount":2)");
 
   ReachHomeIn(near, "EU");
   CreateRoom(near, {.name = "Near"});
-  WaitUntilListed(near, "eu", "Near");
+  WaitUntilListed(near, main, "eu", "Near");
   ReachHomeIn(picker, "EU");
   picker.Tap("game-list");
   picker.WaitFor("room-row", 1);
@@ -101,7 +107,7 @@ TEST_F(TwoRegions, AFarRoomIsFoundByQuickMatchAndFromTheList) {
   picker.Tap("room-row");
   picker.Tap("room-connect");
   picker.WaitForScene("Nuke");
-  WaitUntilListed(picker, "jp", R"("playerCount":3)");
+  WaitUntilListed(picker, main, "jp", R"("playerCount":3)");
 }
 
 TEST_F(TwoRegions, QuickMatchGetsPastAStaleAndABrokenList) {
@@ -111,6 +117,28 @@ TEST_F(TwoRegions, QuickMatchGetsPastAStaleAndABrokenList) {
   ReachHome(ada);
   QuickMatch(ada);
   EXPECT_NE(ada.World().room, "Gone");
+}
+
+TEST(Reporter, PostsAChangeThatCameDuringAPost) {
+  support::Server server;
+  std::atomic<int> posts = 0;
+  std::atomic<bool> holding = true;
+  const support::ScriptedWebServer slowRelay([&](const support::ScriptedWebServer::Request& request) {
+    ++posts;
+    EXPECT_TRUE(online::RepeatUntil([] {}, [&] { return !holding; }));
+    const auto reply = support::Fetch(server.WebBase() + request.path, request.body);
+    return support::ScriptedWebServer::Reply{reply.status, reply.body};
+  });
+  Client ada(server);
+  ReachHome(ada);
+  Client reporter(server, {.arguments = {"--scene", "RoomListReporter", "--region", "EU", "--web-base",
+                                         slowRelay.Base()}});
+  reporter.WaitUntil("the first post", [&] { return posts > 0; });
+  CreateRoom(ada);
+  reporter.WaitUntil("the lobby's update",
+                     [&] { return reporter.Log().find("updatedRoomInfos 1") != std::string::npos; });
+  holding = false;
+  WaitUntilListed(reporter, server, "eu", RoomChoice().name);
 }
 
 TEST(Regions, TheCountsFollowThePlayers) {

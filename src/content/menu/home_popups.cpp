@@ -20,7 +20,7 @@ Object& RegionList(Object& parent, MainScreen& home) {
   auto& closer = popup.Add<HideRegionsOnTouch>();
   closer.gameObjectToShow = home.selectRegionButton;
   theme::CloseButton(popup).onClick.Add(&closer, &HideRegionsOnTouch::ShowSelectedRegion);
-  theme::Paragraph(popup, "regions-note", "The nearest plays best. The numbers are players on line.",
+  theme::Paragraph(popup, "regions-note", "The nearest plays best. The numbers are players online.",
                    {.color = theme::kMuted});
 
   Object& grid = Grid(popup, {.gap = 12, .cell = {0, 64}, .columns = 2});
