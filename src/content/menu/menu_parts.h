@@ -19,7 +19,7 @@ struct MenuParts {
   Ref<Object> scene;  // for objects that are no widgets
 
   // The five panels: empty widgets that the screen manager switches. The home panel and the store span the
-  // width below the top bar and have no background; the others lie right of the tab rail.
+  // width below the top bar; the others lie right of the tab rail. Each has a backdrop, behind the previews.
   Ref<Object> homePanel, storePanel, profilePanel, marketPanel, settingsPanel;
 
   // On the home panel: a column 184 units square for news banners, and an area that covers the screen,

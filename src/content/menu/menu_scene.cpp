@@ -13,6 +13,7 @@ namespace {
 
 Object& HiddenPanel(Object& canvas, std::string name, Insets margin) {
   Object& panel = Area(canvas, std::move(name), Fill(margin));
+  theme::Backdrop(AddCanvas(panel, "menu-backdrop", kMenuBackdropDepth));
   panel.SetActive(false);
   return panel;
 }
@@ -70,7 +71,6 @@ MenuParts BuildShell(Object& scene) {
   MenuParts parts{.scene = scene};
   sounds::AddClickSource(scene);
   sounds::AddMusic(scene.AddChild("music"), sounds::Cue::MenuMusic);
-  theme::Backdrop(AddCanvas(scene, "menu-backdrop", kMenuBackdropDepth));
   parts.popups = AddModalPopups(scene);
   AddEnergy(scene, parts);
 
