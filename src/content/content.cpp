@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/input/action_maps.h"
+#include "content/maps/map_pictures.h"
 #include "content/lobby/lobby.h"
 #include "content/match/match_scene.h"
 #include "content/menu/menu_scene.h"
@@ -13,6 +14,7 @@ namespace content {
 
 void RegisterContent() {
   RegisterActionMaps();
+  RegisterMapPictures();
   RegisterRegistrationScene();
   RegisterSocialDialog();
   RegisterMenuScene();

@@ -123,6 +123,8 @@ std::string Driver::Execute(const Command& command) {
     HoldAction(Required(command.name, "name"), Required(command.value, "value"));
   } else if (verb == "place") {
     PlacePlayer(PointOf(command.position), PointOf(command.lookAt));
+  } else if (verb == "view") {
+    MoveMapViewer(PointOf(command.position), PointOf(command.lookAt));
   } else if (verb == "shot") {
     Shoot(Required(command.path, "path"));
   } else if (verb == "uncapped") {

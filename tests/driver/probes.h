@@ -25,6 +25,11 @@ struct Traffic {
 };
 Traffic RoomTraffic();
 
+// map_viewer.cpp: the scenes "View<map>" hold a map's scenery and a camera.
+void RegisterMapViews();
+// Without a position, the camera looks straight down as the mini-map does.
+void MoveMapViewer(std::optional<engine::Vec3> position, std::optional<engine::Vec3> lookAt);
+
 // test_scenes.cpp: scenes that only the driver has.
 void RegisterTestScenes();
 

@@ -38,6 +38,7 @@ void RegisterTestScenes() {
   engine::Scenes::Register("Empty", [](engine::Object&) {});
   engine::Scenes::Register("Gallery", BuildGallery);
   engine::Scenes::Register("Yard", BuildYard);
+  RegisterMapViews();
 }
 
 }  // namespace driver

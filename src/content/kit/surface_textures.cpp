@@ -126,6 +126,12 @@ Color Water(Vec2 point) {
   return Grey(0.74f + swell * 0.22f + crest * (0.1f + swell * 0.3f));
 }
 
+// In its own colours: crust with glowing seams.
+Color Lava(Vec2 point) {
+  const float heat = Fade(0.2f, 0, std::abs(Patches(point, 5, 31)));
+  return Lerp(Lerp(Rgb(0x5A1206), Rgb(0xF0540C), heat * 1.5f), Rgb(0xFFD45A), heat * 4 - 3);
+}
+
 Color Paint(Vec2 point) { return Weathered(0.92f + Grain(point) * 0.02f, point, 0.3f); }
 
 Color MetalPanels(Vec2 point) {

@@ -17,6 +17,7 @@ Color Rock(Vec2 point);
 Color Grass(Vec2 point);
 Color Sand(Vec2 point);
 Color Water(Vec2 point);
+Color Lava(Vec2 point);
 Color Paint(Vec2 point);
 Color MetalPanels(Vec2 point);
 Color TreadPlate(Vec2 point);

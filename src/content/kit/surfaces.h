@@ -23,6 +23,7 @@ enum class Surface {
   Sand,
   RoadPaint,
   Water,
+  Lava,
   // "Metal"
   PaintedMetal,
   MetalPanels,

@@ -4,11 +4,16 @@
 
 namespace content {
 
+std::vector<Stand> Opposite(std::vector<Stand> stands) {
+  for (Stand& stand : stands) stand = {stand.position * Vec3(-1, 1, -1), stand.yaw + 180};
+  return stands;
+}
+
 std::span<const MapDefinition> AllMaps() {
   static constexpr MapDefinition kMaps[] = {{"Terminal", BuildTerminal, TerminalLayout},
-                                            {"Nuke", BuildTerminal, TerminalLayout},
-                                            {"Inferno", BuildTerminal, TerminalLayout},
-                                            {"AirBase", BuildTerminal, TerminalLayout}};
+                                            {"Nuke", BuildNuke, NukeLayout},
+                                            {"Inferno", BuildInferno, InfernoLayout},
+                                            {"AirBase", BuildAirBase, AirBaseLayout}};
   return kMaps;
 }
 
