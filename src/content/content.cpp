@@ -1,8 +1,8 @@
 #include "content/content.h"
 
 #include "content/input/action_maps.h"
-#include "content/maps/map_pictures.h"
 #include "content/lobby/lobby.h"
+#include "content/maps/map_pictures.h"
 #include "content/match/match_scene.h"
 #include "content/menu/menu_scene.h"
 #include "content/player/test_range.h"

@@ -26,7 +26,7 @@ class PlayerTest : public HubTest {
     online::Rooms().SetOffline(true);
     online::Rooms().JoinOrCreateRoom("test", {});
     Frames(2);
-    Box({0, -0.5f, 0}, {200, 1, 200});
+    floor = Box({0, -0.5f, 0}, {200, 1, 200});
   }
   ~PlayerTest() override {
     Scenes::Clear();
@@ -90,6 +90,7 @@ class PlayerTest : public HubTest {
   Vec3 Eye() const { return player->handsParent->Position(); }
   void AimAt(Vec3 point) const { player->PlayerMouseLook()->Face(point - Eye()); }
 
+  Ref<Object> floor;
   Ref<PlayerController> player;
 };
 

@@ -41,7 +41,8 @@ void AddGround(const Level& level) {
 
   FloorLine(level, {0, 0, -13}, {0, 0, 26}, {kSafetyYellow, 0.3f});
   FloorFrame(level, {0, 0, 0}, {29, 24.5f}, {kSignalRed, 0.2f});
-  Arc(OnFloor(level.Mirrored(), {11, 0, 13}), {Surface::RoadPaint, kSafetyYellow}, {10.85f, 11.15f}, 180, 270);
+  Arc(OnFloor(level.Mirrored(), {11, 0, 13}), {Surface::RoadPaint, kSafetyYellow}, {10.85f, 11.15f}, 180,
+      270);
   Lettering(OnFloor(level.Around(2), {-11, 0, -3}, 90), {Surface::RoadPaint, kChalk}, "A4", 2.6f);
   for (const Vec3 place : {Vec3(-5, 0, -4), Vec3(8.5f, 0, -3), Vec3(-20, 0, 14), Vec3(17, 0, 9)})
     Stain(level, {Surface::Paving, Rgb(0x8B8984)}, place, 1.3f);
@@ -83,7 +84,8 @@ void AddHangarShell(const Level& hangar) {
   BandedWall(hangar, style, {-kHalf, 0, -kDepth}, {-kHalf, 0, kDepth}, {{8, 3.2f, 0, 3.2f}});
   BandedWall(hangar, style, {kHalf, 0, -kDepth}, {kHalf, 0, kDepth}, {{4.5f, 3.2f, 0, 3.2f}});
   BandedWall(hangar, style, {-kHalf, 0, kDepth}, {kHalf, 0, kDepth});
-  const WallStyle doors{.upper = {Surface::Container, kOlive}, .lower = Surface::Hazard, .height = kEaves, .band = 0.5f};
+  const WallStyle doors{
+      .upper = {Surface::Container, kOlive}, .lower = Surface::Hazard, .height = kEaves, .band = 0.5f};
   BandedWall(hangar.Mirrored(), doors, {6.5f, 0, -kDepth}, {kHalf + 0.25f, 0, -kDepth});
 
   std::vector<Vec2> arch;
@@ -133,7 +135,8 @@ void AddBaggageHall(const Level& hall) {
 
   hall.Block(Surface::TreadPlate, {0, 0, -1.3f}, {9, 0.5f, 2.2f}, {.bevel = 0.08f});
   Patch(OnFloor(hall, {0, 0.5f, -1.3f}), {Surface::Plastic, kSoot}, {0, 0}, {8.6f, 1.8f});
-  for (int bag = 0; bag < 6; ++bag) Suitcase(hall.At({1.45f * bag - 3.6f, 0.5f, bag % 2 * 0.9f - 1.7f}, 90), bag);
+  for (int bag = 0; bag < 6; ++bag)
+    Suitcase(hall.At({1.45f * bag - 3.6f, 0.5f, bag % 2 * 0.9f - 1.7f}, 90), bag);
   hall.Block(render, {0, 0, 1.9f}, {0.9f, kRoof - 0.3f, 2.8f});
   WallScreen(hall.Mirrored().At({7.5f, 2.2f, -3.5f}, 180), {2.8f, 1.2f}, kSafetyYellow);
   Signboard(hall.At({0, 2.4f, -3.5f}, 180), "BAGGAGE", 0.45f, kSignBlue);
@@ -168,7 +171,8 @@ void AddSurroundings(const Level& level) {
   Fence(sides, {30.1f, 0, -25}, {30.1f, 0, -6});
   Fence(sides, {30.1f, 0, 6}, {30.1f, 0, 27});
   Fence(sides, {14.2f, 0, 27.1f}, {30, 0, 27.1f});
-  BandedWall(sides, {{Surface::Plaster, kSandy}, Surface::Concrete, 4.8f}, {11.2f, 0, -25.2f}, {30.2f, 0, -25.2f});
+  BandedWall(sides, {{Surface::Plaster, kSandy}, Surface::Concrete, 4.8f}, {11.2f, 0, -25.2f},
+             {30.2f, 0, -25.2f});
 
   const Level far = level.Decor();
   ControlTower(far.At({19, 0, -36}));
@@ -199,8 +203,11 @@ void BuildAirBase(Object& parent) {
 }
 
 MapLayout AirBaseLayout() {
-  const std::vector<Stand> good = {
-      {{-28, 0, 4}, 55}, {{-28, 0, -4}, 125}, {{-23, 0, 4}, 20}, {{-23, 0, -4.5f}, 160}, {{-25.5f, 0, 4.5f}, 50}};
+  const std::vector<Stand> good = {{{-28, 0, 4}, 55},
+                                   {{-28, 0, -4}, 125},
+                                   {{-23, 0, 4}, 20},
+                                   {{-23, 0, -4.5f}, 160},
+                                   {{-25.5f, 0, 4.5f}, 50}};
   return {.spawns = {{{-15.5f, 0, -5}, 0},
                      {{-15.5f, 0, 5}, 180},
                      {{-27, 0, -4}, 125},

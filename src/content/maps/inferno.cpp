@@ -34,44 +34,44 @@ const Lining kMine{.floor = {Surface::Sand, Rgb(0x93795A)}, .walls = kSandstone,
 const Lining kWest{kBunkerFloor, kBunkerWall, Rgb(0x46648C), kChalk};
 const Lining kEast{kBunkerFloor, kBunkerWall, Rgb(0x94473E), kChalk};
 const Lining kService{Surface::TreadPlate, {Surface::Brick, Rgb(0x9A7460)}, Rgb(0x5C5650), kSafetyYellow};
-const Lining kLab{{Surface::Tiles, Rgb(0xA9B8B6)}, {Surface::MetalPanels, Rgb(0xDCE3E2)}, Rgb(0x5E9C98), kSoot};
+const Lining kLab{
+    {Surface::Tiles, Rgb(0xA9B8B6)}, {Surface::MetalPanels, Rgb(0xDCE3E2)}, Rgb(0x5E9C98), kSoot};
 
-const Chamber kChambers[] = {
-    {&kWest, {-30, -7}, {-20, 7}, 5},
-    {&kEast, {20, -7}, {30, 7}, 5},
-    // The middle way.
-    {&kService, {-20, 3}, {-19, 6}, 3},
-    {&kService, {-19, -6}, {-14, 7}, 4},
-    {&kService, {-14, -6}, {-10, -2}, 3},
-    {&kCavern, {-10, -9}, {10, -4}, 10},
-    {&kCavern, {-10, 4}, {10, 9}, 10},
-    {&kCavern, {-10, -4}, {-5, 4}, 10},
-    {&kCavern, {5, -4}, {10, 4}, 10},
-    {&kPit, {-5, -4}, {5, 4}, 10, kLavaLevel},
-    {&kService, {10, 2}, {14, 6}, 3},
-    {&kService, {14, -7}, {19, 6}, 4},
-    {&kService, {19, -6}, {20, -3}, 3},
-    // The laboratories.
-    {&kWest, {-27, 7}, {-23, 19}, 3},
-    {&kLab, {-23, 15}, {-18, 19}, 3},
-    {&kLab, {-18, 12}, {-4, 24}, 4},
-    {&kLab, {-9, 9}, {-6, 12}, 3},
-    {&kLab, {-4, 20}, {-3, 23}, 3},
-    {&kLab, {-3, 13}, {13, 24}, 5},
-    {&kLab, {6, 9}, {9, 13}, 3},
-    {&kLab, {13, 19}, {14, 22}, 3},
-    {&kLab, {14, 15}, {27, 24}, 4},
-    {&kService, {15, 6}, {18, 15}, 3},
-    {&kEast, {23, 7}, {27, 15}, 3},
-    // The mine.
-    {&kMine, {-27, -16}, {-23, -7}, 4},
-    {&kMine, {-27, -20}, {-12, -16}, 4},
-    {&kMine, {-19, -16}, {-15, -6}, 4},
-    {&kMine, {-12, -24}, {4, -13}, 7},
-    {&kMine, {-2, -13}, {2, -9}, 4},
-    {&kMine, {4, -23}, {16, -19}, 4},
-    {&kMine, {16, -24}, {28, -13}, 5},
-    {&kMine, {23, -13}, {27, -7}, 4}};
+const Chamber kChambers[] = {{&kWest, {-30, -7}, {-20, 7}, 5},
+                             {&kEast, {20, -7}, {30, 7}, 5},
+                             // The middle way.
+                             {&kService, {-20, 3}, {-19, 6}, 3},
+                             {&kService, {-19, -6}, {-14, 7}, 4},
+                             {&kService, {-14, -6}, {-10, -2}, 3},
+                             {&kCavern, {-10, -9}, {10, -4}, 10},
+                             {&kCavern, {-10, 4}, {10, 9}, 10},
+                             {&kCavern, {-10, -4}, {-5, 4}, 10},
+                             {&kCavern, {5, -4}, {10, 4}, 10},
+                             {&kPit, {-5, -4}, {5, 4}, 10, kLavaLevel},
+                             {&kService, {10, 2}, {14, 6}, 3},
+                             {&kService, {14, -7}, {19, 6}, 4},
+                             {&kService, {19, -6}, {20, -3}, 3},
+                             // The laboratories.
+                             {&kWest, {-27, 7}, {-23, 19}, 3},
+                             {&kLab, {-23, 15}, {-18, 19}, 3},
+                             {&kLab, {-18, 12}, {-4, 24}, 4},
+                             {&kLab, {-9, 9}, {-6, 12}, 3},
+                             {&kLab, {-4, 20}, {-3, 23}, 3},
+                             {&kLab, {-3, 13}, {13, 24}, 5},
+                             {&kLab, {6, 9}, {9, 13}, 3},
+                             {&kLab, {13, 19}, {14, 22}, 3},
+                             {&kLab, {14, 15}, {27, 24}, 4},
+                             {&kService, {15, 6}, {18, 15}, 3},
+                             {&kEast, {23, 7}, {27, 15}, 3},
+                             // The mine.
+                             {&kMine, {-27, -16}, {-23, -7}, 4},
+                             {&kMine, {-27, -20}, {-12, -16}, 4},
+                             {&kMine, {-19, -16}, {-15, -6}, 4},
+                             {&kMine, {-12, -24}, {4, -13}, 7},
+                             {&kMine, {-2, -13}, {2, -9}, 4},
+                             {&kMine, {4, -23}, {16, -19}, 4},
+                             {&kMine, {16, -24}, {28, -13}, 5},
+                             {&kMine, {23, -13}, {27, -7}, 4}};
 
 // Built as the east one; the west one is the same, turned round.
 void AddBase(const Level& level, Color side, std::string_view left, std::string_view right) {
@@ -83,8 +83,11 @@ void AddBase(const Level& level, Color side, std::string_view left, std::string_
   WallScreen(level.At({20, 2.8f, 1.5f}, -90), {4.6f, 2}, side);
   Console(level.At({20.5f, 0, 1.5f}, -90), side);
   CratePile(level.At({21.2f, 0, 6.3f}, 90));
-  StripLamp(level.At({22.5f, 5, -4}).Repeated(2, {5, 0, 0}).Repeated(3, {0, 0, 4}), {{}, kWarm.color, 9, 0.42f});
-  level.Detail({Surface::PaintedMetal, kDarkSteel}).Repeated(2, {0, 0, 4}).Box({25, 4.8f, -2}, {10, 0.4f, 0.35f});
+  StripLamp(level.At({22.5f, 5, -4}).Repeated(2, {5, 0, 0}).Repeated(3, {0, 0, 4}),
+            {{}, kWarm.color, 9, 0.42f});
+  level.Detail({Surface::PaintedMetal, kDarkSteel})
+      .Repeated(2, {0, 0, 4})
+      .Box({25, 4.8f, -2}, {10, 0.4f, 0.35f});
   Bulkhead(level.At({25, 0, 7.3f}), {4, 3}, right, "LIFT");
   Bulkhead(level.At({25, 0, -7.3f}, 180), {4, 3.6f}, left, "LIFT");
   Bulkhead(level.At({19.5f, 0, -4.5f}, -90), {3, 3}, "DRILL", "LIFT");
@@ -107,7 +110,8 @@ void AddCavern(const Level& level) {
   const Level both = level.Around(2);
   Deck(level, {-2.5f, 0.05f, -2.5f}, {2.5f, 0.05f, 2.5f});
   Deck(both, {2.5f, 0.05f, -1.1f}, {5.3f, 0.05f, 1.1f});
-  Railing(both.Mirrored(), {{2.45f, 0, 2.45f}, {2.45f, 0, 1.05f}, {5.1f, 0, 1.05f}, {5.1f, 0, 4.1f}, {2, 0, 4.1f}});
+  Railing(both.Mirrored(),
+          {{2.45f, 0, 2.45f}, {2.45f, 0, 1.05f}, {5.1f, 0, 1.05f}, {5.1f, 0, 4.1f}, {2, 0, 4.1f}});
   Patch(OnFloor(both, {0, 0, 4.25f}), Surface::Hazard, {0, 0}, {10.5f, 0.5f});
   both.Mirrored().Light({{3.6f, 0.6f, 2.9f}, kEmber, 13, 0.5f});
   both.Mirrored().Light({{3.6f, -1, 2.6f}, kEmber, 5, 0.8f});
@@ -210,8 +214,11 @@ void BuildInferno(Object& parent) {
 }
 
 MapLayout InfernoLayout() {
-  const std::vector<Stand> good = {
-      {{-28, 0, 4}, 90}, {{-28, 0, -4}, 60}, {{-23, 0, -4}, 10}, {{-25.5f, 0, 4.5f}, 90}, {{-25.5f, 0, -4.5f}, 170}};
+  const std::vector<Stand> good = {{{-28, 0, 4}, 90},
+                                   {{-28, 0, -4}, 60},
+                                   {{-23, 0, -4}, 10},
+                                   {{-25.5f, 0, 4.5f}, 90},
+                                   {{-25.5f, 0, -4.5f}, 170}};
   return {.spawns = {{{0, 0, 16}, 90},
                      {{10, 0, 16}, -90},
                      {{-27, 0, 4}, 90},

@@ -1,5 +1,5 @@
-// The bases lie in the south-west and the north-east. Between them are the reactor hall, the switchyard to its
-// north-west, and the sunken spillway and the pumps to its south-east.
+// The bases lie in the south-west and the north-east. Between them are the reactor hall, the switchyard to
+// its north-west, and the sunken spillway and the pumps to its south-east.
 #include "content/maps/places.h"
 #include "content/maps/props/cargo.h"
 #include "content/maps/props/power.h"
@@ -76,21 +76,28 @@ void AddHallWalls(const Level& level) {
   const Level roof = level.At({0, kHallHeight, 0});
   roof.Cylinder({Surface::Plaster, kPlantTeal}, Vec3(0), {0, 1.1f, 0}, 12.7f, {.sides = 32, .bevel = 0.15f});
   roof.Detail({Surface::Concrete, Rgb(0xDAD6D0)})
-      .Lathe({{11, 1}, {10.8f, 3.2f}, {9.7f, 5.8f}, {7.7f, 8.1f}, {4.9f, 9.7f}, {1.6f, 10.5f}, {1.6f, 11.4f}}, kUp, 32);
+      .Lathe({{11, 1}, {10.8f, 3.2f}, {9.7f, 5.8f}, {7.7f, 8.1f}, {4.9f, 9.7f}, {1.6f, 10.5f}, {1.6f, 11.4f}},
+             kUp, 32);
   roof.Detail({Surface::Light, kBadSide}).Box({0, 11.7f, 0}, Vec3(0.6f));
 }
 
 void AddHallInside(const Level& level) {
   constexpr float kRing = 4.6f, kRail = kRing - 0.05f;
   Reactor(level);
-  OnFloor(level, Vec3(0)).Detail({Surface::Tiles, Rgb(0x8E9CA0)}).Disc({0, 0, -0.006f}, kHallReach + 0.2f, 24);
+  OnFloor(level, Vec3(0))
+      .Detail({Surface::Tiles, Rgb(0x8E9CA0)})
+      .Disc({0, 0, -0.006f}, kHallReach + 0.2f, 24);
   Arc(OnFloor(level, Vec3(0)), {Surface::RoadPaint, kSafetyYellow}, {5.6f, 5.85f});
   Deck(level, {-kRing, kCatwalk, -kRing}, {kRing, kCatwalk, kRing});
   Column(level.Around(4).At({4.3f, 0, 4.3f}), kCatwalk - 0.2f);
 
   const Level both = level.Around(2);
-  Railing(both, {{1.05f, kCatwalk, 5.4f}, {1.05f, kCatwalk, kRail}, {kRail, kCatwalk, kRail},
-                 {kRail, kCatwalk, -kRail}, {1.05f, kCatwalk, -kRail}, {1.05f, kCatwalk, -10.7f}});
+  Railing(both, {{1.05f, kCatwalk, 5.4f},
+                 {1.05f, kCatwalk, kRail},
+                 {kRail, kCatwalk, kRail},
+                 {kRail, kCatwalk, -kRail},
+                 {1.05f, kCatwalk, -kRail},
+                 {1.05f, kCatwalk, -10.7f}});
   Railing(both, {{1.05f, kCatwalk, 7.2f}, {1.05f, kCatwalk, 10.7f}});
   RailedStairs(both.At({5.9f, 0, 6.3f}, -90), {1.8f, kCatwalk, 4.8f});
   Console(both.At({-3, 0, 10.2f}), Rgb(0x6BE0A0));
@@ -106,7 +113,9 @@ void AddCatwalk(const Level& level) {
   Deck(level, {-1.1f, kCatwalk, 4.6f}, {1.1f, kCatwalk, 14.5f});
   Deck(level, {-3, kCatwalk, 14.5f}, {3, kCatwalk, 18});
   Column(level.Mirrored().Repeated(2, {0, 0, 3}).At({2.7f, 0, 14.75f}), kCatwalk - 0.2f);
-  Railing(level.Mirrored(), {{1.05f, kCatwalk, 11.4f}, {1.05f, kCatwalk, 14.55f}, {2.95f, kCatwalk, 14.55f},
+  Railing(level.Mirrored(), {{1.05f, kCatwalk, 11.4f},
+                             {1.05f, kCatwalk, 14.55f},
+                             {2.95f, kCatwalk, 14.55f},
                              {2.95f, kCatwalk, 15.9f}});
   Railing(level, {{-2.95f, kCatwalk, 17.95f}, {2.95f, kCatwalk, 17.95f}});
   level.Box({Surface::MetalPanels, kPlantTeal}, {-3, kCatwalk, 15.9f}, {-2.85f, kCatwalk + 1.1f, 18});
@@ -181,12 +190,14 @@ void AddPumpYard(const Level& level) {
   const Level shelter = level.At({24.5f, 0, -13.5f});
   Pump(shelter.Mirrored().At({2.3f, 0, 0}), kCoolant);
   Column(shelter.Mirrored().Repeated(2, {0, 0, 6}).At({4.6f, 0, -3}), 4.2f, kPlantTeal);
-  GabledRoof(shelter.At({0, 4.2f, 0}, 90), {Surface::Tin, kPlantTeal}, {Surface::Tin, kPale}, {6.4f, 1.2f, 9.2f});
+  GabledRoof(shelter.At({0, 4.2f, 0}, 90), {Surface::Tin, kPlantTeal}, {Surface::Tin, kPale},
+             {6.4f, 1.2f, 9.2f});
   HangingLamp(shelter.At({0, 5.3f, 0}), 1.4f, kSodium);
   PipeRun(shelter.Mirrored(), {{2.3f, 1.6f, 1}, {2.3f, 3.3f, 1}, {2.3f, 3.3f, 13}}, 0.3f, kPale);
 
   Tank(level.At({14.5f, 0, -12.5f}), 2.4f, 5.5f, kPale);
-  PipeRun(level, {{14.5f, 6, -12.5f}, {14.5f, 7.6f, -12.5f}, {14.5f, 7.6f, -3}, {11, 7.6f, -3}}, 0.4f, kCoolant);
+  PipeRun(level, {{14.5f, 6, -12.5f}, {14.5f, 7.6f, -12.5f}, {14.5f, 7.6f, -3}, {11, 7.6f, -3}}, 0.4f,
+          kCoolant);
   WasteCask(level.At({28.9f, 0, -2.6f}).Repeated(2, {0, 0, -1.85f}));
   PipeStack(level.At({17.5f, 0, -6.5f}, 60), kCoolant);
   Forklift(level.At({24, 0, -5.5f}, 120));
@@ -245,7 +256,7 @@ MapLayout NukeLayout() {
                      {{-15.5f, 0, 5}, 180},
                      {{-27, 0, -9}, 85},
                      {{27, 0, 9}, -95},
-                     {{-21.5f, 0, 21}, 165},
+                     {{-21.5f, 0.08f, 21}, 165},
                      {{-14, 0, 23.5f}, 140},
                      {{15.5f, 0, 3}, 190},
                      {{26, 0, -22}, -80},

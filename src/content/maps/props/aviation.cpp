@@ -37,7 +37,8 @@ void Fuselage(const Level& level, Coat paint, const std::vector<Rib>& ribs) {
       halves.Detail(coat).Polygon({aft[facet], aft[facet + 1], fore[facet + 1], fore[facet]});
     }
     const Rib &a = ribs[rib - 1], &b = ribs[rib];
-    level.Unseen().Prism(paint, {{a.z, a.heights[0]}, {b.z, b.heights[0]}, {b.z, b.heights[3]}, {a.z, a.heights[3]}},
+    level.Unseen().Prism(paint,
+                         {{a.z, a.heights[0]}, {b.z, b.heights[0]}, {b.z, b.heights[3]}, {a.z, a.heights[3]}},
                          0.9f * (a.halfWidth + b.halfWidth));
   }
   std::vector<Vec3> tail = outline(ribs.front());
@@ -52,9 +53,11 @@ void Hold(const Level& level) {
   level.Unseen().Box(kBelly, {-1.9f, 0, -kHoldHalf}, {1.9f, kHoldFloor, kHoldHalf + 3});
   Patch(OnFloor(level, {0, kHoldFloor, 0}), Surface::TreadPlate, {0, 0}, {3.8f, 2 * kHoldHalf});
   level.Box(kAirframe, {-1.1f, kHoldTop - 0.15f, -kHoldHalf}, {1.1f, kHoldTop, kHoldHalf});
-  level.Mirrored().At(Vec3(0), 90).Prism(
-      kAirframe, {{2, kHoldShoulder}, {1.1f, kHoldTop}, {1.1f, kHoldTop - 0.15f}, {1.85f, kHoldShoulder}},
-      2 * kHoldHalf);
+  level.Mirrored()
+      .At(Vec3(0), 90)
+      .Prism(kAirframe,
+             {{2, kHoldShoulder}, {1.1f, kHoldTop}, {1.1f, kHoldTop - 0.15f}, {1.85f, kHoldShoulder}},
+             2 * kHoldHalf);
   const Level sides = level.Around(2);
   sides.Wall(kAirframe, {1.925f, kHoldFloor, -kHoldHalf}, {1.925f, kHoldFloor, kHoldHalf},
              kHoldShoulder - kHoldFloor, 0.15f, {{10, 1.7f, 0, 2.2f}});
@@ -66,8 +69,10 @@ void Hold(const Level& level) {
   sides.Repeated(5, {0, 0, 2}).Detail(kBelly).Box({1.8f, 2.35f, -5.4f}, {0.14f, 2.3f, 0.14f});
 
   level.At({0, 0, -kHoldHalf - 4}).Ramp(Surface::TreadPlate, {3.4f, kHoldFloor, 4});
-  level.Mirrored().At({1.925f, 0, 0}).Prism(
-      kAirframe, {{-kHoldHalf, kHoldFloor}, {-kHoldHalf, kHoldShoulder}, {-kHoldHalf - 3, kHoldShoulder}}, 0.15f);
+  level.Mirrored()
+      .At({1.925f, 0, 0})
+      .Prism(kAirframe,
+             {{-kHoldHalf, kHoldFloor}, {-kHoldHalf, kHoldShoulder}, {-kHoldHalf - 3, kHoldShoulder}}, 0.15f);
   StripLamp(level.At({0, kHoldTop - 0.15f, -3}).Repeated(2, {0, 0, 6}), {.range = 6, .strength = 0.6f});
   Case(level.At({0, kHoldFloor, 0}).Around(2).At({1.3f, 0, -1.4f}), {1, 1.05f, 1.7f}, Rgb(0x5C6B4A));
   Door(level.At({0, kHoldFloor, kHoldHalf}), kSteel);
@@ -88,8 +93,10 @@ void Wings(const Level& level) {
   const Level engines = pair.At({4.6f, 4.25f, 0}).Repeated(2, {4, 0.14f, -0.2f});
   engines.Detail(kBelly).Lathe({{0.2f, -0.8f}, {0.62f, 1}, {0.62f, 3.4f}, {0.4f, 4}}, kForward, 10);
   engines.Detail(kFlash).Lathe({{0.3f, 4}, {0.22f, 4.4f}, {0.02f, 4.7f}}, kForward, 8);
-  engines.Detail(kBlack).At({0, 0, 4.2f}, {0, 0, 40}).Around(4, kForward).Box({0, 0.95f, 0}, {0.3f, 1.6f, 0.05f},
-                                                                             {.taper = {0.5f, 1}});
+  engines.Detail(kBlack)
+      .At({0, 0, 4.2f}, {0, 0, 40})
+      .Around(4, kForward)
+      .Box({0, 0.95f, 0}, {0.3f, 1.6f, 0.05f}, {.taper = {0.5f, 1}});
 }
 
 }  // namespace
@@ -147,20 +154,22 @@ void Windsock(const Level& level) {
   for (int band = 0; band < 5; ++band) {
     const auto at = [](int step) { return Vec3(0, 6.8f - 0.03f * step * step, 0.6f * step); };
     level.Detail(band % 2 ? Coat(Surface::Vehicle, kChalk) : kFlash)
-        .Cylinder(at(band), at(band + 1), 0.45f - 0.06f * band, {.sides = 8, .endRadius = 0.39f - 0.06f * band});
+        .Cylinder(at(band), at(band + 1), 0.45f - 0.06f * band,
+                  {.sides = 8, .endRadius = 0.39f - 0.06f * band});
   }
 }
 
 void RadarDome(const Level& level, float radius) {
   level.Detail(Surface::ConcretePanels).Cylinder(Vec3(0), kUp * 1.4f * radius, 0.7f * radius);
-  level.Detail({Surface::Plastic, kChalk}).Ball(kUp * 2 * radius, radius, 14);
+  level.Detail({Surface::Plastic, kChalk}).Ball(kUp * 2.f * radius, radius, 14);
 }
 
 void Suitcase(const Level& level, int number) {
   constexpr uint32_t kColors[] = {0xB83A32, 0x2F5C94, 0x2E2F33, 0xD9A62E, 0x3F8563, 0x7A4A2E, 0x7B4C8F};
   const Vec3 size(0.5f + 0.1f * Speckle(number, 0), 0.28f, 0.66f + 0.14f * Speckle(number, 1));
   const Level placed = level.At({0, size.y / 2, 0}, 24 * Speckle(number, 2) - 12);
-  placed.Detail({Surface::Plastic, Rgb(kColors[number % std::size(kColors)])}).Box(Vec3(0), size, {.bevel = 0.05f});
+  placed.Detail({Surface::Plastic, Rgb(kColors[number % std::size(kColors)])})
+      .Box(Vec3(0), size, {.bevel = 0.05f});
   placed.Detail(kBlack).Box(Vec3(0), {size.x + 0.1f, 0.04f, 0.2f});
 }
 
@@ -171,7 +180,10 @@ void LuggageTrolley(const Level& level, int number) {
   steel.Box({0, 0.47f, 0}, {1.45f, 0.12f, 2.6f});
   steel.Around(2, kUp).Box({0, 0.82f, 1.28f}, {1.45f, 0.6f, 0.06f});
   level.Detail(kBlack).Box({0, 0.35f, 1.55f}, {0.08f, 0.06f, 0.7f});
-  level.Mirrored().Repeated(2, {0, 0, 1.7f}).Detail(kBlack).Cylinder({0.52f, 0.21f, -0.85f}, {0.7f, 0.21f, -0.85f}, 0.21f);
+  level.Mirrored()
+      .Repeated(2, {0, 0, 1.7f})
+      .Detail(kBlack)
+      .Cylinder({0.52f, 0.21f, -0.85f}, {0.7f, 0.21f, -0.85f}, 0.21f);
   for (int bag = 0; bag < 11; ++bag) {
     Suitcase(level.At({bag % 2 * 0.66f - 0.33f, 0.53f + bag / 6 * 0.28f, bag / 2 % 3 * 0.82f - 0.82f}),
              number * 5 + bag * 3);
@@ -181,20 +193,27 @@ void LuggageTrolley(const Level& level, int number) {
 void LuggageTrain(const Level& level, int trolleys) {
   const Coat paint{Surface::Vehicle, kSafetyYellow};
   level.Unseen().Block(paint, Vec3(0), {1.4f, 1.05f, 2.6f}, {});
-  level.Detail(paint).Extrude({{-1.3f, 0.25f}, {1.3f, 0.25f}, {1.3f, 0.9f}, {0.2f, 1.1f}, {0.1f, 0.7f}, {-0.7f, 0.7f},
-                               {-0.8f, 1.05f}, {-1.3f, 1.05f}},
+  level.Detail(paint).Extrude({{-1.3f, 0.25f},
+                               {1.3f, 0.25f},
+                               {1.3f, 0.9f},
+                               {0.2f, 1.1f},
+                               {0.1f, 0.7f},
+                               {-0.7f, 0.7f},
+                               {-0.8f, 1.05f},
+                               {-1.3f, 1.05f}},
                               1.35f, 0.06f);
   Axle(level.At({0, 0, -0.8f}).Repeated(2, {0, 0, 1.6f}), 1.45f, 0.32f);
   const Modeller black = level.Detail(kBlack);
   black.Box({0, 1.1f, -0.68f}, {1.05f, 0.6f, 0.14f}, {.bevel = 0.04f});
   black.Cylinder({0, 1.22f, 0.05f}, {0, 1.19f, 0.08f}, 0.19f);
   Patch(level.At({0, 0, 1.3f}, 180), Surface::Hazard, {0, 0.5f}, {1.2f, 0.3f});
-  for (int trolley = 1; trolley <= trolleys; ++trolley) LuggageTrolley(level.At({0, 0, -3.1f * trolley}), trolley);
+  for (int trolley = 1; trolley <= trolleys; ++trolley)
+    LuggageTrolley(level.At({0, 0, -3.1f * trolley}), trolley);
 }
 
 void AirFreightBox(const Level& level) {
-  level.Prism({Surface::MetalPanels, Rgb(0xC3C8CA)}, {{-1, 0}, {0.6f, 0}, {1.1f, 0.6f}, {1.1f, 1.9f}, {-1, 1.9f}}, 1.6f,
-              0.04f);
+  level.Prism({Surface::MetalPanels, Rgb(0xC3C8CA)},
+              {{-1, 0}, {0.6f, 0}, {1.1f, 0.6f}, {1.1f, 1.9f}, {-1, 1.9f}}, 1.6f, 0.04f);
   const Level sides = level.At({0, 0, -0.15f}).Around(2).At({0.8f, 0, 0}, -90);
   Patch(sides, {Surface::Tarpaulin, Rgb(0x2F5C94)}, {0, 0.98f}, {1.35f, 1.55f});
   Lettering(sides.At({0, 1.3f, 0}), {Surface::Tarpaulin, kChalk}, "DM4", 0.3f);
@@ -207,7 +226,8 @@ void Revetment(const Level& level, int baskets) {
   stack.Repeated(2, {0, kSide, 0})
       .Detail({Surface::Tarpaulin, Rgb(0xBFA878)})
       .Box({0, kSide / 2, 0}, Vec3(kSide), {.bevel = 0.08f});
-  Patch(stack.Around(2).At({kSide / 2, 0, 0}, -90), Surface::NetFence, {0, kSide}, {kSide - 0.1f, 2 * kSide - 0.1f}, 2);
+  Patch(stack.Around(2).At({kSide / 2, 0, 0}, -90), Surface::NetFence, {0, kSide},
+        {kSide - 0.1f, 2 * kSide - 0.1f}, 2);
 }
 
 }  // namespace content

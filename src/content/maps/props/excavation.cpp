@@ -21,7 +21,8 @@ class Excavation {
     level_.Unseen().Box(lining.floor, Point(chamber.from, kBedrock), Point(chamber.to, chamber.floor));
     level_.Unseen().Box(lining.walls, Point(chamber.from, chamber.ceiling), Point(chamber.to, kSurface));
     Sheet(lining.floor, chamber.from, chamber.to, chamber.floor);
-    if (!lining.rough) Sheet(lining.walls, {chamber.from.x, chamber.to.y}, {chamber.to.x, chamber.from.y}, chamber.ceiling);
+    if (!lining.rough)
+      Sheet(lining.walls, {chamber.from.x, chamber.to.y}, {chamber.to.x, chamber.from.y}, chamber.ceiling);
     for (Cell cell = chamber.from; cell.y < chamber.to.y; ++cell.y) {
       for (cell.x = chamber.from.x; cell.x < chamber.to.x; ++cell.x) Line(chamber, cell);
     }
@@ -55,7 +56,8 @@ class Excavation {
  private:
   const Chamber* ChamberAt(Cell cell) const {
     const auto found = std::ranges::find_if(chambers_, [&](const Chamber& chamber) {
-      return cell.x >= chamber.from.x && cell.y >= chamber.from.y && cell.x < chamber.to.x && cell.y < chamber.to.y;
+      return cell.x >= chamber.from.x && cell.y >= chamber.from.y && cell.x < chamber.to.x &&
+             cell.y < chamber.to.y;
     });
     return found == chambers_.end() ? nullptr : &*found;
   }
@@ -79,8 +81,10 @@ class Excavation {
       ceiling = std::max(ceiling, chamber->ceiling);
     }
     const auto chance = [&](int axis) { return Speckle(corner.x, corner.y, height * 3 + axis + 50) - 0.5f; };
-    const Vec3 vault = height == ceiling && inwards != Vec3(0) ? (Normalized(inwards) - kUp) * 0.45f : Vec3(0);
-    return Point(corner, height) + vault + Vec3(chance(0), chance(1), chance(2)) * (height > 2 ? 0.6f : 0.36f);
+    const Vec3 vault =
+        height == ceiling && inwards != Vec3(0) ? (Normalized(inwards) - kUp) * 0.45f : Vec3(0);
+    return Point(corner, height) + vault +
+           Vec3(chance(0), chance(1), chance(2)) * (height > 2 ? 0.6f : 0.36f);
   }
 
   void Facets(Coat coat, Vec3 a, Vec3 b, Vec3 c, Vec3 d) const {
@@ -102,7 +106,8 @@ class Excavation {
       from = std::max<float>(from, bottom);
       to = std::min<float>(to, top);
       if (from < to)
-        level_.Detail(coat).Polygon({Point(left, from), Point(left, to), Point(right, to), Point(right, from)});
+        level_.Detail(coat).Polygon(
+            {Point(left, from), Point(left, to), Point(right, to), Point(right, from)});
     };
     band({lining.walls.surface, lining.dado}, kBedrock, kDadoTop);
     band({Surface::Plaster, lining.stripe}, kDadoTop, kStripeTop);

@@ -17,7 +17,8 @@ void Insulator(const Level& level) {
 void RadiationSign(const Level& level, float radius) {
   level.Detail({Surface::Plastic, kSafetyYellow}).Disc({0, 0, -0.008f}, radius);
   const Coat black{Surface::Plastic, kSoot};
-  for (const float from : {30.f, 150.f, 270.f}) Arc(level, black, Vec2(0.25f, 0.85f) * radius, from, from + 60);
+  for (const float from : {30.f, 150.f, 270.f})
+    Arc(level, black, Vec2(0.25f, 0.85f) * radius, from, from + 60);
   level.Detail(black).Disc({0, 0, -0.018f}, 0.15f * radius, 10);
 }
 
@@ -32,8 +33,8 @@ void Reactor(const Level& level) {
   level.Detail(steel).Lathe({{2.4f, 6.2f}, {2, 7}, {1, 7.5f}}, kUp, 16);
   level.Around(16).Detail(dark).Box({0, 3.2f, 2.4f}, {0.26f, 5.8f, 0.34f});
   level.Around(6).Detail(dark).Cylinder({0, 7, 1.2f}, {0, 12, 1.2f}, 0.14f, {.sides = 6});
-  PipeRun(level.At(Vec3(0), 45).Around(4), {{0, 5.7f, 2.4f}, {0, 5.7f, 4}, {0, 7.6f, 6}, {0, 7.6f, 11}}, 0.32f,
-          Rgb(0xC9CDD0));
+  PipeRun(level.At(Vec3(0), 45).Around(4), {{0, 5.7f, 2.4f}, {0, 5.7f, 4}, {0, 7.6f, 6}, {0, 7.6f, 11}},
+          0.32f, Rgb(0xC9CDD0));
   level.Around(4).Repeated(2, {0, 3.3f, 0}).Light({{2.6f, 1.5f, 2.6f}, kCoreGlow, 8, 0.4f});
 }
 
@@ -57,7 +58,8 @@ void LineGantry(const Level& level, float span) {
   Truss(level, {-span / 2, 7.5f, 0}, {span / 2, 7.5f, 0}, 0.7f, kSteel);
   const Level lines = level.At({-span / 4, 5.8f, 0}).Repeated(3, {span / 4, 0, 0});
   Insulator(lines);
-  lines.Detail({Surface::Plastic, kSoot}).Tube({{0, -2.3f, -4}, {0, -0.9f, -1.5f}, Vec3(0), {0, 1, 12}, {0, 9, 34}}, 0.03f, 3);
+  lines.Detail({Surface::Plastic, kSoot})
+      .Tube({{0, -2.3f, -4}, {0, -0.9f, -1.5f}, Vec3(0), {0, 1, 12}, {0, 9, 34}}, 0.03f, 3);
 }
 
 void Pump(const Level& level, Color color) {
@@ -76,7 +78,8 @@ void Pump(const Level& level, Color color) {
 }
 
 void WasteCask(const Level& level) {
-  level.Cylinder({Surface::PaintedMetal, Rgb(0xCFCBB8)}, Vec3(0), {0, 2.3f, 0}, 0.85f, {.sides = 12, .bevel = 0.1f});
+  level.Cylinder({Surface::PaintedMetal, Rgb(0xCFCBB8)}, Vec3(0), {0, 2.3f, 0}, 0.85f,
+                 {.sides = 12, .bevel = 0.1f});
   level.Detail({Surface::PaintedMetal, kSafetyYellow})
       .Repeated(2, {0, 1.7f, 0})
       .Cylinder({0, 0.15f, 0}, {0, 0.42f, 0}, 0.91f, {.sides = 12});
@@ -86,14 +89,20 @@ void WasteCask(const Level& level) {
 void Console(const Level& level, Color screens) {
   const Coat steel{Surface::PaintedMetal, Rgb(0x8B959B)};
   level.Unseen().Block(steel, Vec3(0), {2, 1.5f, 0.9f}, {});
-  level.Detail(steel).Extrude(
-      {{-0.3f, 0}, {0.45f, 0}, {0.45f, 1.55f}, {0.15f, 1.55f}, {0.15f, 0.98f}, {-0.5f, 0.85f}, {-0.5f, 0.72f}}, 2,
-      0.02f);
+  level.Detail(steel).Extrude({{-0.3f, 0},
+                               {0.45f, 0},
+                               {0.45f, 1.55f},
+                               {0.15f, 1.55f},
+                               {0.15f, 0.98f},
+                               {-0.5f, 0.85f},
+                               {-0.5f, 0.72f}},
+                              2, 0.02f);
   const Level panel = level.At({-0.62f, 1.27f, 0.15f}).Repeated(3, {0.62f, 0, 0});
   Patch(panel, {Surface::Plastic, kSoot}, {0, 0}, {0.56f, 0.44f});
   Patch(panel, {Surface::Light, screens.Scaled(0.4f)}, {0, 0}, {0.5f, 0.38f}, 2);
   for (int line = 0; line < 3; ++line)
-    Patch(panel, {Surface::Light, screens}, {-0.05f * line, 0.1f - 0.1f * line}, {0.4f - 0.1f * line, 0.04f}, 3);
+    Patch(panel, {Surface::Light, screens}, {-0.05f * line, 0.1f - 0.1f * line}, {0.4f - 0.1f * line, 0.04f},
+          3);
   const Level desk = level.At({0, 0.915f, -0.175f}, {78.7f, 0, 0});
   Patch(desk, {Surface::Plastic, kSoot}, {0, 0}, {1.8f, 0.45f});
   Patch(desk.Repeated(6, {0.28f, 0, 0}), {Surface::Light, kSafetyYellow}, {-0.7f, 0.08f}, {0.1f, 0.07f}, 2);

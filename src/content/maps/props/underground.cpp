@@ -33,7 +33,9 @@ void PitProps(const Level& level) {
 void Track(const Level& level, Vec3 from, Vec3 to) {
   const Level line = Towards(level, from, to);
   const float length = Distance(from, to);
-  line.Mirrored().Detail({Surface::PaintedMetal, kSteel}).Box({0.45f, 0.08f, length / 2}, {0.07f, 0.08f, length});
+  line.Mirrored()
+      .Detail({Surface::PaintedMetal, kSteel})
+      .Box({0.45f, 0.08f, length / 2}, {0.07f, 0.08f, length});
   line.Repeated(static_cast<int>(length / 0.9f), {0, 0, 0.9f})
       .Detail({Surface::Planks, Rgb(0x5E4630)})
       .Box({0, 0.02f, 0.45f}, {1.4f, 0.05f, 0.22f});
@@ -44,14 +46,17 @@ void OreCart(const Level& level) {
   const Modeller iron = level.Detail(Surface::Rust);
   iron.Box({0, 0.72f, 0}, {0.9f, 0.7f, 1.5f}, {.taper = {1.25f, 1.2f}});
   iron.Box({0, 1.08f, 0}, {1.2f, 0.1f, 1.88f});
-  level.Mirrored().Repeated(2, {0, 0, 1}).Detail(kCasing).Cylinder({0.4f, 0.32f, -0.5f}, {0.52f, 0.32f, -0.5f}, 0.22f);
+  level.Mirrored()
+      .Repeated(2, {0, 0, 1})
+      .Detail(kCasing)
+      .Cylinder({0.4f, 0.32f, -0.5f}, {0.52f, 0.32f, -0.5f}, 0.22f);
   level.Detail({Surface::Rock, Rgb(0x4A4440)}).Ellipsoid({0, 1.08f, 0}, {0.54f, 0.3f, 0.85f}, 6);
 }
 
 void Boulder(const Level& level, Vec3 size, Coat rock) {
   level.Block(rock, {0, -0.2f, 0}, size, {.bevel = 0.18f, .taper = {0.75f, 0.7f}, .lean = {0.1f, 0.05f}});
-  level.At(Vec3(0), 40).Block(rock, {0, -0.2f, 0}, size * Vec3(0.95f, 0.7f, 0.9f),
-                              {.bevel = 0.15f, .taper = {0.8f, 0.85f}});
+  level.At(Vec3(0), 40)
+      .Block(rock, {0, -0.2f, 0}, size * Vec3(0.95f, 0.7f, 0.9f), {.bevel = 0.15f, .taper = {0.8f, 0.85f}});
 }
 
 void Crystals(const Level& level, float height, Color glow) {
@@ -72,7 +77,9 @@ void Drill(const Level& level) {
   const RoundShape round{.sides = 12, .bevel = 0.1f};
   level.Cylinder({Surface::Pipe, kSteel}, {0, -2, 0}, {0, 10.5f, 0}, 0.7f);
   level.Cylinder(kCasing, Vec3(0), {0, 2.4f, 0}, 1, round);
-  level.Detail({Surface::Light, Rgb(0xFF8A2A)}).Repeated(3, {0, 0.4f, 0}).Cylinder({0, 1, 0}, {0, 1.12f, 0}, 1.02f, {12});
+  level.Detail({Surface::Light, Rgb(0xFF8A2A)})
+      .Repeated(3, {0, 0.4f, 0})
+      .Cylinder({0, 1, 0}, {0, 1.12f, 0}, 1.02f, {12});
   level.Detail(paint).Lathe({{0.8f, 4}, {1.7f, 4.9f}, {1.7f, 7}, {1.1f, 7.6f}}, kUp, 12);
   level.Detail(Surface::Hazard).Cylinder({0, 5.1f, 0}, {0, 5.6f, 0}, 1.76f, {12});
   const Level stays = level.At(Vec3(0), 45).Around(4);
@@ -83,12 +90,14 @@ void Drill(const Level& level) {
 void LabBench(const Level& level) {
   level.Block(kEnamel, Vec3(0), {1.1f, 0.9f, 2.9f}, {});
   level.Block({Surface::Plastic, Rgb(0x2F4A52)}, {0, 0.9f, 0}, {1.25f, 0.08f, 3.05f}, {.bevel = 0.02f});
-  const Level drawers = level.Around(2).At({0.55f, 0, 0}, -90).Repeated(3, {0.92f, 0, 0}).Repeated(2, {0, 0.38f, 0});
+  const Level drawers =
+      level.Around(2).At({0.55f, 0, 0}, -90).Repeated(3, {0.92f, 0, 0}).Repeated(2, {0, 0.38f, 0});
   Patch(drawers, {Surface::PaintedMetal, Rgb(0xA9B8BA)}, {-0.92f, 0.28f}, {0.84f, 0.32f});
   Patch(drawers, kCasing, {-0.92f, 0.36f}, {0.3f, 0.03f}, 2);
   float z = -1.2f;
   for (const uint32_t liquid : {0x6BE07A, 0xE06BC8, 0xF0C04A}) {
-    level.At({0.2f * std::sin(9 * z), 0.98f, z += 0.3f})
+    z += 0.3f;
+    level.At({0.2f * std::sin(9 * z), 0.98f, z})
         .Detail({Surface::Light, Rgb(liquid).Scaled(0.8f)})
         .Lathe({{0.1f, 0}, {0.03f, 0.18f}, {0.03f, 0.28f}}, kUp, 6);
   }
