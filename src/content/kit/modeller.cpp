@@ -222,7 +222,7 @@ void Modeller::Loft(const std::vector<Section>& sections, int sides) const {
       ring.push_back(centre + Vec3(at.x, 0, at.y));
     }
   }
-  Add(Hull(rings, {.smoothBelow = 62}));
+  Add(Hull(rings, {.smoothBelow = 80}));
 }
 
 void Modeller::Polygon(const std::vector<Vec3>& corners) const {

@@ -1,6 +1,8 @@
 #include "engine/render/baked_scenery.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <bit>
+#include <future>
 #include <map>
 
 #include "engine/render/drawing.h"
@@ -78,22 +80,25 @@ MeshData BakedScenery::Arrange(MeshData solid, const MeshData& seeThrough) {
   return all;
 }
 
-void BakedScenery::UploadTextures(const std::vector<Texture::Maker>& makers) {
-  constexpr int kSide = SceneryPlan::kTextureSide;
-  std::vector<Pixel> pixels;
-  for (const auto& make : makers) {
-    const Bitmap bitmap = make();
-    if (bitmap.width != kSide || bitmap.height != kSide)
-      throw std::logic_error("a texture of the wrong size");
-    pixels.insert(pixels.end(), bitmap.pixels.begin(), bitmap.pixels.end());
-  }
-  if (pixels.empty()) pixels.assign(kSide * kSide, ToPixel({}));
+void BakedScenery::UploadTextures(std::vector<Texture::Maker> makers) {
+  constexpr int kSide = SceneryPlan::kTextureSide, kLevels = std::bit_width(unsigned{kSide});
+  if (makers.empty()) makers.push_back([] { return Bitmap(kSide, kSide, ToPixel({})); });
+  // Painted one after another, they would be much of a map's loading time.
+  std::vector<std::future<std::vector<Bitmap>>> paintings;
+  for (const auto& make : makers)
+    paintings.push_back(std::async(std::launch::async, [&make] { return make().Mipmaps(); }));
+
   glGenTextures(1, &textures_);
   glBindTexture(GL_TEXTURE_2D_ARRAY, textures_);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSide, kSide, pixels.size() / (kSide * kSide), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, kLevels, GL_RGBA8, kSide, kSide, makers.size());
   SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_REPEAT, GL_TEXTURE_2D_ARRAY);
+  for (size_t slot = 0; slot < paintings.size(); ++slot) {
+    int level = 0;
+    for (const Bitmap& bitmap : paintings[slot].get()) {
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level++, 0, 0, slot, bitmap.width, bitmap.height, 1, GL_RGBA,
+                      GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
+  }
 }
 
 void BakedScenery::UploadLight() {

@@ -26,7 +26,7 @@ class BakedScenery {
   };
 
   MeshData Arrange(MeshData solid, const MeshData& seeThrough);
-  void UploadTextures(const std::vector<Texture::Maker>& makers);
+  void UploadTextures(std::vector<Texture::Maker> makers);
   void UploadLight();
   void DrawShadowMap(int side);
   void Prepare(const View& view, bool seeThrough);

@@ -16,6 +16,23 @@ bool IsPngOrJpeg(std::string_view file) {
   return file.starts_with("\x89PNG\r\n\x1a\n") || file.starts_with("\xff\xd8\xff");
 }
 
+Bitmap Halved(const Bitmap& large) {
+  Bitmap small(std::max(large.width / 2, 1), std::max(large.height / 2, 1));
+  for (int y = 0; y < small.height; ++y) {
+    for (int x = 0; x < small.width; ++x) {
+      glm::ivec4 sum(0);
+      for (int corner = 0; corner < 4; ++corner) {
+        const Pixel pixel = large.At(std::min(2 * x + corner % 2, large.width - 1),
+                                     std::min(2 * y + corner / 2, large.height - 1));
+        sum += glm::ivec4(pixel.r, pixel.g, pixel.b, 1) * (pixel.a + 1);
+      }
+      const glm::u8vec3 color((glm::ivec3(sum) + sum.a / 2) / sum.a);
+      small.At(x, y) = {color.r, color.g, color.b, static_cast<uint8_t>(sum.a / 4 - 1)};
+    }
+  }
+  return small;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
@@ -33,6 +50,12 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
   const auto* decoded = reinterpret_cast<const Pixel*>(rows.get());
   for (int y = 0; y < height; ++y) std::copy_n(decoded + y * width, width, &bitmap.At(0, height - 1 - y));
   return bitmap;
+}
+
+std::vector<Bitmap> Bitmap::Mipmaps() const {
+  std::vector<Bitmap> levels{*this};
+  while (levels.back().pixels.size() > 1) levels.push_back(Halved(levels.back()));
+  return levels;
 }
 
 std::string Bitmap::EncodePng() const {

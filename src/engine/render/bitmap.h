@@ -39,6 +39,9 @@ struct Bitmap {
   std::string EncodePng() const;
   bool WritePng(const std::filesystem::path& path) const;
 
+  // This one and ever smaller halves, down to one pixel. What is transparent lends no colour to them.
+  std::vector<Bitmap> Mipmaps() const;
+
   Pixel& At(int x, int y) { return pixels[y * width + x]; }
   Pixel At(int x, int y) const { return pixels[y * width + x]; }
 

@@ -13,6 +13,7 @@ namespace {
 // Of the cameras' targets, and of the world on its way to the window.
 std::list<OffScreen> targets;
 std::optional<OffScreen> stage;
+bool stageWasUsed = false;
 
 void BindWindow() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -55,6 +56,7 @@ void DrawToWindow(std::span<Camera* const> cameras, const DrawList& list) {
 
   if (!stage || stage->picture->Size() != size || stage->samples != samples)
     stage.emplace(Texture::Blank(size.x, size.y), samples);
+  stageWasUsed = true;
   stage->Bind();
   if (isPreview) ClearTo(0);
   for (const Camera* camera : cameras) Look(*camera, list);
@@ -72,6 +74,7 @@ void DrawToWindow(std::span<Camera* const> cameras, const DrawList& list) {
 
 void Drawing::DrawFrame(std::vector<Overlay> overlays) {
   counts = {};
+  if (!std::exchange(stageWasUsed, false)) stage.reset();  // Smoothed, it takes 40 MB.
   std::erase_if(targets, [](const OffScreen& buffer) { return buffer.picture.use_count() == 1; });
   const DrawList list(Drawable::AllLive());
   std::vector<Camera*> cameras = Camera::AllLive();

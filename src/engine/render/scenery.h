@@ -25,7 +25,7 @@ struct SceneryPlan {
   // Where shadows, lamps and dark corners are worked out. What lies outside is lit as if in the open.
   Extent area{{-36, -3, -32}, {36, 15, 32}};
   MeshData solid, seeThrough;
-  // Tiling, kTextureSide square; a vertex's slot is an index into them.
+  // Tiling, kTextureSide square; a vertex's slot is an index into them. Each runs on a thread of its own.
   std::vector<Texture::Maker> textures;
   std::vector<Lamp> lamps;
 };

@@ -54,9 +54,12 @@ unsigned Texture::Handle() {
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundBefore);
   glGenTextures(1, &handle_);
   glBindTexture(GL_TEXTURE_2D, handle_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
-  if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  // A software driver is many times slower at making the mipmaps itself.
+  int level = 0;
+  for (const Bitmap& each : options_.mipmaps ? bitmap.Mipmaps() : std::vector{bitmap}) {
+    glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, each.width, each.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 each.pixels.data());
+  }
   // Blending between mipmaps would double the cost of every sample in software.
   SetSampling(options_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, GL_LINEAR,
               options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -13,7 +13,7 @@ namespace {
 constexpr float kLeastModelLight = 0.52f;
 
 Atmosphere Studio() {
-  return {.sun{0.66f, 0.62f, 0.55f}, .skyLight{0.62f, 0.65f, 0.70f}, .fogStart = 1e5f, .fogEnd = 2e5f};
+  return {.sun{0.66f, 0.62f, 0.55f}, .skyLight{0.74f, 0.77f, 0.83f}, .fogStart = 1e5f, .fogEnd = 2e5f};
 }
 
 // Red is the cloud's thickness, and green how much of it faces the light.
