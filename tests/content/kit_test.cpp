@@ -16,18 +16,62 @@ struct ShapeCase {
 TEST(ModellerTest, ShapesAreClosedAndFaceOutwards) {
   const std::vector<Vec2> hook{{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
   const ShapeCase cases[] = {
-      {"box", [](Modeller m) { m.Box({1, 2, 3}, {1, 2, 3}); }, 6},
-      {"bevelled", [](Modeller m) { m.Box({1, 2, 3}, Vec3(2), {.bevel = 0.1f}); }, 7.885f},
-      {"tiny", [](Modeller m) { m.Box({0, 0, 0}, Vec3(0.002f)); }, 8e-9f},
-      {"pyramid", [](Modeller m) { m.Box({0, 0, 0}, Vec3(3), {.taper = {0, 0}}); }, 9},
-      {"mirrored", [](Modeller m) { m.Mirrored().At({2, 0, 0}, {10, 20, 30}).Box({0, 0, 0}, Vec3(1)); }, 2},
-      {"cone", [](Modeller m) { m.Cylinder({0, 3, 0}, {0, 0, 0}, 1, {.sides = 64, .endRadius = 0}); }, kPi},
-      {"bent tube", [](Modeller m) { m.Tube({{0, 0, 0}, {0, 5, 0}, {5, 5, 0}}, 1, 64); }, 10 * kPi},
-      {"ellipsoid", [](Modeller m) { m.Ellipsoid({1, 1, 1}, {1, 2, 3}, 64); }, 8 * kPi},
+      {"box",
+       [](Modeller m) {
+         m.Box({1, 2, 3}, {1, 2, 3});
+       },
+       6},
+      {"bevelled",
+       [](Modeller m) {
+         m.Box({1, 2, 3}, Vec3(2), {.bevel = 0.1f});
+       },
+       7.885f},
+      {"tiny",
+       [](Modeller m) {
+         m.Box({0, 0, 0}, Vec3(0.002f));
+       },
+       8e-9f},
+      {"pyramid",
+       [](Modeller m) {
+         m.Box({0, 0, 0}, Vec3(3), {.taper = {0, 0}});
+       },
+       9},
+      {"mirrored",
+       [](Modeller m) {
+         m.Mirrored().At({2, 0, 0}, {10, 20, 30}).Box({0, 0, 0}, Vec3(1));
+       },
+       2},
+      {"cone",
+       [](Modeller m) {
+         m.Cylinder({0, 3, 0}, {0, 0, 0}, 1, {.sides = 64, .endRadius = 0});
+       },
+       kPi},
+      {"bent tube",
+       [](Modeller m) {
+         m.Tube({{0, 0, 0}, {0, 5, 0}, {5, 5, 0}}, 1, 64);
+       },
+       10 * kPi},
+      {"ellipsoid",
+       [](Modeller m) {
+         m.Ellipsoid({1, 1, 1}, {1, 2, 3}, 64);
+       },
+       8 * kPi},
       {"notched", [&](Modeller m) { m.Extrude(hook, 2); }, 10},
-      {"notched, reversed", [&](Modeller m) { m.Extrude({hook.rbegin(), hook.rend()}, 2, 0.01f); }, 10},
-      {"ring", [](Modeller m) { m.Lathe({{1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 0}}, kForward, 64); }, 3 * kPi},
-      {"loft", [](Modeller m) { m.Loft({{{0, 2, 0}, {1, 2}, 0}, {{1, 0, 0}, {1, 2}, 0}}); }, 4},
+      {"notched, reversed",
+       [&](Modeller m) {
+         m.Extrude({hook.rbegin(), hook.rend()}, 2, 0.01f);
+       },
+       10},
+      {"ring",
+       [](Modeller m) {
+         m.Lathe({{1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 0}}, kForward, 64);
+       },
+       3 * kPi},
+      {"loft",
+       [](Modeller m) {
+         m.Loft({{{0, 2, 0}, {1, 2}, 0}, {{1, 0, 0}, {1, 2}, 0}});
+       },
+       4},
   };
   for (const auto& [name, shape, expected] : cases) {
     const MeshData mesh = MakeMesh(shape)->Data();
@@ -53,7 +97,8 @@ TEST_F(LevelTest, ShapesCollideWhereTheyArePlacedAndCarryTheirTags) {
     level.At({0, 0, 10}, 90).Ramp(Surface::TreadPlate, {2, 2, 4});
     level.At({0, 0, -10}).Stairs(Surface::Planks, {2, 2, 3});
     level.Cylinder(Surface::Pipe, {10, 1, 8}, {14, 1, 8}, 0.5f);
-    level.Wall(Surface::Tin, {-15, 0, 0}, {-15, 0, 10}, 3, 0.3f, {{.at = 5, .width = 2, .bottom = 1, .top = 3}});
+    level.Wall(Surface::Tin, {-15, 0, 0}, {-15, 0, 10}, 3, 0.3f,
+               {{.at = 5, .width = 2, .bottom = 1, .top = 3}});
     level.Decor().Block(Surface::Crate, {0, 0, 0}, Vec3(1));
     level.Blocker({14, 0, -1}, {16, 5, 1});
   });
@@ -61,10 +106,11 @@ TEST_F(LevelTest, ShapesCollideWhereTheyArePlacedAndCarryTheirTags) {
     Vec2 place;
     float height;
     std::string tag;
-  } cases[] = {{{7.5f, 2.5f}, 2, "Container"}, {{-7.5f, 2.5f}, 2, "Container"}, {{-5, 2.5f}, 0, "Cement"},
-               {{1, 10}, 0.5f, "Metal"},       {{0, -7.05f}, 2, "Wood"},        {{12, 8}, 1.48f, "Pipe"},
-               {{-15, 2}, 3, "Tin"},           {{-15, 5}, 1, "Tin"},            {{0, 0}, 0, "Cement"},
-               {{15, 0}, 0, "Cement"}};
+  } cases[] = {{{7.5f, 2.5f}, 2, "Container"}, {{-7.5f, 2.5f}, 2, "Container"},
+               {{-5, 2.5f}, 0, "Cement"},      {{1, 10}, 0.5f, "Metal"},
+               {{0, -7.05f}, 2, "Wood"},       {{12, 8}, 1.48f, "Pipe"},
+               {{-15, 2}, 3, "Tin"},           {{-15, 5}, 1, "Tin"},
+               {{0, 0}, 0, "Cement"},          {{15, 0}, 0, "Cement"}};
   for (const auto& [place, height, tag] : cases) {
     const CastHit hit = Physics::CastRay({place.x, 10, place.y}, -kUp, 20, {.layers = layer::kShootable});
     ASSERT_TRUE(hit) << tag;

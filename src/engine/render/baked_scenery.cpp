@@ -1,8 +1,8 @@
 #include "engine/render/baked_scenery.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <bit>
 #include <future>
+#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 
 #include "engine/render/drawing.h"
