@@ -17,6 +17,7 @@ std::vector<GameModeTypes> Modes() {
           {"Team Flag", MPGameType::TeamFlag}};
 }
 
+// The title picture for a name that is no map.
 Sprite MapPicture(std::string_view map) {
   const auto picture = Resources::Load<Sprite>("Sprites/LoadingScreen/" + std::string(map));
   return picture ? *picture : DocksAtSunset();
@@ -46,16 +47,11 @@ void AddPlayButton(Object& popup, Screen& screen, std::string name, std::string 
   row.button.onClick.Add(&screen, play);
 }
 
-// The chosen map, or a slice of each.
+// A map's picture takes a while to render, so the popup opens on the title's.
 void AddMapPreview(Object& popup, QuickMatchPopUp& screen) {
-  Object& strip = Row(popup, {.gap = 4}, Sized(0, 208));
-  for (const MapDefinition& map : AllMaps()) {
-    Image& slice = theme::Picture(strip, "quick-picture", Grow(), MapPicture(map.name));
-    slice.fit = Image::Fit::Cover;
-    screen.onMapShown.Add(&slice, [&slice, &map](const std::string& shown) {
-      slice.Owner().SetActive(shown == map.name || shown == QuickJoinProperties::kAnyMap);
-    });
-  }
+  Image& preview = theme::Picture(popup, "quick-picture", Sized(0, 264));
+  preview.fit = Image::Fit::Cover;
+  screen.onMapShown.Add(&preview, [&preview](const std::string& map) { preview.sprite = MapPicture(map); });
 }
 
 void AddQuickMatch(MenuParts& parts) {
