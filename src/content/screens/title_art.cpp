@@ -151,6 +151,9 @@ Sprite Wordmark() {
   return {Texture::Lazy(1120, 224, [] { return Lettering().Rasterise(1120, 224); }, {.mipmaps = true})};
 }
 
-Sprite DocksAtSunset() { return {Texture::Lazy(kPictureSize.x, kPictureSize.y, PaintDocks)}; }
+Sprite DocksAtSunset() {
+  static const Sprite kPicture{Texture::Lazy(kPictureSize.x, kPictureSize.y, PaintDocks)};
+  return kPicture;
+}
 
 }  // namespace content
