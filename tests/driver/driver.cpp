@@ -129,6 +129,8 @@ std::string Driver::Execute(const Command& command) {
     Shoot(Required(command.path, "path"));
   } else if (verb == "uncapped") {
     loop_.uncapped = Required(command.on, "on");
+  } else if (verb == "quality") {
+    Display::SetQuality(Required(command.index, "index"));
   } else if (verb == "quit") {
     App::Quit();
   } else {

@@ -18,6 +18,7 @@ World ReadWorld() {
   if (const auto match = GameManager::instance()) {
     const MultiplayerServer& rules = *match->multiPlayerServer;
     world.state = static_cast<int>(rules.State());
+    world.round = rules.RoundStartTime();
     world.scores = {rules.GoodTeamScore(), rules.BadTeamScore()};
   }
   for (const auto& point : FindAll<SpawnPoint>())

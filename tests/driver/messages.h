@@ -142,6 +142,7 @@ struct World {
   std::string room;
   int master = -1;
   int state = 0;
+  double round = 0;  // when it started, on the shared clock
   std::vector<int> scores{0, 0};
   std::vector<Triple> spawns;
   std::vector<Flag> flags;
@@ -151,6 +152,7 @@ struct World {
     json("room", room);
     json("master", master);
     json("state", state);
+    json("round", round);
     json("scores", scores);
     json("spawns", spawns);
     json("flags", flags);

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -63,6 +64,14 @@ int ReservePort() {
     const int port = 12000 + static_cast<int>(random() % 20000);
     if (Claim(port) && CanBind(SOCK_STREAM, port) && CanBind(SOCK_DGRAM, port)) return port;
   }
+}
+
+double Megabytes(pid_t process, const std::string& figure) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(figure + ":")) return std::stod(line.substr(figure.size() + 1)) / 1024;
+  }
+  return 0;
 }
 
 Process::Process(const std::vector<std::string>& command, const ProcessOptions& options) {

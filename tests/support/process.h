@@ -21,6 +21,9 @@ std::filesystem::path Program(const std::string& name);
 // A loopback port, for TCP and UDP both, that no other running test gets while this process lives.
 int ReservePort();
 
+// From the process's status: "VmRSS" is its memory now, "VmHWM" the most it has had.
+double Megabytes(pid_t process, const std::string& figure = "VmRSS");
+
 struct ProcessOptions {
   std::vector<std::string> environment;  // NAME=value, on top of ours
   std::filesystem::path errorFile;       // standard error goes here; when empty, it shares ours

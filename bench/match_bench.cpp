@@ -1,0 +1,103 @@
+// Plays a full room on each map, ten real clients with one of them drawing, and prints each figure beside its
+// budget. Usage: match_bench [MAP...]. It fails when a figure is over its budget.
+
+#include <fmt/core.h>
+
+#include <thread>
+
+#include "playtests/library/home.h"
+#include "playtests/library/skirmish.h"
+#include "playtests/library/squad.h"
+
+namespace {
+
+using namespace playtest;
+using namespace std::chrono_literals;
+using driver::ToPoint;
+using Time = std::chrono::steady_clock;
+
+constexpr int kPlayers = 10;
+constexpr auto kMeasuring = 4s;  // Short enough that nobody runs out of ammunition.
+
+bool allMet = true;
+
+void Print(const char* what, double figure, const char* bound, double budget) {
+  const bool met = bound[0] == '<' ? figure <= budget : figure >= budget;
+  fmt::print("  {:<42}{:>10.{}f}  {} {:<8}{}\n", what, figure, figure < 20 ? 2 : 0, bound, budget, met ? "" : "MISSED");
+  allMet &= met;
+}
+
+// Nine run in circles on the open ground between the first two spawn points, aiming over each other's heads.
+// The one who draws strafes at one end and watches them.
+void TakeTheField(Squad& squad) {
+  const auto spawns = squad.soldiers.front().World().spawns;
+  const Vec3 watcher = ToPoint(spawns.at(0)), far = ToPoint(spawns.at(1));
+  for (int i = 0; i < kPlayers - 1; ++i) {
+    const Vec3 place = engine::Lerp(watcher, far, 0.5f + 0.06f * i);
+    squad.soldiers[i].TakePosition(place);
+    squad.soldiers[i].Place({}, place + engine::Euler(-35, 40.f * i, 0) * engine::kForward * 10.f);
+  }
+  squad.soldiers.back().TakePosition(watcher);
+  squad.soldiers.back().Place({}, far + engine::kUp * 5.f);
+  for (int i = 0; i < kPlayers - 1; ++i) Skirmish(squad.soldiers[i], {.fires = i % 2 == 1, .hunts = false});
+  squad.soldiers.back().Hold("Fire");
+}
+
+driver::Stats Measure(Soldier& watcher) {
+  std::this_thread::sleep_for(1s);  // for shaders and buffers of a new quality
+  watcher.Stats();
+  for (const float direction : {1, -1, -1, 1, 1, -1, -1, 1}) {
+    watcher.Hold("Horizontal", direction * 0.4f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kMeasuring) / 8);
+  }
+  return watcher.Stats();
+}
+
+void Bench(const std::string& map) {
+  Squad squad({.map = map});
+  for (int i = 1; i < kPlayers; ++i) squad.Enlist(fmt::format("Player {}", i)).Spawn();
+  squad.StartRound();
+
+  Soldier& watcher = squad.soldiers.emplace_back(squad.server, ClientOptions{.headless = false});
+  ReachHome(watcher);
+  watcher.Tap("private-room");
+  watcher.Fill("private-name", RoomChoice().name);
+  const auto asked = Time::now();
+  watcher.Tap("private-join");
+  watcher.Tap("ready");  // answered once the map has been drawn
+  const std::chrono::duration<double> loading = Time::now() - asked;
+  watcher.Tap("tap-to-play");
+
+  TakeTheField(squad);
+  const driver::Stats capped = Measure(watcher);
+  watcher.Do({.verb = "uncapped", .on = true});
+  const driver::Stats usual = Measure(watcher);
+  const double drawingMemory = support::Megabytes(watcher.ProcessId(), "VmHWM");
+  watcher.Do({.verb = "quality", .index = 0});
+  const driver::Stats lowest = Measure(watcher);
+
+  fmt::print("{}\n", map);
+  Print("frames a second, default quality", usual.frames / usual.seconds, ">=", 60);
+  Print("frames a second, lowest quality", lowest.frames / lowest.seconds, ">=", 120);
+  Print("work without drawing, median (ms)", capped.updateMedian, "<=", 0.5);
+  Print("work without drawing, 99th (ms)", capped.update99th, "<=", 2);
+  Print("draw calls", std::max(capped.drawCalls, usual.drawCalls), "<=", 120);
+  Print("triangles", std::max(capped.triangles, usual.triangles), "<=", 80'000);
+  Print("memory, drawing (MB)", drawingMemory, "<=", 200);
+  Print("memory, headless (MB)", support::Megabytes(squad.soldiers[1].ProcessId(), "VmHWM"), "<=", 50);
+  Print("room traffic to a player (kB/s)", capped.bytesIn / capped.seconds / 1000, "<=", 8);
+  Print("loading the map (s)", loading.count(), "<=", 1);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  std::vector<std::string> maps(argv + 1, argv + argc);
+  if (maps.empty()) maps = {"Terminal", "Nuke", "Inferno", "AirBase"};
+  for (const std::string& map : maps) Bench(map);
+  return allMet ? 0 : 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "match_bench: {}\n", error.what());
+  return 2;
+}
