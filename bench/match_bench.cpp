@@ -23,7 +23,8 @@ bool allMet = true;
 
 void Print(const char* what, double figure, const char* bound, double budget) {
   const bool met = bound[0] == '<' ? figure <= budget : figure >= budget;
-  fmt::print("  {:<42}{:>10.{}f}  {} {:<8}{}\n", what, figure, figure < 20 ? 2 : 0, bound, budget, met ? "" : "MISSED");
+  fmt::print("  {:<42}{:>10.{}f}  {} {:<8}{}\n", what, figure, figure < 20 ? 2 : 0, bound, budget,
+             met ? "" : "MISSED");
   allMet &= met;
 }
 

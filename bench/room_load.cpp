@@ -6,7 +6,6 @@
 #include <CLI/CLI.hpp>
 #include <barrier>
 #include <cstring>
-#include <fstream>
 #include <list>
 #include <random>
 #include <thread>
@@ -136,14 +135,6 @@ void Generate(const Options& options, int share, int port, std::barrier<>& toget
   tally.players = static_cast<int>(std::ranges::count_if(players, &Player::IsInFullRoom));
 }
 
-double PeakMegabytes(pid_t process) {
-  std::ifstream status(fmt::format("/proc/{}/status", process));
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
-
 double CpuSeconds(pid_t process) {
   clockid_t clock{};
   timespec used{};
@@ -174,7 +165,7 @@ bool Report(const Options& options, const Tally& all, pid_t server) {
     return all.delays.empty() ? 0 : all.delays[all.delays.size() * percent / 100];
   };
   const long callsLost = all.callsSent * kListeners - all.callsReceived;
-  const double megabytes = PeakMegabytes(server);
+  const double megabytes = support::Megabytes(server, "VmHWM");
   fmt::print("players in full rooms  {} of {}\n", all.players, players);
   fmt::print("calls lost             {} of {} (target 0)\n", callsLost, all.callsSent * kListeners);
   fmt::print("states lost            {} of {}\n", all.statesSent * kListeners - all.statesReceived,

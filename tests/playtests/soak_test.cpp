@@ -31,8 +31,8 @@ struct Member {
   std::atomic<double> megabytes = 0;
 };
 
-// Ten players on a bad line play short rounds of team elimination, while players and the web service are killed
-// and come back. DUNMERE_SOAK_MINUTES makes it last that long; otherwise it ends after a few rounds.
+// Ten players on a bad line play short rounds of team elimination, while players and the web service are
+// killed and come back. DUNMERE_SOAK_MINUTES makes it last that long; otherwise it ends after a few rounds.
 class Soak : public testing::Test {
  protected:
   Soak() {
@@ -60,6 +60,7 @@ class Soak : public testing::Test {
       last = world;
       std::this_thread::sleep_for(150ms);
     }
+    member.soldier.Quit();  // A game that this thread has started would end with it.
   } catch (const std::exception& error) {
     ADD_FAILURE() << error.what();
   }
@@ -83,7 +84,8 @@ class Soak : public testing::Test {
   // The last player is spared, to show whether memory grows.
   void Disturb(int round) {
     Member& spared = members.back();
-    const auto master = std::ranges::find_if(members, [](const Member& member) { return member.isMaster.load(); });
+    const auto master =
+        std::ranges::find_if(members, [](const Member& member) { return member.isMaster.load(); });
     if (round % 3 == 0 && master != members.end() && &*master != &spared) {
       master->doomed = true;
     } else if (round % 3 == 1) {
@@ -107,7 +109,8 @@ TEST_F(Soak, EverybodyAgreesOnEachRoundAndNothingBreaksOrGrows) {
   const char* minutes = std::getenv("DUNMERE_SOAK_MINUTES");
   const auto end = Time::now() + std::chrono::minutes(minutes ? std::atoi(minutes) : 0);
   std::vector<std::jthread> players;
-  for (Member& member : members) players.emplace_back([&](const std::stop_token& stop) { Play(member, stop); });
+  for (Member& member : members)
+    players.emplace_back([&](const std::stop_token& stop) { Play(member, stop); });
 
   std::vector<std::pair<double, double>> memory;  // of the spared player and of the room service
   for (int round = 0; round < kFewestRounds || Time::now() < end; ++round) {
@@ -126,9 +129,11 @@ TEST_F(Soak, EverybodyAgreesOnEachRoundAndNothingBreaksOrGrows) {
   const auto settled = memory.at(std::min<size_t>(kSettlingRounds, memory.size() - 1));
   EXPECT_LT(memory.back().first - settled.first, kMostGrowth);
   EXPECT_LT(memory.back().second - settled.second, kMostGrowth);
-  fmt::print("{} rounds, {} reports of their scores, {} points; MB of a client and the room service: {::.1f}, then {::.1f}\n",
-             scoresByRound.size(), reports, points, std::array{settled.first, settled.second},
-             std::array{memory.back().first, memory.back().second});
+  fmt::print(
+      "{} rounds, {} reports of their scores, {} points; MB of a client and the room service: {::.1f}, then "
+      "{::.1f}\n",
+      scoresByRound.size(), reports, points, std::array{settled.first, settled.second},
+      std::array{memory.back().first, memory.back().second});
 }
 
 }  // namespace

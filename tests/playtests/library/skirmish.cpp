@@ -12,21 +12,25 @@ constexpr float kLongestChase = 18;
 
 void FindTheWayIn(Soldier& soldier, const std::string& side) {
   const auto widgets = soldier.Screen().widgets;
-  const auto shown = [&](const std::string& name) { return std::ranges::find(widgets, name, &driver::Widget::name); };
+  const auto shown = [&](const std::string& name) {
+    return std::ranges::find(widgets, name, &driver::Widget::name);
+  };
   const std::string room = RoomChoice().name;
   if (const auto field = shown("private-name"); field != widgets.end()) {
     if (field->text != room && soldier.TryTap("private-name")) soldier.Fill("private-name", room);
     if (soldier.TryTap("private-join")) return;
   }
   // The other side is the way in when one's own is over-powered.
-  const std::string steps[] = {"ad-close", "retry",      "respawn",    "play-again",  "tap-to-play", "ready",
-                               side,       "team-good",  "team-bad",   "rate-never",  "popup-close", "private-room"};
+  const std::string steps[] = {"ad-close",    "retry",      "respawn",     "play-again",
+                               "tap-to-play", "ready",      side,          "team-good",
+                               "team-bad",    "rate-never", "popup-close", "private-room"};
   for (const std::string& step : steps) {
     if (shown(step) != widgets.end() && soldier.TryTap(step) && !step.starts_with("team-")) return;
   }
 }
 
-void Fight(Soldier& soldier, const driver::World& world, const driver::Player& self, const SkirmishOrders& orders) {
+void Fight(Soldier& soldier, const driver::World& world, const driver::Player& self,
+           const SkirmishOrders& orders) {
   soldier.Hold("Vertical");
   soldier.Hold("Fire", orders.fires);
   if (!orders.hunts) return soldier.Hold("MoveX", 0.5f);
