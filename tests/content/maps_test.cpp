@@ -69,7 +69,7 @@ class MapTest : public PlayerTest, public testing::WithParamInterface<MapDefinit
     Instantiate(GetParam().build);
     Spawn(layout.goodFlag);
     for (const auto& stands : {layout.spawns, layout.goodSpawns, layout.badSpawns}) {
-      for (const Stand& stand : stands) spawns.push_back(stand.position);
+      spawns.insert(spawns.end(), stands.begin(), stands.end());
     }
   }
 
@@ -115,7 +115,7 @@ class MapTest : public PlayerTest, public testing::WithParamInterface<MapDefinit
   }
 
   const MapLayout layout = GetParam().layout();
-  std::vector<Vec3> spawns;
+  std::vector<Stand> spawns;
   std::mt19937 random{1};
 };
 
@@ -123,7 +123,9 @@ TEST_P(MapTest, SpawnsStandFreeAndTheBasesAreHiddenFromEachOther) {
   EXPECT_GE(layout.spawns.size(), 12u);
   EXPECT_EQ(layout.goodSpawns.size(), 5u);
   EXPECT_EQ(layout.badSpawns.size(), 5u);
-  for (const Vec3 spawn : spawns) {
+  for (const auto [spawn, yaw] : spawns) {
+    EXPECT_TRUE(InSight(spawn, spawn + Euler(0, yaw, 0) * kForward * 5.f))
+        << "faces a wall at " << Shown(spawn);
     Put(spawn);
     Steps(15);
     EXPECT_TRUE(player->PlayerMovement()->Grounded() && Distance(Feet(), spawn) < 0.1f) << Shown(spawn);
@@ -136,14 +138,14 @@ TEST_P(MapTest, SpawnsStandFreeAndTheBasesAreHiddenFromEachOther) {
       EXPECT_FALSE(Physics::CastRay(home + kUp * 0.3f, Euler(0, turn, 0) * kForward, 3, kSolid))
           << Shown(home);
   }
-  EXPECT_TRUE(InSight(spawns[0], spawns[1])) << "the playtests fight here";
+  EXPECT_TRUE(InSight(spawns[0].position, spawns[1].position)) << "the playtests fight here";
 }
 
 TEST_P(MapTest, BothFlagsCanBeWalkedToFromEverySpawn) {
   const Ways toGood(layout.goodFlag), toBad(layout.badFlag);
   EXPECT_TRUE(Walks(toBad, layout.goodFlag, layout.badFlag)) << Shown(Feet());
   EXPECT_TRUE(Walks(toGood, layout.badFlag, layout.goodFlag)) << Shown(Feet());
-  for (const Vec3 spawn : spawns) {
+  for (const auto [spawn, yaw] : spawns) {
     const bool west = spawn.x < 0;
     EXPECT_TRUE(Walks(west ? toGood : toBad, spawn, west ? layout.goodFlag : layout.badFlag))
         << "from " << Shown(spawn) << " to " << Shown(Feet());
@@ -158,8 +160,8 @@ TEST_P(MapTest, RandomRunningNeverLeavesTheMapOrSticks) {
     return !inside || IsInKillVolume();
   };
   const auto isFree = [&] { return dies() || home.NextFrom(Feet()); };
-  for (const Stand& spawn : layout.spawns) {
-    Put(spawn.position);
+  for (size_t run = 0; run < 4 * spawns.size(); ++run) {
+    Put(spawns[run % spawns.size()].position);
     for (int dash = 0; dash < 30 && !Dash(dies);) ++dash;
     int tries = 40;
     while (tries > 0 && !isFree() && !Dash(isFree)) --tries;

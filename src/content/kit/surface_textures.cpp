@@ -104,7 +104,7 @@ Color Tiles(Vec2 point) {
 }
 
 Color Rock(Vec2 point) {
-  const float layers = Mottle(point, 4, 16) * 7, ledge = layers - std::floor(layers);
+  const float layers = point.y * 6 + Mottle(point, 3, 16) * 3, ledge = layers - std::floor(layers);
   return Grey(0.76f + ledge * 0.13f - Fade(0.12f, 0, ledge) * 0.1f + Patches(point, 9, 17) * 0.24f +
               Grain(point) * 0.07f);
 }

@@ -73,6 +73,11 @@ void AddApron(const Level& level) {
   Generator(level.At({5.5f, 0, -8.5f}, 15), kSafetyYellow);
   CratePile(level.At({10.5f, 0, 1.8f}, 60));
   RoadBarrier(level.At({0.5f, 0, -15.6f}, 10));
+  RoadBarrier(level.At({-15, 0, -9.5f}, 70));
+  Barrels(level.At({-17.5f, 0, 11.5f}), kOlive);
+  CoveredLoad(level.At({15, 0, 10.5f}, -30), Rgb(0xB09A6C));
+  AirFreightBox(level.At({-11, 0, -15}, -15));
+  LuggageTrolley(level.At({10, 0, -14.5f}, 25), 6);
   TrafficCone(level.Mirrored().At({13.6f, 0, -1}).Repeated(2, {-9, 0, -10.5f}));
 }
 
@@ -96,8 +101,8 @@ void AddHangarShell(const Level& hangar) {
   const Level turned = hangar.At(Vec3(0), 90);
   for (int panel = 0; panel < kPanels; ++panel) {
     const Vec2 a = arch[panel], b = arch[panel + 1], up(0, 0.25f);
-    turned.Prism({Surface::Tin, Rgb(0x8F9A86)}, {a, b, b + up, a + up}, 2 * kDepth + 1);
-    turned.Repeated(4, {4.3f, 0, 0})
+    turned.Prism({Surface::Tin, Rgb(0x9AA396)}, {a, b, b + up, a + up}, 2 * kDepth + 1);
+    turned.Repeated(2, {12.9f, 0, 0})
         .Detail({Surface::PaintedMetal, kDarkSteel})
         .Bar({-6.45f, a.y, a.x}, {-6.45f, b.y, b.x}, {0.3f, 0.6f});
   }
@@ -105,7 +110,7 @@ void AddHangarShell(const Level& hangar) {
   Signboard(hangar.At({-6.2f, 5.9f, -kDepth - 0.15f}), "HANGAR 2", 0.95f, kSignBlue);
   Window(hangar.At({6.2f, 5.9f, -kDepth - 0.15f}), {6.5f, 1.4f}, {Surface::Vehicle, Rgb(0x3F6478)});
   Window(hangar.At({0, 6.6f, kDepth - 0.15f}), {13, 1.6f}, {Surface::Light, Rgb(0xBFDCF2)});
-  HangingLamp(hangar.At({-8, 8, 0}).Repeated(3, {8, 0, 0}), 2.6f, {.range = 11, .strength = 0.6f});
+  HangingLamp(hangar.At({-9, 7.6f, 0}).Repeated(4, {6, 0, 0}), 2.2f, {{}, Rgb(0xEAF2FF), 12, 0.5f});
 }
 
 void AddHangar(const Level& hangar) {
@@ -131,7 +136,7 @@ void AddBaggageHall(const Level& hall) {
   BandedWall(hall, {render, style.lower, kRoof + 3}, {-11.2f, 0, -3.7f}, {11.2f, 0, -3.7f});
   hall.Box({Surface::Concrete, Rgb(0xC4BCAC)}, {-11.3f, kRoof - 0.3f, -3.5f}, {11.3f, kRoof, 3.9f});
   Patch(OnFloor(hall, Vec3(0)), {Surface::Tiles, Rgb(0xC9C2B2)}, {0, 0}, {22, 7});
-  StripLamp(hall.At({-7, kRoof - 0.3f, 0}, 90).Repeated(3, {0, 0, 7}), {.range = 7, .strength = 0.6f});
+  StripLamp(hall.Mirrored().At({3, kRoof - 0.3f, 0}).Repeated(2, {5, 0, 0}), {{}, Rgb(0xF4F6FF), 7, 0.45f});
 
   hall.Block(Surface::TreadPlate, {0, 0, -1.3f}, {9, 0.5f, 2.2f}, {.bevel = 0.08f});
   Patch(OnFloor(hall, {0, 0.5f, -1.3f}), {Surface::Plastic, kSoot}, {0, 0}, {8.6f, 1.8f});
@@ -160,6 +165,7 @@ void AddCorners(const Level& level) {
   Lorry(lorry, kOlive);
   FlatBed(lorry).Block({Surface::Tarpaulin, kOlive}, Vec3(0), {2.4f, 2, 6}, {.bevel = 0.25f});
   Barrels(level.At({-15.2f, 0, 26}), kOlive);
+  CratePile(level.At({-26, 0, 25}, 80));
   Tank(level.At({27.2f, 0, 24.2f}), 2.8f, 4.5f, kChalk);
   Revetment(level.At({21, 0, 18}, 20), 3);
   Barrels(level.At({28.8f, 0, 15}), kSignalRed);
@@ -183,8 +189,9 @@ void AddSurroundings(const Level& level) {
   Warehouse(far.At({22, 0, 58}, 90), {18, 8, 30}, Rgb(0xB9BFB4));
   Tank(far.At({-46, 0, -30}).Repeated(2, {-11, 0, 2}), 4.5f, 7, kChalk);
   Helicopter(far.At({-28, 0, 38}, 130));
+  Scrub(far, {{Surface::Grass, Rgb(0x8A8F58)}, 46, 1.4f, 152, 388});
   Hills(far, {{Surface::Sand, Rgb(0xC7A474)}, 110, 14});
-  Hills(far, {{Surface::Rock, Rgb(0xB07F5C)}, 160, 52});
+  Hills(far, {{Surface::Rock, Rgb(0x9A6442)}, 135, 56});
 }
 
 }  // namespace
@@ -226,8 +233,8 @@ MapLayout AirBaseLayout() {
           .badSpawns = Opposite(good),
           .goodFlag = kGoodFlag,
           .badFlag = kBadFlag,
-          .overview = {-20, 9, -20},
-          .overviewTarget = {2, 2.5f, 2},
+          .overview = {-13, 7.5f, -21},
+          .overviewTarget = {1.5f, 2.8f, 2},
           .area = kArea,
           .miniMapCeiling = 5.2f};
 }

@@ -11,7 +11,7 @@ namespace content {
 namespace {
 
 constexpr Vec3 kGoodFlag{-25.5f, 0, 0}, kBadFlag{25.5f, 0, 0};
-constexpr int kLavaLevel = -2;
+constexpr int kLavaLevel = -1;
 constexpr Color kEmber = Rgb(0xFF7A2A), kToxic = Rgb(0x7BE86A), kIce = Rgb(0x58D0F0);
 constexpr Lamp kWarm{.color = Rgb(0xFFDDB0), .range = 8, .strength = 0.6f};
 constexpr Lamp kCold{.color = Rgb(0xE0F4FF), .range = 8, .strength = 0.5f};
@@ -52,7 +52,7 @@ const Chamber kChambers[] = {{&kWest, {-30, -7}, {-20, 7}, 5},
                              {&kService, {14, -7}, {19, 6}, 4},
                              {&kService, {19, -6}, {20, -3}, 3},
                              // The laboratories.
-                             {&kWest, {-27, 7}, {-23, 19}, 3},
+                             {&kWest, {-27, 7}, {-23, 19}, 4},
                              {&kLab, {-23, 15}, {-18, 19}, 3},
                              {&kLab, {-18, 12}, {-4, 24}, 4},
                              {&kLab, {-9, 9}, {-6, 12}, 3},
@@ -62,7 +62,7 @@ const Chamber kChambers[] = {{&kWest, {-30, -7}, {-20, 7}, 5},
                              {&kLab, {13, 19}, {14, 22}, 3},
                              {&kLab, {14, 15}, {27, 24}, 4},
                              {&kService, {15, 6}, {18, 15}, 3},
-                             {&kEast, {23, 7}, {27, 15}, 3},
+                             {&kEast, {23, 7}, {27, 15}, 4},
                              // The mine.
                              {&kMine, {-27, -16}, {-23, -7}, 4},
                              {&kMine, {-27, -20}, {-12, -16}, 4},
@@ -88,7 +88,7 @@ void AddBase(const Level& level, Color side, std::string_view left, std::string_
   level.Detail({Surface::PaintedMetal, kDarkSteel})
       .Repeated(2, {0, 0, 4})
       .Box({25, 4.8f, -2}, {10, 0.4f, 0.35f});
-  Bulkhead(level.At({25, 0, 7.3f}), {4, 3}, right, "LIFT");
+  Bulkhead(level.At({25, 0, 7.3f}), {4, 3.6f}, right, "LIFT");
   Bulkhead(level.At({25, 0, -7.3f}, 180), {4, 3.6f}, left, "LIFT");
   Bulkhead(level.At({19.5f, 0, -4.5f}, -90), {3, 3}, "DRILL", "LIFT");
 }
@@ -113,8 +113,7 @@ void AddCavern(const Level& level) {
   Railing(both.Mirrored(),
           {{2.45f, 0, 2.45f}, {2.45f, 0, 1.05f}, {5.1f, 0, 1.05f}, {5.1f, 0, 4.1f}, {2, 0, 4.1f}});
   Patch(OnFloor(both, {0, 0, 4.25f}), Surface::Hazard, {0, 0}, {10.5f, 0.5f});
-  both.Mirrored().Light({{3.6f, 0.6f, 2.9f}, kEmber, 13, 0.5f});
-  both.Mirrored().Light({{3.6f, -1, 2.6f}, kEmber, 5, 0.8f});
+  both.Mirrored().Light({{3.7f, 2.8f, 2.9f}, kEmber, 14, 0.5f});
   both.Mirrored().Light({{5, 6.5f, 4}, Rgb(0xFFB070), 10, 0.35f});
 
   Deck(level, {-10.3f, kGallery, 6.2f}, {10.3f, kGallery, 9.3f});
@@ -134,7 +133,7 @@ void AddCavern(const Level& level) {
 }
 
 void AddLaboratories(const Level& level) {
-  StripLamp(level.At({-25, 3, 11}).Repeated(2, {0, 0, 6}), kWarm);
+  StripLamp(level.At({-25, 4, 11}).Repeated(2, {0, 0, 6}), kWarm);
   Case(level.At({-26.4f, 0, 13}), {1, 1.05f, 1.8f}, kSteel);
   Signboard(level.At({-25, 2.1f, 19}), "LABS >", 0.4f, Rgb(0x2F6F6C));
   Bulkhead(level.At({-18.4f, 0, 17}, 90), {4, 3}, "LAB A", "LIFT");
@@ -156,16 +155,21 @@ void AddLaboratories(const Level& level) {
   Signboard(level.At({5, 3.4f, 24}), "QUARANTINE", 0.6f, kSafetyYellow, kSoot);
   WallScreen(level.At({1.5f, 2.7f, 13}, 180), {5, 2}, kToxic);
   Barrels(level.At({12.1f, 0, 13.8f}), kToxic.Scaled(0.7f));
+  Lockers(level.At({-3, 0, 17}, -90), Rgb(0x7FB0AC));
+  Lettering(level.At({13, 3.3f, 16}, 90), {Surface::PaintedMetal, Rgb(0x5E9C98)}, "B2", 1.8f);
+  Lettering(level.At({-18, 2.6f, 21.5f}, -90), {Surface::PaintedMetal, Rgb(0x5E9C98)}, "A1", 1.6f);
+  FloorLine(level, {-25, 0, 8}, {-25, 0, 17}, {Rgb(0x5E9C98), 0.25f});
+  FloorLine(level, {-25, 0, 17}, {-19.2f, 0, 17}, {Rgb(0x5E9C98), 0.25f});
   StripLamp(level.At({0, 5, 16}, 90).Repeated(3, {0, 0, 5}), {{}, kCold.color, 10, 0.5f});
   Bulkhead(level.At({7.5f, 0, 9.3f}), {3, 3}, "LAB B", "DRILL");
   Bulkhead(level.At({13.5f, 0, 20.5f}, 90), {3, 3}, "DATA", "LAB B");
 
-  ServerRacks(level.At({18, 0, 20.5f}, 90));
+  ServerRacks(level.At({18.3f, 0, 20.5f}, 90));
   ServerRacks(level.At({22.5f, 0, 18.5f}));
   ServerRacks(level.At({22, 0, 23.45f}).Repeated(2, {3.3f, 0, 0}));
   Vent(level.At({27, 2.6f, 19.5f}, 90), {3, 1.2f});
   StripLamp(level.At({16, 4, 18}).Repeated(2, {7, 0, 3}), {{}, Rgb(0x9CC8FF), 9, 0.8f});
-  StripLamp(level.At({16.5f, 3, 11}).Repeated(2, {8.5f, 0, 1}), kWarm);
+  StripLamp(level.At({16.5f, 3, 11}).Repeated(2, {8.5f, 1, 0}), kWarm);
   Bulkhead(level.At({16.5f, 0, 6.4f}), {3, 3}, "DATA", "PUMPS");
   Case(level.At({23.6f, 0, 12}), {1, 1.05f, 1.8f}, kSteel);
 }
@@ -190,7 +194,7 @@ void AddMine(const Level& level) {
   Crystals(level.At({-4.5f, 0, -23.3f}), 2, Rgb(0xB08CF5));
   Crystals(level.At({-10.8f, 0, -13.8f}), 1.8f, Rgb(0xB08CF5));
   Crystals(level.At({3.3f, 0, -13.8f}), 2.4f, kIce);
-  level.Light({{-1, 4.5f, -20}, kIce, 10, 0.5f});
+  level.Repeated(2, {-7, 0, 0}).Light({{-1, 4, -20}, Rgb(0x6CB8FF), 11, 0.6f});
   Stain(level, {Surface::Water, Rgb(0x3F8C9C)}, {-8, 0, -21.5f}, 2.2f);
 
   StorageRack(level.At({19.2f, 0, -13.9f}, 90));
@@ -228,7 +232,7 @@ MapLayout InfernoLayout() {
                      {{25.5f, 0, 21}, -90},
                      {{-25, 0, -17.5f}, 90},
                      {{-8, 0, -15.5f}, 150},
-                     {{26, 0, -15.5f}, -110},
+                     {{26, 0, -15.5f}, -85},
                      {{16, 0, -2}, 0},
                      {{-16, 0, 2}, 180},
                      {{2, 0, -7}, -40},
@@ -237,7 +241,7 @@ MapLayout InfernoLayout() {
           .badSpawns = Opposite(good),
           .goodFlag = kGoodFlag,
           .badFlag = kBadFlag,
-          .killVolumes = {{{-5, kLavaLevel - 2, -4}, {5, kLavaLevel + 0.5f, 4}}},
+          .killVolumes = {{{-5, kLavaLevel - 2, -4}, {5, kLavaLevel + 0.3f, 4}}},
           .overview = {-8.5f, 5.2f, -7.8f},
           .overviewTarget = {1.5f, 2.2f, 2},
           .area = {-30, -25, 60, 50},

@@ -22,11 +22,11 @@ constexpr Lamp kDoorLamp{.color = Rgb(0xFFC983), .range = 7, .strength = 0.7f};
 
 constexpr Atmosphere kDusk{.sunBearing = 250,
                            .sunHeight = 13,
-                           .sun = {0.72f, 0.36f, 0.16f},
-                           .skyLight = {0.60f, 0.61f, 0.82f},
+                           .sun = {0.70f, 0.40f, 0.10f},
+                           .skyLight = {0.56f, 0.61f, 0.78f},
                            .indoorLight = {0.36f, 0.39f, 0.46f},
                            .zenith = Rgb(0x2A3470),
-                           .horizon = Rgb(0xD9928A),
+                           .horizon = Rgb(0xDC9A7E),
                            .clouds = Rgb(0xF2A58C, 0.7f),
                            .fogStart = 35,
                            .fogEnd = 330};
@@ -42,7 +42,7 @@ void AddGround(const Level& level) {
 
   const Level floor = OnFloor(level, Vec3(0));
   level.Box(grass, {-30, 0, 6.5f}, {-19.5f, 0.08f, 25});
-  level.Box(grass, {21, 0, -9}, {30, 0.08f, -1});
+  FloorFrame(level, {26, 0, -4.5f}, {7.6f, 7}, {kSafetyYellow});
   Patch(floor, {Surface::Asphalt, Rgb(0x5C5D63)}, {5.5f, 21.5f}, {49, 6});
   FloorLine(level, {-18, 0, 21.5f}, {30, 0, 21.5f}, {.dash = 2});
   Arc(OnFloor(level, Vec3(0)), {Surface::RoadPaint, kSafetyYellow}, {13.1f, 13.3f});
@@ -161,6 +161,7 @@ void AddSwitchyard(const Level& level) {
   const Level lorry = level.At({10, 0, 22.9f}, -84);
   Lorry(lorry, kPlantTeal);
   WasteCask(FlatBed(lorry).At({0, 0, -1.9f}).Repeated(3, {0, 0, 1.9f}));
+  FlatBed(lorry).Blocker({-1.2f, 0, -3}, {1.2f, 2.3f, 3.2f});  // nobody may wedge between the casks
   Barrels(level.At({1, 0, 24}), kSafetyYellow);
   LampPost(level.At({-2, 0, 24.5f}, 180), kSodium);
   LampPost(level.At({16, 0, 24.5f}, 180), kSodium);
@@ -205,6 +206,7 @@ void AddPumpYard(const Level& level) {
   Barrels(level.At({29, 0, -24}), kSafetyYellow);
   LampPost(level.At({11, 0, -18}, -30), kSodium);
   LampPost(level.At({-12, 0, -18}), kSodium);
+  PalletOfBoxes(level.At({19.5f, 0, -16}, 20));
 }
 
 void AddSurroundings(const Level& level) {
@@ -270,8 +272,8 @@ MapLayout NukeLayout() {
           .badSpawns = Opposite(good),
           .goodFlag = kGoodFlag,
           .badFlag = kBadFlag,
-          .overview = {-29, 11, -17},
-          .overviewTarget = {2, 6, 5},
+          .overview = {-19, 9, -24.5f},
+          .overviewTarget = {4, 7.5f, 4},
           .area = kArea,
           .miniMapCeiling = 4.1f};
 }

@@ -28,7 +28,7 @@ constexpr Atmosphere kLateAfternoon{.sunBearing = 302,
                                     .fogEnd = 300};
 
 void AddGround(const Level& level) {
-  level.Box({Surface::Asphalt, Rgb(0x6C6A69)}, {-300, -5, -300}, {300, 0, 12});
+  level.Box({Surface::Asphalt, Rgb(0x807D7A)}, {-300, -5, -300}, {300, 0, 12});
   level.Box({Surface::Paving, Rgb(0xA9A398)}, {-300, -5, 12}, {300, 0, kQuayEdge});
   level.Decor().Box({Surface::Water, Rgb(0x2F7080)}, {-300, -6, kQuayEdge}, {300, kSeaLevel, 300});
   level.Unseen().Box(Surface::Sand, {-32, -5, kQuayEdge}, {32, -3, 28});
@@ -43,10 +43,12 @@ void AddGround(const Level& level) {
   FloorFrame(level, {0, 0, 2}, {13, 7}, yellow);
   Lettering(OnFloor(level, {0, 0, 2}), {Surface::RoadPaint, kSafetyYellow}, "BAY 7", 1.6f);
   Lettering(OnFloor(level, {0, 0, 17}), {Surface::RoadPaint, kChalk}, "KEEP CLEAR", 0.9f);
+  Lettering(OnFloor(level.Mirrored().Repeated(2, {0, 0, 16}), {21, 0, -7}, -90), {Surface::RoadPaint, kChalk},
+            "^", 2);
   FloorLine(level.Repeated(4, {3, 0, 0}), {-28.5f, 0, -24.5f}, {-28.5f, 0, -19.5f});
   for (const Vec3 place :
        {Vec3(-3, 0, -2), Vec3(17, 0, -7), Vec3(-20, 0, -13), Vec3(9, 0, 5), Vec3(-16, 0, 6)})
-    Stain(level, {Surface::Asphalt, Rgb(0x565557)}, place, 1.5f);
+    Stain(level, {Surface::Asphalt, Rgb(0x686664)}, place, 1.5f);
 }
 
 void AddBases(const Level& level) {
@@ -72,8 +74,8 @@ void AddYard(const Level& level) {
   Deck(level, {-4, kRoof, 8.5f}, {4, kRoof, 10.5f});
   Railing(level.Repeated(2, {0, 0, 1.9f}), {{-4, kRoof, 8.55f}, {4, kRoof, 8.55f}});
   RailedStairs(level.Mirrored().At({15, 0, 9.5f}, -90), {2, kRoof, 5});
-  level.Box({Surface::PaintedMetal, kDarkSteel}, {-1.9f, kRoof, 8.45f}, {1.9f, kRoof + 1.05f, 8.52f});
-  Lettering(level.At({0, kRoof + 0.5f, 8.45f}), {Surface::Plastic, kChalk}, "QUAY ^", 0.6f);
+  level.Box({Surface::PaintedMetal, kDarkSteel}, {-1.9f, kRoof, 8.42f}, {1.9f, kRoof + 1, 8.5f});
+  Lettering(level.At({0, kRoof + 0.5f, 8.42f}), {Surface::Plastic, kChalk}, "QUAY ^", 0.6f);
   Crate(level.At({-6.5f, kRoof, 10.2f}));
   Crate(level.At({6.5f, kRoof, 8.8f}));
 

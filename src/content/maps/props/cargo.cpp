@@ -1,5 +1,7 @@
 #include "content/maps/props/cargo.h"
 
+#include "content/kit/patterns.h"
+
 namespace content {
 namespace {
 
@@ -15,9 +17,10 @@ void ContainerFrame(const Level& level, Livery livery) {
 
   const Level side = both.At({kHalf.x, 0, 0}, -90);
   Lettering(side.At({0.3f, 1.45f, 0}), {Surface::Container, kChalk}, livery.owner, 0.62f);
-  if (!livery.owner.empty())
-    Arc(side.At({-0.25f * livery.owner.size() - 0.3f, 1.45f, 0}), {Surface::Container, kChalk}, {0.2f, 0.4f},
-        135, 405);
+  if (!livery.owner.empty()) {
+    const Level emblem = side.At({-0.25f * livery.owner.size() - 0.35f, 1.45f, 0}, {0, 0, 45});
+    Patch(emblem.Repeated(3, {0, 0.24f, 0}), {Surface::Container, kChalk}, {0, -0.24f}, {0.62f, 0.14f}, 3);
+  }
   Patch(side, {Surface::Plastic, kSafetyYellow}, {2.45f, 0.6f}, {0.35f, 0.25f});
 }
 
@@ -80,6 +83,7 @@ void CoveredLoad(const Level& level, Color sheet) {
   level.Detail({Surface::Plastic, kSoot})
       .Repeated(2, {0, 0, 1.5f})
       .Box({0, 0.9f, -0.75f}, {1.33f, 1.51f, 0.07f}, {.bevel = 0.03f});
+  level.Detail({Surface::Plastic, kSoot}).Box({0, 0.9f, 0}, {0.07f, 1.52f, 2.83f}, {.bevel = 0.03f});
 }
 
 void Case(const Level& level, Vec3 size, Color color) {
@@ -143,12 +147,17 @@ void Sandbags(const Level& level) {
   constexpr float kCourse = 0.26f;
   level.Unseen().Block(Surface::Tarpaulin, Vec3(0), {0.55f, 4 * kCourse, 3}, {});
   for (int course = 0; course < 4; ++course) {
-    const int bags = 4 - course % 2;
-    const float length = 3.f / bags;
-    level.Detail({Surface::Tarpaulin, Rgb(0xB09A6C).Scaled(1 - 0.1f * (course % 2))})
-        .Repeated(bags, {0, 0, length})
-        .Box({0, (course + 0.5f) * kCourse, length / 2 - 1.5f}, {0.66f - 0.04f * course, 0.29f, length},
-             {.bevel = 0.09f});
+    const int bags = 5 - course % 2;
+    for (int bag = 0; bag < bags; ++bag) {
+      const float chance = Speckle(bag, course);
+      level.At({0, (course + 0.45f) * kCourse, 0.6f * (bag - (bags - 1) / 2.f)}, {90, 16 * chance - 8, 0})
+          .Detail({Surface::Tarpaulin, Rgb(0xB09A6C).Scaled(0.8f + 0.25f * chance)})
+          .Loft({{{0, -0.34f, 0}, {0.5f, 0.12f}},
+                 {{0, -0.2f, 0}, {0.64f, 0.34f}},
+                 {{0, 0.2f, 0}, {0.64f, 0.34f}},
+                 {{0, 0.34f, 0}, {0.5f, 0.12f}}},
+                8);
+    }
   }
 }
 

@@ -45,6 +45,15 @@ void Town(const Level& level, const Range& range) {
   }
 }
 
+void Scrub(const Level& level, const Range& range) {
+  for (int bush = 0; range.from + 4 * bush < range.to; ++bush) {
+    const float size = range.height * (0.5f + Speckle(bush, 0));
+    const Vec3 place =
+        Euler(0, range.from + 4 * bush, 0) * kForward * range.distance * (1 + Speckle(bush, 1));
+    level.Detail(range.coat).Ellipsoid(place, {size, 0.7f * size, size}, 5);
+  }
+}
+
 void Trees(const Level& level, Vec3 from, Vec3 to, int count, Color leaves) {
   for (int tree = 0; tree < count; ++tree) {
     const auto chance = [&](int of) { return Speckle(tree, of, static_cast<int>(from.x + 3 * from.z)); };

@@ -15,6 +15,8 @@ struct Range {
 void Hills(const Level& level, const Range& range);
 // Blocks of flats and offices about the origin.
 void Town(const Level& level, const Range& range);
+// Bushes dotted about the origin.
+void Scrub(const Level& level, const Range& range);
 void Trees(const Level& level, Vec3 from, Vec3 to, int count, Color leaves);
 void Chimney(const Level& level, float height);
 void Pylon(const Level& level, float height);

@@ -116,10 +116,8 @@ void Fence(const Level& level, Vec3 from, Vec3 to) {
 void RailedStairs(const Level& level, Vec3 size, Color rails) {
   level.Stairs(Surface::TreadPlate, size);
   const Level sides = level.Mirrored().At({size.x / 2, 0, 0});
-  sides.Detail(Painted(kDarkSteel))
-      .Extrude(
-          {{-0.1f, 0}, {size.z, 0}, {size.z, size.y + 0.05f}, {size.z - 0.3f, size.y + 0.05f}, {-0.1f, 0.2f}},
-          0.08f);
+  sides.Detail({Surface::MetalPanels, Rgb(0x939A9E)}).Extrude({{0, 0}, {size.z, 0}, {size.z, size.y}}, 0.06f);
+  sides.Detail(Painted(kDarkSteel)).Bar({0, 0.05f, 0}, {0, size.y - 0.05f, size.z - 0.1f}, {0.12f, 0.36f});
   Railing(sides, {{0, 0.1f, 0.2f}, {0, size.y, size.z}}, rails);
 }
 
@@ -243,7 +241,7 @@ void HangingLamp(const Level& level, float drop, Lamp lamp) {
   steel.Box({0, drop / 2, 0}, {0.03f, drop, 0.03f});
   steel.Cylinder(Vec3(0), {0, 0.3f, 0}, 0.45f, {.sides = 8, .endRadius = 0.1f});
   Bulb(shade, lamp).Cylinder({0, -0.12f, 0}, Vec3(0), 0.2f, {.sides = 8, .endRadius = 0.36f});
-  Shine(shade, lamp, {0, -0.7f, 0});
+  Shine(shade, lamp, {0, -0.9f, 0});
 }
 
 void LampPost(const Level& level, Lamp lamp) {
