@@ -4,6 +4,7 @@
 #include "content/menu/modal_popups.h"
 #include "content/menu/shell.h"
 #include "content/sounds/sounds.h"
+#include "content/store/store.h"
 #include "content/theme/theme.h"
 #include "engine/scene/scenes.h"
 #include "game/data/tag.h"
@@ -94,6 +95,7 @@ void BuildScene(Object& scene) {
   MenuParts parts = BuildShell(scene);
   // One line for each family of screens.
   AddLobby(parts);
+  AddStore(parts);
 }
 
 }  // namespace

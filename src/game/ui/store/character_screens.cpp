@@ -1,0 +1,74 @@
+#include "game/ui/store/character_screens.h"
+
+#include "game/data/data_manager.h"
+#include "game/ui/store/store_entries.h"
+
+namespace Tamrick::inline Dunmere::inline Store {
+
+void FittingRoomScreen::Enabled() {
+  ShelfScreen::Enabled();
+  modal->SetIdelAnimation();
+  modal->ResetModalRotation();
+}
+
+void FittingRoomScreen::AfterFrame() {
+  modal->SetModalAccordingToCamera(*fullBoayCamear, modalPositionAccordingToCamera);
+}
+
+void FittingRoomScreen::Disabled() {
+  modal->SetIdelAnimation();
+  ShelfScreen::Disabled();
+}
+
+void FittingRoomScreen::OnBuyBtnClick() {
+  if (BuySelected({currentActiveScroll})) ReportBuyClick();
+}
+
+void CharacterScreen::Enabled() {
+  FittingRoomScreen::Enabled();
+  DataManager& hub = *DataManager::instance();
+  characterScroll->Fill(hub.characterList);
+  ShowList(*characterScroll, hub.playerData.CurrentCharacterID());
+}
+
+void CharacterScreen::SetSelectedItem(ScrollableItem& item) {
+  ShelfScreen::SetSelectedItem(item);
+  modal->SetIdelAnimation();
+  ShowMode();
+}
+
+void CharacterScreen::OnChangeAnimationBtnClick() {
+  if (!currentSelectedItem) return;
+  if (modal->isIdeal) {
+    const CharacterScriptableData& character = currentSelectedItem.As<CharacterScrollableItem>()->Character();
+    modal->ChangeAnimation(character.CharacterAccessories);
+    SendAnalyticsEvent("HappyButton", {{"Character", character.ItemDisplatName}});
+  } else {
+    modal->SetIdelAnimation();
+  }
+  ShowMode();
+}
+
+void CharacterScreen::StepDance(int diff) {
+  modal->SetDanceAnimation(diff);
+  ShowMode();
+}
+
+void CharacterScreen::ShowMode() { characterModeText->text = modal->isIdeal ? "HAPPY" : "IDLE"; }
+
+void CharacterCoistomizationScreen::Enabled() {
+  FittingRoomScreen::Enabled();
+  DataManager& hub = *DataManager::instance();
+  modal->CustomiseModal(hub.playerData);
+  jacketScroll->Fill(hub.jacketList);
+  maskScroll->Fill(hub.maskList);
+  armourBtn->SetOnSilently(true);
+  OnTabClick(*jacketScroll);
+}
+
+void CharacterCoistomizationScreen::OnTabClick(ScrollableList& list) {
+  const PlayerData& player = DataManager::instance()->playerData;
+  ShowList(list, &list == jacketScroll.Get() ? player.CurrentJacketID() : player.CurrentMaskID());
+}
+
+}  // namespace Tamrick::inline Dunmere::inline Store
