@@ -78,7 +78,7 @@ Object& ShowWeapons(ShelfScreen& screen, const WeaponStage& stage) {
 
 void AddDragHint(Object& area) {
   Object& row = Row(area, {.gap = 8}, At(kBottomLeft, {0, kStoreEdge}, {0, 28}));
-  theme::Icon(row, "drag-icon", "gesture-swipe-horizontal", Sized(24, 24), theme::kMuted);
+  theme::Icon(row, "drag-icon", "rotate-3d", Sized(24, 24), theme::kMuted);
   theme::Caption(row, "drag-hint", "DRAG TO TURN");
 }
 
@@ -148,7 +148,7 @@ void AddCharacterButtons(CharacterScreen& screen) {
   Object& dances = Row(column, {.gap = 4}, Sized(0, kThumb));
   theme::IconButton(dances, "dance-previous", "chevron-left")
       .onClick.Add(&screen, &CharacterScreen::ModalAnimationPreviousBtnClick);
-  Button& dance = theme::Button(dances, "dance", "HAPPY", {.place = Grow(), .icon = "music"});
+  Button& dance = theme::Button(dances, "dance", "HAPPY", {.place = Grow(), .icon = "music-note"});
   dance.onClick.Add(&screen, &CharacterScreen::OnChangeAnimationBtnClick);
   screen.characterModeText = dance.label;
   theme::IconButton(dances, "dance-next", "chevron-right")
@@ -192,9 +192,9 @@ struct Department {
 };
 
 Button& AddDoor(Object& row, const Department& department) {
-  Button& door = theme::Card(row, department.name, {.place = Sized(560, 500), .color = theme::kLine});
+  Button& door = theme::Card(row, department.name, {.place = Sized(560, 488), .color = theme::kSteel});
   Object& card = door.Owner();
-  theme::Picture(card, "department-picture", Fill({24, 24, 24, 120}), department.picture);
+  theme::Picture(card, "department-picture", Fill({24, 12, 24, 120}), department.picture);
   theme::Block(card, "department-line", BottomBand(3, {24, 0, 24, 117}), theme::kAccent);
   door.label = theme::Heading(card, "department-title", department.title,
                               {.place = BottomBand(60, {24, 0, 80, 48}), .size = 56});

@@ -19,7 +19,7 @@ class OwnershipMark : public WidgetPart {
     const StoreScriptableData& item = *entry->itemData;
     mark->SetEnabled(item.IsPurchased);
     mark->color = item.IsInUse ? theme::kGood : theme::kSteel;
-    entry->img->color = item.IsUnlock ? theme::kWhite : theme::kWhite.WithAlpha(0.45f);
+    entry->img->color = item.IsUnlock ? theme::kWhite : theme::kWhite.WithAlpha(0.7f);
   }
 };
 
@@ -79,7 +79,7 @@ void AddPurchaseRow(ItemDescriptionPopup& popup) {
 void DressStoreEntry(Object& root, ScrollableItem& entry, float width) {
   root.name = "entry";
   Put(root, Sized(width, kTileHeight));
-  Button& button = theme::Card(root, "item", {.place = Fill(), .color = theme::kLine});
+  Button& button = theme::Card(root, "item", {.place = Fill(), .color = theme::kSteel.Scaled(1.15f)});
   button.onClick.Add(&entry, &ScrollableItem::OnClick);
   Object& tile = button.Owner();
 
