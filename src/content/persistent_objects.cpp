@@ -4,6 +4,7 @@
 #include "content/match/match_scene.h"
 #include "content/player/player_templates.h"
 #include "content/sprites/sprite_lists.h"
+#include "content/theme/icons.h"
 #include "game/data/data_manager.h"
 #include "game/data/server_data_manager.h"
 #include "game/data/utilities.h"
@@ -15,6 +16,8 @@ namespace {
 
 // One line for each family of sprites. The catalogue is loaded by now; assets/README.md lists the names.
 void FillSpriteLists(DataManager& hub) {
+  hub.objectManager.goldImg = theme::IconSprite("gold");
+  hub.objectManager.cashImg = theme::IconSprite("cash");
   AddInsignia(hub.objectManager);
   AddItemPictures(hub);
 }

@@ -154,8 +154,10 @@ class Cast : public Component {
 };
 
 void ShapePodium(Modeller m) {
-  m.With({theme::kLine, 0.2f}).Cylinder({0, -0.07f, 0}, {0, -0.004f, 0}, 0.62f, {.sides = 32, .bevel = 0.012f});
-  m.With({.color = theme::kAccent, .glow = 1}).Cylinder({0, -0.05f, 0}, {0, -0.034f, 0}, 0.626f, {.sides = 32});
+  m.With({theme::kLine, 0.2f})
+      .Cylinder({0, -0.07f, 0}, {0, -0.004f, 0}, 0.62f, {.sides = 32, .bevel = 0.012f});
+  m.With({.color = theme::kAccent, .glow = 1})
+      .Cylinder({0, -0.05f, 0}, {0, -0.034f, 0}, 0.626f, {.sides = 32});
 }
 
 Object& AddSmoke(Object& parent) {
@@ -197,7 +199,8 @@ void RegisterStoreModels() {
     Templates::Register(gun.StoreObjPath(), [&gun](Object& root) { BuildGunPreview(root, gun); });
   }
   for (const auto& grenade : hub.grenadeList) {
-    Templates::Register(grenade.StoreObjPath(), [&grenade](Object& root) { BuildGrenadePreview(root, grenade); });
+    Templates::Register(grenade.StoreObjPath(),
+                        [&grenade](Object& root) { BuildGrenadePreview(root, grenade); });
   }
 }
 
@@ -223,9 +226,12 @@ Sprite LineUpPicture() {
       body.Get<StoreCharacter>()->WearOwnOutfit(character);
     }
   };
-  static const Sprite kPicture = ModelPicture(
-      lineUp, {.width = 768, .height = 534, .view = {2, 180, 0}, .margin = 0,
-               .focus = Extent{{-0.85f, 0.72f, -0.05f}, {0.85f, 1.95f, 0.05f}}});
+  static const Sprite kPicture =
+      ModelPicture(lineUp, {.width = 768,
+                            .height = 534,
+                            .view = {2, 180, 0},
+                            .margin = 0,
+                            .focus = Extent{{-0.85f, 0.72f, -0.05f}, {0.85f, 1.95f, 0.05f}}});
   return kPicture;
 }
 

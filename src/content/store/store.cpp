@@ -38,7 +38,8 @@ Object& AddHeader(UIScreen& screen) {
 }
 
 template <class Screen>
-CustomToogle& AddTab(Object& header, Screen& screen, const char* name, const char* label, ScrollableList& list) {
+CustomToogle& AddTab(Object& header, Screen& screen, const char* name, const char* label,
+                     ScrollableList& list) {
   auto& tab = theme::Tab<CustomToogle>(header, name, label, {.place = Sized(140), .silent = true});
   tab.clickSound = sounds::Get(sounds::Cue::Tab);
   tab.onChanged.Add(&screen, [&screen, &list](bool on) {
@@ -82,7 +83,8 @@ void AddDragHint(Object& area) {
   theme::Caption(row, "drag-hint", "DRAG TO TURN");
 }
 
-void ShowCharacter(FittingRoomScreen& screen, const CharacterStage& stage, PreviewSubject subject, float top) {
+void ShowCharacter(FittingRoomScreen& screen, const CharacterStage& stage, PreviewSubject subject,
+                   float top) {
   screen.modal = stage.character;
   screen.fullBoayCamear = stage.camera;
   Object& area = AddShowroom(screen, *stage.root, top);
@@ -103,7 +105,8 @@ WeaponScreen& AddWeaponScreen(MenuParts& parts, const WeaponStage& stage) {
   Object& header = AddHeader(screen);
   ToggleScreen& links = *parts.toggleScreen;
   links.weaponScreen = page;
-  links.pistolToggle = screen.pistoltoggle = AddTab(header, screen, "store-pistol", "PISTOL", *screen.pistolScroll);
+  links.pistolToggle = screen.pistoltoggle =
+      AddTab(header, screen, "store-pistol", "PISTOL", *screen.pistolScroll);
   links.rifleToggle = AddTab(header, screen, "store-rifle", "RIFLE", *screen.rifelScroll);
   links.grenadeToggle = AddTab(header, screen, "store-grenade", "GRENADE", *screen.grenadeScroll);
   links.sniperToggle = AddTab(header, screen, "store-sniper", "SNIPER", *screen.sniperScroll);
@@ -153,7 +156,8 @@ void AddCharacterButtons(CharacterScreen& screen) {
   screen.characterModeText = dance.label;
   theme::IconButton(dances, "dance-next", "chevron-right")
       .onClick.Add(&screen, &CharacterScreen::ModalAnimationNextBtnClick);
-  theme::Button(column, "store-wearables", "JACKETS AND MASKS", {.place = Sized(0, 64), .icon = "armour", .textSize = 32})
+  theme::Button(column, "store-wearables", "JACKETS AND MASKS",
+                {.place = Sized(0, 64), .icon = "armour", .textSize = 32})
       .onClick.Add(&screen, &CharacterScreen::OnWearablesBtnClick);
 }
 
@@ -162,7 +166,8 @@ CharacterScreen& AddCharacterScreen(MenuParts& parts, const CharacterStage& stag
   ShowCharacter(screen, stage, {{1.6f, 2.2f}, 0.92f}, 0);
   screen.characterScroll = AddShelfOf<CharacterScrollableItem>(screen.Owner(), kNarrowTile);
   theme::Title(AddHeader(screen), "store-title", "CHARACTERS");
-  AddWearableDetails(screen.Owner(), Tag::CHARACTER_DETAILS).buyBtn->onClick.Add(&screen, &CharacterScreen::OnBuyBtnClick);
+  AddWearableDetails(screen.Owner(), Tag::CHARACTER_DETAILS)
+      .buyBtn->onClick.Add(&screen, &CharacterScreen::OnBuyBtnClick);
   AddCharacterButtons(screen);
   parts.toggleScreen->characterScreen = screen.Owner();
   return screen;
@@ -180,9 +185,11 @@ CharacterCoistomizationScreen& AddWearablesScreen(MenuParts& parts, const Charac
   Object& header = AddHeader(screen);
   ToggleScreen& links = *parts.toggleScreen;
   links.characterCustomizeScreen = page;
-  links.armorToggle = screen.armourBtn = AddTab(header, screen, "store-jacket", "JACKET", *screen.jacketScroll);
+  links.armorToggle = screen.armourBtn =
+      AddTab(header, screen, "store-jacket", "JACKET", *screen.jacketScroll);
   links.maskToggle = AddTab(header, screen, "store-mask", "MASK", *screen.maskScroll);
-  AddWearableDetails(page, Tag::CHARACTER_CUSTOMIZATION_DETAILS).buyBtn->onClick.Add(&screen, &Screen::OnBuyBtnClick);
+  AddWearableDetails(page, Tag::CHARACTER_CUSTOMIZATION_DETAILS)
+      .buyBtn->onClick.Add(&screen, &Screen::OnBuyBtnClick);
   return screen;
 }
 
@@ -200,7 +207,8 @@ Button& AddDoor(Object& row, const Department& department) {
                               {.place = BottomBand(60, {24, 0, 80, 48}), .size = 56});
   theme::Label(card, "department-note", department.note,
                {.place = BottomBand(28, {24, 0, 80, 20}), .color = theme::kMuted});
-  theme::Icon(card, "department-arrow", "chevron-right", At(kBottomRight, {-20, 32}, {56, 56}), theme::kAccent);
+  theme::Icon(card, "department-arrow", "chevron-right", At(kBottomRight, {-20, 32}, {56, 56}),
+              theme::kAccent);
   return door;
 }
 

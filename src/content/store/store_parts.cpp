@@ -34,8 +34,11 @@ void AddDescription(ItemDescriptionPopup& popup) {
   popup.nameText = theme::Heading(panel, "item-title", "", {.place = Sized(0, 48), .size = 46});
   popup.unlockText = theme::Label(panel, "item-level", "", {.size = 18, .color = theme::kAccent});
   popup.detailText = theme::Paragraph(panel, "item-description", "",
-                                      {.place = Sized(0, 48), .size = 18, .color = theme::kMuted,
-                                       .align = kTopLeft, .overflow = Overflow::WrapAndShrink});
+                                      {.place = Sized(0, 48),
+                                       .size = 18,
+                                       .color = theme::kMuted,
+                                       .align = kTopLeft,
+                                       .overflow = Overflow::WrapAndShrink});
   theme::Divider(panel);
 }
 
@@ -53,10 +56,12 @@ ItemFieldDetail AddStat(Object& panel, const std::string& name, const char* labe
                        .minusImg = theme::Swatch(theme::kBad)};
   TakeSwatches(*bar.plusValueSlider->fill);
   ItemFieldDetail field{.bar = bar};
-  field.bar.exactValueSlider = theme::Bar(bars, name + "-bar", {.place = Fill(), .color = theme::kText, .track = false});
+  field.bar.exactValueSlider =
+      theme::Bar(bars, name + "-bar", {.place = Fill(), .color = theme::kText, .track = false});
   field.baseValueText = theme::Heading(row, name, "", {.place = Sized(44), .size = 26, .align = kMidRight});
   theme::Heading(row, name + "-of", "/", {.size = 20, .color = theme::kMuted});
-  field.totalValueText = theme::Heading(row, name + "-most", "", {.place = Sized(34), .size = 20, .color = theme::kMuted});
+  field.totalValueText =
+      theme::Heading(row, name + "-most", "", {.place = Sized(34), .size = 20, .color = theme::kMuted});
   return field;
 }
 
@@ -83,15 +88,16 @@ void DressStoreEntry(Object& root, ScrollableItem& entry, float width) {
   button.onClick.Add(&entry, &ScrollableItem::OnClick);
   Object& tile = button.Owner();
 
-  Image& outline = theme::Block(tile, "item-selected", Fill(), theme::kAccent.WithAlpha(0.2f), button.face->corners);
+  Image& outline =
+      theme::Block(tile, "item-selected", Fill(), theme::kAccent.WithAlpha(0.2f), button.face->corners);
   outline.edgeWidth = 3;
   outline.edgeColor = theme::kAccent;
   entry.selectedImg = outline.Owner();
   entry.selectedImg->SetActive(false);
 
   entry.img = theme::Picture(tile, "item-picture", Fill({10, 8, 10, 32}));
-  entry.nameText = button.label =
-      theme::Heading(tile, "item-name", "", {.place = BottomBand(30, {8, 0, 8, 3}), .size = 24, .align = kCentre});
+  entry.nameText = button.label = theme::Heading(
+      tile, "item-name", "", {.place = BottomBand(30, {8, 0, 8, 3}), .size = 24, .align = kCentre});
   const Place corner = At(kTopRight, {-8, -8}, {24, 24});
   entry.lockImg = theme::Icon(tile, "item-lock", "lock", corner, theme::kGold).Owner();
   auto& ownership = tile.Add<OwnershipMark>();
@@ -103,8 +109,10 @@ ScrollableList& AddShelf(Object& screen, Template entry) {
   Object& page = theme::Panel(screen, "shelf", BottomBand(kShelfHeight), theme::Surface::Strip);
   auto& list = page.Add<ScrollableList>();
   list.entryTemplate = std::move(entry);
-  list.scroll = theme::ScrollList(page, "items", {.place = Fill({kMargin, 0, 2 * kMargin, 0}), .horizontal = true, .gap = 12});
-  list.screenNextImg = theme::Icon(page, "items-next", "chevron-right", At(kMidRight, {-4, 0}, {40, 40})).Owner();
+  list.scroll = theme::ScrollList(
+      page, "items", {.place = Fill({kMargin, 0, 2 * kMargin, 0}), .horizontal = true, .gap = 12});
+  list.screenNextImg =
+      theme::Icon(page, "items-next", "chevron-right", At(kMidRight, {-4, 0}, {40, 40})).Owner();
   list.emptyNote = theme::EmptyNote(page, "items-empty", "Nothing of this kind is on sale.");
   page.SetActive(false);
   return list;
@@ -146,7 +154,8 @@ ItemDescriptionPopup& AddWearableDetails(Object& screen, const char* tag) {
 }
 
 Button& AddExtraButton(ItemDescriptionPopup& popup, const char* name, const char* label, const char* icon) {
-  Button& button = theme::Button(*popup.price->Parent(), name, label, {.place = Grow(1, {0, 60}), .icon = icon, .textSize = 32});
+  Button& button = theme::Button(*popup.price->Parent(), name, label,
+                                 {.place = Grow(1, {0, 60}), .icon = icon, .textSize = 32});
   popup.UpgradeBtn = button.Owner();
   return button;
 }

@@ -11,12 +11,14 @@ namespace Tamrick::inline Dunmere::inline Store {
 void ScrollableItem::Init(StoreScriptableData& item) {
   itemData = &item;
   nameText->text = item.ItemDisplatName;
-  img->sprite = DataManager::instance()->objectManager.GetSprite(TypeOfList::StoreScrollableItems, item.ItemName);
+  img->sprite =
+      DataManager::instance()->objectManager.GetSprite(TypeOfList::StoreScrollableItems, item.ItemName);
   SetItemLockStatus();
 }
 
 void ScrollableItem::SetItemLockStatus() {
-  if (DataManager::instance()->playerProfile.CurrentRank >= itemData->ItemLevelToUnlock) itemData->IsUnlock = true;
+  if (DataManager::instance()->playerProfile.CurrentRank >= itemData->ItemLevelToUnlock)
+    itemData->IsUnlock = true;
   lockImg->SetActive(!itemData->IsUnlock);
 }
 
@@ -31,7 +33,9 @@ void ScrollableItem::OnClick() {
 void ScrollableItem::SetPopBtn() const {
   using enum BuyBtnState;
   if (!itemData->IsUnlock) return;
-  Popup().SetBuyBtnContent(!itemData->IsPurchased ? Buy : itemData->IsInUse ? Inuse : Equiped,
+  Popup().SetBuyBtnContent(!itemData->IsPurchased ? Buy
+                           : itemData->IsInUse    ? Inuse
+                                                  : Equiped,
                            itemData->ItemCategory);
 }
 

@@ -160,7 +160,8 @@ CharacterDescriptionPop& CharacterCustomizationScrollableItem::Popup() const {
 }
 
 void CharacterCustomizationScrollableItem::Present() {
-  Tagged<StoreCharacter>(Tag::UI_CHARACTER_MODAL).CustomiseModal(Wearable().ArmoutType, Wearable().CharacterAccessories);
+  Tagged<StoreCharacter>(Tag::UI_CHARACTER_MODAL)
+      .CustomiseModal(Wearable().ArmoutType, Wearable().CharacterAccessories);
   Popup().SetData(Wearable());
 }
 

@@ -17,7 +17,8 @@ GunAccessories ModelOf(const Accessories* fitted) {
 
 void UpdateTexture(Model& renderer, const Accessories* skin) {
   if (!skin) return;
-  if (auto texture = Resources::Load<Texture>(skin->FullBodyPath())) renderer.SetOwnTexture(std::move(texture));
+  if (auto texture = Resources::Load<Texture>(skin->FullBodyPath()))
+    renderer.SetOwnTexture(std::move(texture));
 }
 
 }  // namespace

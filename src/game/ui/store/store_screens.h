@@ -57,8 +57,8 @@ class ShelfScreen : public StoreSubScreen {
   // On that item, or else on the first.
   void ShowList(ScrollableList& list, std::string_view itemID = {});
 
-  // Charges for the selected item unless it is owned, and equips it in place of whatever `rivals` have in use.
-  // False when there is none, it is locked or in use, or the money is short.
+  // Charges for the selected item unless it is owned, and equips it in place of whatever `rivals` have in
+  // use. False when there is none, it is locked or in use, or the money is short.
   bool BuySelected(const std::vector<Ref<ScrollableList>>& rivals);
   void ReportBuyClick() const;
 };

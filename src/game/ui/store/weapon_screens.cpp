@@ -10,7 +10,8 @@ namespace Tamrick::inline Dunmere::inline Store {
 void WeaponScreen::Enabled() {
   ShelfScreen::Enabled();
   if (!std::exchange(areScrollsSet_, true)) SetScrollLists();
-  if (const auto* gun = std::exchange(returnsTo_, nullptr)) return ShowList(*currentActiveScroll, gun->ItemID);
+  if (const auto* gun = std::exchange(returnsTo_, nullptr))
+    return ShowList(*currentActiveScroll, gun->ItemID);
   pistoltoggle->SetOnSilently(true);
   OnTabClick(*pistolScroll);
 }
@@ -73,7 +74,8 @@ void WeaponeCoustomizationScreen::ResetScreen(const GunScrollableItem& entry) {
 void WeaponeCoustomizationScreen::FillTab(GunAccessoriesCategory kind, const std::vector<std::string>& ids) {
   std::vector<std::reference_wrapper<Accessories>> known;
   for (const std::string& id : ids) {
-    if (Accessories* accessory = DataManager::instance()->GetAccessory(kind, id)) known.emplace_back(*accessory);
+    if (Accessories* accessory = DataManager::instance()->GetAccessory(kind, id))
+      known.emplace_back(*accessory);
   }
   const Tab& tab = tabs.at(static_cast<size_t>(kind));
   tab.button->Owner().SetActive(!known.empty());
