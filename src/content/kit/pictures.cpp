@@ -48,15 +48,12 @@ Sprite ModelPicture(Template model, ModelFraming framing) {
   return {Texture::Lazy(framing.width, framing.height, take, {.mipmaps = true})};
 }
 
-Sprite PlacePicture(Template place, PlaceFraming framing) {
-  const auto take = [place = std::move(place), framing] {
-    return Photograph(BuildAsleep(place), {framing.width,
-                                           framing.height,
-                                           {.fieldOfView = framing.fieldOfView},
-                                           framing.position,
-                                           Facing(framing.lookAt - framing.position)});
-  };
-  return {Texture::Lazy(framing.width, framing.height, take, {.mipmaps = true})};
+Bitmap PhotographPlace(const Template& place, const PlaceFraming& framing) {
+  return Photograph(BuildAsleep(place), {framing.width,
+                                         framing.height,
+                                         {.fieldOfView = framing.fieldOfView},
+                                         framing.position,
+                                         Facing(framing.lookAt - framing.position)});
 }
 
 }  // namespace content

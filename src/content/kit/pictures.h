@@ -32,7 +32,7 @@ struct PlaceFraming {
   float fieldOfView = 55;
 };
 
-// A level with its own light and sky.
-Sprite PlacePicture(Template place, PlaceFraming framing);
+// A level with its own light and sky, at once. It needs a display, and is as costly as loading the level.
+Bitmap PhotographPlace(const Template& place, const PlaceFraming& framing);
 
 }  // namespace content

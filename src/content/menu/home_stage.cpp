@@ -1,6 +1,5 @@
-#include "content/kit/pictures.h"
 #include "content/layers.h"
-#include "content/maps/maps.h"
+#include "content/maps/map_pictures.h"
 #include "content/menu/shell.h"
 #include "content/soldiers/body_rig.h"
 #include "content/theme/theme.h"
@@ -8,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/app/display.h"
 #include "engine/render/camera.h"
+#include "engine/scene/resources.h"
 #include "game/data/data_manager.h"
 #include "game/ui/store/store_character.h"
 
@@ -46,21 +46,9 @@ class SoldierStand : public Component {
   Ref<Object> soldier_;
 };
 
-// From where a player would stand. Being small, the picture looks out of focus behind the soldier.
-Sprite ViewOfFirstMap() {
-  const MapDefinition& map = AllMaps().front();
-  const Stand stand = map.layout().spawns.front();
-  const Vec3 eye = stand.position + kUp * kCameraHeight;
-  return PlacePicture(map.build, {.width = 512,
-                                  .height = 288,
-                                  .position = eye,
-                                  .lookAt = eye + Euler({-8, stand.yaw, 0}) * kForward,
-                                  .fieldOfView = 48});
-}
-
 void AddView(Object& homePanel) {
   Object& canvas = AddCanvas(homePanel, "home-view", kMenuBackdropDepth + 1);
-  static const Sprite kView = ViewOfFirstMap();
+  static const Sprite kView = *Resources::Load<Sprite>(kHomeViewPath);
   Image& view = theme::Picture(canvas, "home-map", Fill(), kView);
   view.fit = Image::Fit::Cover;
   view.color = Color{0.72f, 0.72f, 0.78f};
