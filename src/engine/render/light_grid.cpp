@@ -18,7 +18,11 @@ float WithBounces(float skyShare) {
   return root * (1.7f - 0.7f * root);
 }
 
-Cell Floor(Vec3 point) { return Cell(glm::floor(point)); }
+// Several times faster than glm::floor, and called millions of times.
+inline Cell Floor(Vec3 point) {
+  const auto down = [](float value) { return static_cast<int>(value) - (value < static_cast<int>(value)); };
+  return {down(point.x), down(point.y), down(point.z)};
+}
 
 }  // namespace
 
