@@ -14,4 +14,22 @@ std::string ReachHome(Client& client, const std::string& name) {
 
 void WaitForHome(Client& client) { client.WaitFor("quick-match"); }
 
+void FindTheWayHome(Client& client) {
+  const std::vector<std::string> inMenu{"ad-close",   "retry",       "claim-starter",
+                                        "rate-later", "popup-close", "tab-home"};
+  const std::vector<std::string> inMatch{"ad-close", "exit",      "pause",   "respawn",
+                                         "ready",    "team-good", "team-bad"};
+  int turn = 0;
+  client.WaitUntil("the way home", [&] {
+    if (client.TryTap("quick-match") && client.Sees("quick-play")) return true;
+    const bool isInMenu = client.Screen().scene == "PlayerProfile";
+    const bool tapped = std::ranges::any_of(isInMenu ? inMenu : inMatch,
+                                            [&](const auto& step) { return client.TryTap(step); });
+    if (!tapped || ++turn % 5 == 0) client.Press("Escape");
+    return false;
+  });
+  client.Press("Escape");
+  client.WaitUntilGone("quick-play");
+}
+
 }  // namespace playtest
