@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include "content/input/action_maps.h"
 #include "content/input/controls_legend.h"
 #include "content/input/touch_controls.h"
@@ -7,33 +5,10 @@
 #include "engine/input/raw_input.h"
 #include "engine/world_test.h"
 #include "game/input/controls_legend.h"
+#include "game/virtual_gamepad.h"
 
 namespace content {
 namespace {
-
-class VirtualGamepad {
- public:
-  VirtualGamepad() {
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                       SDL_CONTROLLER_BUTTON_MAX, 0);
-    joystick_ = SDL_JoystickOpen(index_);
-  }
-  ~VirtualGamepad() {
-    SDL_JoystickClose(joystick_);
-    SDL_JoystickDetachVirtual(index_);
-  }
-
-  void Push(SDL_GameControllerAxis axis, float value) {
-    SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value * 32767));
-  }
-  void Press(SDL_GameControllerButton button) { SDL_JoystickSetVirtualButton(joystick_, button, 1); }
-
- private:
-  int index_;
-  SDL_Joystick* joystick_;
-};
 
 class ControlsTest : public WorldTest {
  protected:

@@ -1,12 +1,15 @@
 #include "content/input/action_maps.h"
 #include "content/match/match_scene.h"
 #include "content/player/player_templates.h"
+#include "engine/widgets/widgets.h"
 #include "game/data/progression.h"
+#include "game/gameplay_ui/input_panel.h"
 #include "game/hub_test.h"
 #include "game/match/game_manager.h"
 #include "game/match/game_properties.h"
 #include "game/match/triggers.h"
 #include "game/player/player_controller.h"
+#include "game/virtual_gamepad.h"
 #include "online/rooms/room_view.h"
 #include "online/rooms/rooms.h"
 
@@ -139,6 +142,23 @@ TEST_F(Match, FallingOutOfTheWorldIsASuicideEvenWhilePaused) {
   EXPECT_EQ(profile.SucideKills, 1);
   EXPECT_EQ(match->multiPlayerServer->BadTeamScore(), 0);
   EXPECT_TRUE(Shows(match->panelManager->respawnPanel));
+}
+
+TEST_F(Match, AGamepadMovesTurnsAndFiresAtOnce) {
+  VirtualGamepad pad;
+  Enter(MPGameType::DeathMatch);
+  Spawn();
+  Pass(1.5f);
+  const PlayerController& player = *match->playerController;
+  const Vec3 start = player.Position(), facing = player.Forward();
+  const std::string loaded = match->panelManager->inputPanel->ammoText->text;
+  pad.Push(SDL_CONTROLLER_AXIS_LEFTY, -1);
+  pad.Push(SDL_CONTROLLER_AXIS_RIGHTX, 1);
+  pad.Push(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1);
+  Pass(0.5f);
+  EXPECT_GT(Distance(player.Position(), start), 0.3f);
+  EXPECT_GT(glm::cross(facing, player.Forward()).y, 0.5f);
+  EXPECT_NE(match->panelManager->inputPanel->ammoText->text, loaded);
 }
 
 }  // namespace
