@@ -37,7 +37,8 @@ struct Game {
 
 // Random bytes are hardly ever JSON, so this replaces some of the values in a real text.
 std::string Spoiled(std::string text, FuzzedDataProvider& input) {
-  const char* values[] = {"null", "-1", "0", "99", "2147483647", "-2147483648", "3e38", "\"\"", "\"AWP\"", "[]", "{}"};
+  const char* values[] = {"null", "-1",   "0",       "99", "2147483647", "-2147483648",
+                          "3e38", "\"\"", "\"AWP\"", "[]", "{}"};
   while (input.ConsumeBool()) {
     const size_t colon = text.find(':', input.ConsumeIntegralInRange<size_t>(0, text.size()));
     if (colon == text.npos) break;
