@@ -104,6 +104,7 @@ struct Player {
   int weapon = 0;      // the slot in hand
   bool armed = false;  // the local player's weapon has been drawn
   std::string arms;    // the state of a remote copy's arms
+  std::vector<std::string> outfit;  // the ids of what a remote copy wears and carries
   std::optional<Triple> head, torso, leg;
 
   void Members(JsonMembers& json) {
@@ -120,6 +121,7 @@ struct Player {
     json("weapon", weapon);
     json("armed", armed);
     json("arms", arms);
+    json("outfit", outfit);
     Optional(json, "leg", leg);
     Optional(json, "head", head);
     Optional(json, "torso", torso);

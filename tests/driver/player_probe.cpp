@@ -1,6 +1,7 @@
 #include "driver/probes.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "game/data/data_manager.h"
 #include "game/data/tag.h"
 #include "game/match/game_properties.h"
 #include "game/match/player_info.h"
@@ -10,6 +11,8 @@
 #include "game/player/player_hand.h"
 #include "game/player/player_input.h"
 #include "game/player/player_movement.h"
+#include "game/ui/store/store_character.h"
+#include "game/weapon/full_body_weapon.h"
 #include "online/rooms/pose_sync.h"
 #include "online/rooms/rooms.h"
 
@@ -35,6 +38,32 @@ std::optional<Triple> MiddleOfZone(const PlayerController& player, std::string_v
   return lowest ? std::optional(ToTriple(*lowest)) : std::nullopt;
 }
 
+std::vector<std::string> OutfitOf(const PlayerController& player) {
+  const DataManager& hub = *DataManager::instance();
+  std::vector<std::string> ids;
+  const auto add = [&ids](const auto& catalogue, CharacterAccessories type) {
+    for (const ArmourScriptableData& item : catalogue) {
+      if (item.CharacterAccessories == type) ids.push_back(item.ItemID);
+    }
+  };
+  const StoreCharacter& body = *player.fullBody->storeCharacter;
+  add(hub.characterList, player.rpcPlayerData.CharacterType);
+  for (const auto& [part, type] : body.jacket) {
+    if (part->IsActive()) add(hub.jacketList, type);
+  }
+  for (const auto& [part, type] : body.mask) {
+    if (part->IsActive()) add(hub.maskList, type);
+  }
+  // Weapons and their accessories are objects named after their ids.
+  for (const auto& weapon : player.Owner().GetAllInChildren<FullBodyWeapon>(Among::All)) {
+    ids.push_back(weapon->Owner().name);
+    for (const auto& silencer : hub.silencerList) {
+      if (weapon->Owner().FindChild(silencer.ItemID)) ids.push_back(silencer.ItemID);
+    }
+  }
+  return ids;
+}
+
 void DescribeObject(const PlayerController& object, driver::Player& player) {
   player.alive = object.IsAlive;
   player.health = static_cast<float>(object.Health);
@@ -47,6 +76,7 @@ void DescribeObject(const PlayerController& object, driver::Player& player) {
   }
   player.weapon = static_cast<int>(object.fullBodyWeapon.weaponCategory);
   player.arms = object.fullBody->Owner().Get<Animator>()->StateName(HashID::M4A1LayerIndex);
+  player.outfit = OutfitOf(object);
   player.head = MiddleOfZone(object, Tag::HEAD);
   player.torso = MiddleOfZone(object, Tag::TORSO);
   player.leg = MiddleOfZone(object, Tag::LEG);

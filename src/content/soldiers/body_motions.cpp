@@ -196,7 +196,7 @@ SharedAnimationController BodyMotions() {
     Object& root = Instantiate([](Object& object) { object.SetActive(false); });
     const Puppet puppet{root, AddSkeleton(root)};
     root.Destroy();
-    return MakeAnimationController({Legs(puppet), Weapons(puppet)},
+    return MakeAnimationController({Legs(puppet), Weapons(puppet), Dances(root, puppet.rig)},
                                    {.spine = {"spine", "ribs", "chest"}, .head = "head"});
   }();
   return motions;

@@ -11,7 +11,10 @@ namespace content {
 // A wrist is in the middle of the fist.
 BodyRig AddSkeleton(Object& body);
 
-// Everything that a body does in a match.
+// Lets the layers below show until the int "AnimationType" names a dance, from 1 to 8. It is baked on `rig`.
+AnimationLayer Dances(Object& root, const BodyRig& rig);
+
+// Everything that a body does.
 SharedAnimationController BodyMotions();
 
 }  // namespace content

@@ -45,10 +45,7 @@ ModelFraming Portrait(float from, float to) {
 Sprite CharacterPicture(const CharacterScriptableData& character) {
   const auto dress = [&character](Object& body) {
     BuildBodyRig(body, character.CharacterAccessories);
-    const ArmourScriptableData* const outfit[] = {character.CharacterJacket(), character.CharacterMask()};
-    for (const auto* part : outfit) {
-      if (part) body.Get<StoreCharacter>()->CustomiseModal(part->ArmoutType, part->CharacterAccessories);
-    }
+    body.Get<StoreCharacter>()->WearOwnOutfit(character);
   };
   return ModelPicture(dress, Portrait(1.1f, 1.9f));
 }

@@ -253,7 +253,7 @@ CharacterStage AddCharacterStage(Object& parent, SoundSource& music) {
   Object& turntable = model.AddChild("turntable");
   character.rotatrion = turntable.Add<ModalRotation>();
   // Turned aside, so that the gun does not point at the player and hide the jacket.
-  character.characterContainer = turntable.AddChild("bodies").SetLocalEuler({0, -42, 0});
+  character.characterContainer = turntable.AddChild("bodies").SetLocalEuler({0, -36, 0});
   character.smokeEffect = AddSmoke(model);
   character.audioSource = sounds::AddSource(model);
   character.audioSource->clip = sounds::Get(sounds::Cue::ChangeCharacter);

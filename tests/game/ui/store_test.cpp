@@ -1,0 +1,203 @@
+#include <set>
+
+#include "content/player/player_templates.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
+#include "engine/scene/resources.h"
+#include "game/data/tag.h"
+#include "game/ui/menu_scene_test.h"
+#include "game/ui/shell/toggle_screen.h"
+#include "game/ui/store/character_screens.h"
+#include "game/ui/store/modal_rotation.h"
+#include "game/ui/store/store_gun.h"
+#include "game/ui/store/weapon_screens.h"
+
+namespace Tamrick {
+namespace {
+
+class StoreTest : public MenuSceneTest {
+ protected:
+  StoreTest() { screens->SetScreen(ScreenPanel::STORE_SCREEN); }
+
+  static std::vector<Ref<Object>> Shown(const std::string& name) {
+    std::vector<Ref<Object>> found;
+    for (const auto& widget : FindAll<Widget>()) {
+      if (widget->Owner().name == name) found.emplace_back(widget->Owner());
+    }
+    return found;
+  }
+
+  static void Tap(const std::string& name, size_t index = 0) {
+    if (name == "Escape") return PressBack();
+    Shown(name).at(index)->Get<Control>()->OnTap({});
+    Frames(2);
+  }
+
+  static void Walk(const std::vector<std::string>& names) {
+    for (const std::string& name : names) Tap(name);
+  }
+
+  static std::string TextOf(const std::string& name) { return Shown(name).at(0)->Get<Text>()->text; }
+  static void WaitOutSmoke() {
+    for (const double end = Clock::Now() + 0.3; Clock::Now() < end;) Frames(1);
+  }
+
+  static void ExpectOnly(const std::string& screen) {
+    WaitOutSmoke();
+    const auto open = FindAll<StoreSubScreen>();
+    ASSERT_EQ(open.size(), screen.empty() ? 0u : 1u);
+    EXPECT_EQ(open.empty() ? "" : open[0]->Owner().name, screen);
+
+    const size_t expected = screen.ends_with("-screen") ? 1 : 0;
+    const auto preview = FindByTag(Tag::UI_CHARACTER_MODAL);
+    const size_t bodies = preview->IsActiveInTree() ? preview->GetAllInChildren<Animator>().size() : 0;
+    EXPECT_EQ(FindAll<StoreGun>().size() + FindAll<StoreGrenade>().size() + bodies, expected);
+    EXPECT_EQ(FindAll<ItemDescriptionPopup>().size(), expected);
+    EXPECT_EQ(FindAll<ScrollableList>().size(), expected);
+    EXPECT_EQ(Shown("item-selected").size(), expected);
+    EXPECT_EQ(std::ranges::count(Camera::AllLive(), "store-camera", [](Camera* each) { return each->Owner().name; }),
+              expected);
+  }
+};
+
+TEST_F(StoreTest, EveryWayInAndOutLeavesOneScreenAndOnePreview) {
+  const std::pair<std::vector<std::string>, std::string> kRoutes[] = {
+      {{}, "store-front"},
+      {{"store-weapons"}, "weapon-screen"},
+      {{"store-weapons", "store-grenade"}, "weapon-screen"},
+      {{"store-weapons", "store-grenade", "store-smg", "Escape"}, "store-front"},
+      {{"store-weapons", "upgrade"}, "accessory-screen"},
+      {{"store-weapons", "store-rifle", "upgrade", "store-skin"}, "accessory-screen"},
+      {{"store-weapons", "upgrade", "Escape"}, "weapon-screen"},
+      {{"store-weapons", "upgrade", "back", "back", "store-characters"}, "character-screen"},
+      {{"store-characters", "store-wearables"}, "wearables-screen"},
+      {{"store-characters", "dance", "store-wearables", "store-mask", "Escape"}, "character-screen"},
+      {{"store-characters", "store-wearables", "back", "Escape", "store-weapons"}, "weapon-screen"},
+      {{"store-characters", "back", "back"}, ""},
+      {{"Escape"}, ""},
+  };
+  for (const auto& [taps, screen] : kRoutes) {
+    SCOPED_TRACE(testing::PrintToString(taps));
+    screens->SetScreen(ScreenPanel::STORE_SCREEN);
+    Walk(taps);
+    ExpectOnly(screen);
+    screens->SetScreen(ScreenPanel::PROFILE_SCREEN);
+    ExpectOnly("");
+  }
+}
+
+TEST_F(StoreTest, LinksOpenTheirTab) {
+  const std::tuple<ButtonAction, std::string, std::string> kLinks[] = {
+      {ButtonAction::Sniper, "weapon-screen", "Longwatch"},
+      {ButtonAction::Pistol, "weapon-screen", "Sidekick"},
+      {ButtonAction::Character, "character-screen", "Rook"},
+      {ButtonAction::Jacket, "wearables-screen", "Patrol Helmet"},
+      {ButtonAction::Armor, "wearables-screen", "Field Vest"}};
+  for (const auto& [action, screen, item] : kLinks) {
+    screens->GoOnHomeScreen();
+    Find<ToggleScreen>()->Enable(action);
+    ExpectOnly(screen);
+    EXPECT_EQ(TextOf("item-title"), item);
+  }
+}
+
+TEST_F(StoreTest, TheThreePrimaryClassesShareOneSlot) {
+  profile.CurrentRank = 1;
+  Walk({"store-weapons", "store-smg", "buy"});
+  EXPECT_EQ(playerData.CurrentWeaponList()[0], hub.GetGun("MP9"));
+  EXPECT_FALSE(hub.GetGun("M4A1")->IsInUse);
+  EXPECT_TRUE(hub.GetGun("FiveSevenA")->IsInUse);
+}
+
+TEST_F(StoreTest, TryingAnAccessoryOnShowsItsStatsAndChangesNothing) {
+  GunScriptableData& gun = *hub.GetGun("M4A1");
+  gun.TypeOfSilencerAvilable.insert(gun.TypeOfSilencerAvilable.begin(), "NoSuchSilencer");
+  const auto silencersShown = [] {
+    return std::ranges::count_if(Find<StoreGun>()->scilencer, [](const auto& part) { return part.obj->IsActive(); });
+  };
+  Walk({"store-weapons", "store-rifle", "upgrade"});
+  EXPECT_EQ(Shown("item").size(), 3u);
+  EXPECT_EQ(silencersShown(), 1);
+  EXPECT_EQ(TextOf("range"), std::to_string(gun.BaseRange + hub.GetSilencerData("Silencer")->Range));
+  Tap("back");
+  EXPECT_EQ(TextOf("item-title"), "Warden");
+  EXPECT_EQ(silencersShown(), 0);
+  EXPECT_EQ(gun.Range, gun.BaseRange);
+
+  Walk({"upgrade", "buy"});
+  Tap("item", 1);
+  EXPECT_EQ(TextOf("range"), std::to_string(gun.BaseRange + hub.GetSilencerData("Silencer1")->Range));
+}
+
+TEST_F(StoreTest, AnAccessoryComesOffTheGunThatHasIt) {
+  GunScriptableData &pistol = *hub.GetGun("FiveSevenA"), &rifle = *hub.GetGun("M4A1");
+  playerData.purchasedGunList.clear();
+  Walk({"store-weapons", "upgrade", "buy", "back", "store-rifle", "upgrade", "remove"});
+  EXPECT_EQ(rifle.Range, rifle.BaseRange);
+  EXPECT_EQ(pistol.Range, pistol.BaseRange);
+  EXPECT_EQ(playerData.GetGunServerData("FiveSevenA")->currentSilencerID, "");
+
+  Tap("buy");
+  EXPECT_EQ(playerData.GetGunServerData("M4A1")->currentSilencerID, "Silencer");
+  EXPECT_EQ(std::ranges::count(playerData.purchasedSilencerIDList, "Silencer"), 1);
+}
+
+TEST_F(StoreTest, AGunTurnsByItselfUntilItIsCustomisedAndThenOnlyByHand) {
+  const auto turnOver = [](auto action) {
+    const Quat before = Find<StoreGun>()->Owner().Rotation();
+    action();
+    return AngleBetween(before, Find<StoreGun>()->Owner().Rotation());
+  };
+  const auto drag = [] { Find<ModalDragArea>()->OnDrag({.delta = {100, 0}}); };
+  Tap("store-weapons");
+  EXPECT_GT(turnOver(WaitOutSmoke), 1);
+  EXPECT_LT(turnOver(drag), 1);
+  Tap("upgrade");
+  EXPECT_LT(turnOver(WaitOutSmoke), 1);
+  EXPECT_GT(turnOver(drag), 1);
+}
+
+TEST_F(StoreTest, EveryCharacterDancesToItsOwnMusicUntilTheScreenCloses) {
+  Tap("store-characters");
+  const auto preview = Find<CharacterScreen>()->modal;
+  std::set<std::string> dances;
+  for (size_t index = 0; index < hub.characterList.size(); ++index) {
+    Tap("item", index);
+    WaitOutSmoke();
+    EXPECT_EQ(preview->bgMusic->clip, preview->homemusicClip);
+    Tap("dance");
+    dances.insert(preview->Owner().GetInChildren<Animator>()->StateName(2));
+    EXPECT_NE(preview->bgMusic->clip, preview->homemusicClip);
+  }
+  EXPECT_EQ(dances.size(), hub.characterList.size());
+  screens->GoOnHomeScreen();
+  EXPECT_EQ(preview->bgMusic->clip, preview->homemusicClip);
+}
+
+TEST_F(StoreTest, EveryWearableHasItsModelPictureAndResources) {
+  content::RegisterPlayerTemplates(hub);
+  Tap("store-characters");
+  const auto preview = Find<CharacterScreen>()->modal;
+  const auto check = [&](const auto& items, const std::vector<CharacterAccessorieStruct>& parts) {
+    for (const ArmourScriptableData& item : items) {
+      SCOPED_TRACE(item.ItemID);
+      const auto part = std::ranges::find(parts, item.CharacterAccessories, &CharacterAccessorieStruct::accessoriesType);
+      ASSERT_NE(part, parts.end());
+      EXPECT_TRUE(part->obj->GetInChildren<Model>(Among::All));
+      for (const auto list : {TypeOfList::StoreScrollableItems, TypeOfList::StoreUnlockItems, TypeOfList::BundleItem}) {
+        EXPECT_TRUE(hub.objectManager.GetSprite(list, item.ItemName));
+      }
+    }
+  };
+  check(hub.characterList, preview->body);
+  check(hub.jacketList, preview->jacket);
+  check(hub.maskList, preview->mask);
+  for (const CharacterScriptableData& character : hub.characterList) {
+    EXPECT_TRUE(Templates::Find(character.GetCharacterPrefabPath())) << character.ItemID;
+    EXPECT_TRUE(Resources::Load<Texture>(character.HandTexturePath())) << character.ItemID;
+  }
+}
+
+}  // namespace
+}  // namespace Tamrick

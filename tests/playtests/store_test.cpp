@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "playtests/library/home.h"
+#include "playtests/library/room_entry.h"
+#include "playtests/library/soldier.h"
+#include "support/web_client.h"
+
+namespace playtest {
+namespace {
+
+class Shopping : public testing::Test {
+ protected:
+  // A full-screen ad may come with any change of screen.
+  void Tap(const std::string& name, int index = 0) {
+    client.WaitUntil("a tap on " + name, [&] {
+      client.TryTap("ad-close");
+      return client.TryTap(name, index);
+    });
+  }
+
+  void Walk(const std::vector<std::string>& buttons) {
+    for (const std::string& name : buttons) Tap(name);
+  }
+
+  void Choose(int index, const std::string& title, const std::string& button) {
+    Tap("item", index);
+    client.WaitForText("item-title", title);
+    EXPECT_EQ(client.Text("buy"), button) << title;
+  }
+
+  void Take(int index, const std::string& title, const std::string& button = "BUY") {
+    Choose(index, title, button);
+    Tap("buy");
+    client.WaitForText("buy", "INUSE");
+  }
+
+  void WaitForStored(const std::string& pointer, const nlohmann::json& value) {
+    const nlohmann::json::json_pointer member(pointer);
+    client.WaitUntil(pointer + " on the server", [&] { return web.Data(account)[member] == value; });
+  }
+
+  // With nothing of the old device but who the player is.
+  void MoveToNewDevice() {
+    client.Quit();
+    const auto path = client.data.Path() / "settings.json";
+    auto settings = nlohmann::json::parse(std::ifstream(path));
+    for (auto entry = settings.begin(); entry != settings.end();) {
+      const bool isRecord = entry->is_string() && entry->get<std::string>().starts_with('{');
+      entry = isRecord ? settings.erase(entry) : std::next(entry);
+    }
+    std::ofstream(path) << settings;
+    client.Start();
+    WaitForHome(client);
+  }
+
+  support::Server server;
+  support::WebClient web{server.WebBase()};
+  Soldier client{server};
+  std::string account = ReachHome(client);
+};
+
+TEST_F(Shopping, PurchasesAreChargedOnceKeptAndSeenByOthers) {
+  client.Quit();
+  web.ChangeProfile(account, {{"cash", 10000}, {"CurrentRank", 2}, {"PreviousRank", 2}});
+  client.Start();
+  Walk({"store", "store-weapons", "store-grenade"});
+  Take(1, "Sea Fret");
+  Tap("store-rifle");
+  Take(3, "Brigand");
+  Tap("upgrade");
+  Take(0, "Hush Can");
+  Walk({"back", "back", "store-characters"});
+  Take(1, "Marshal Vane");
+  Walk({"store-wearables", "store-mask"});
+  Take(2, "Rebreather");
+  constexpr int kCashLeft = 10000 - 600 - 1500 - 400 - 2000 - 900;
+  WaitForStored("/CurrentMaskID", "DrHydroMask");
+  client.WaitUntil("the charges on the server", [&] { return web.Profile(account)["cash"] == kCashLeft; });
+
+  MoveToNewDevice();
+  Walk({"store", "store-weapons", "store-grenade"});
+  Choose(1, "Sea Fret", "INUSE");
+  Tap("store-rifle");
+  Take(0, "Warden", "EQUIPE");
+  Take(3, "Brigand", "EQUIPE");
+  Tap("upgrade");
+  Choose(0, "Hush Can", "INUSE");
+  Walk({"back", "back", "store-characters"});
+  Choose(1, "Marshal Vane", "INUSE");
+  Walk({"store-wearables", "store-mask"});
+  Choose(2, "Rebreather", "INUSE");
+  EXPECT_EQ(client.Text("cash"), std::to_string(kCashLeft));
+  EXPECT_EQ(web.Data(account)["purchasedGunList"].size(), 3u);
+
+  Walk({"back", "back", "back"});
+  client.WaitUntil("the home screen", [&] { return !client.TryTap("ad-close") && client.Sees("quick-match"); });
+  CreateRoom(client);
+  client.Spawn();
+  Soldier other(server);
+  ReachHome(other, "Bea");
+  JoinByName(other);
+  other.Spawn();
+  other.WaitToSee(client, "the new outfit", [](const driver::Player& ada) {
+    return std::ranges::all_of(
+        std::array{"Captain", "CaptainJacket", "DrHydroMask", "AK47", "Silencer", "SmokeGrenade"},
+        [&](const char* id) { return std::ranges::count(ada.outfit, id) == 1; });
+  });
+}
+
+TEST_F(Shopping, LockedAndUnaffordableItemsStayInTheStore) {
+  client.Quit();
+  web.ChangeProfile(account, {{"cash", 1499}});
+  client.Start();
+  Walk({"store", "store-weapons", "store-rifle"});
+  Choose(1, "Warden Scout", "LOCKED");
+  EXPECT_FALSE(client.Find("buy")->enabled);
+  EXPECT_FALSE(client.Sees("price"));
+
+  Choose(3, "Brigand", "BUY");
+  Tap("buy");
+  client.WaitFor("need-cash-text");
+  Tap("popup-close");
+  EXPECT_EQ(client.Text("buy"), "BUY");
+  EXPECT_EQ(client.Text("cash"), "1499");
+  Choose(0, "Warden", "INUSE");
+  EXPECT_EQ(web.Data(account)["purchasedGunList"].size(), 2u);
+}
+
+TEST_F(Shopping, AnAccessoryThatWasTakenOffStaysOff) {
+  Walk({"store", "store-weapons", "upgrade"});
+  Take(0, "Hush Can");
+  const auto isFitted = [&] {
+    return web.Data(account)["purchasedGunList"].dump().find(R"("currentSilencerID":"Silencer")") != std::string::npos;
+  };
+  client.WaitUntil("the silencer on the server", isFitted);
+  Tap("remove");
+  client.WaitUntil("its removal on the server", [&] { return !isFitted(); });
+
+  MoveToNewDevice();
+  Walk({"store", "store-weapons", "upgrade"});
+  Choose(0, "Hush Can", "EQUIPE");
+}
+
+}  // namespace
+}  // namespace playtest
