@@ -101,9 +101,9 @@ struct Player {
   float health = 0, armour = 0;
   int kills = 0, deaths = 0;
   Triple position{0, 0, 0};
-  int weapon = 0;      // the slot in hand
-  bool armed = false;  // the local player's weapon has been drawn
-  std::string arms;    // the state of a remote copy's arms
+  int weapon = 0;                   // the slot in hand
+  bool armed = false;               // the local player's weapon has been drawn
+  std::string arms;                 // the state of a remote copy's arms
   std::vector<std::string> outfit;  // the ids of what a remote copy wears and carries
   std::optional<Triple> head, torso, leg;
 

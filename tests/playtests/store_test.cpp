@@ -95,7 +95,8 @@ TEST_F(Shopping, PurchasesAreChargedOnceKeptAndSeenByOthers) {
   EXPECT_EQ(web.Data(account)["purchasedGunList"].size(), 3u);
 
   Walk({"back", "back", "back"});
-  client.WaitUntil("the home screen", [&] { return !client.TryTap("ad-close") && client.Sees("quick-match"); });
+  client.WaitUntil("the home screen",
+                   [&] { return !client.TryTap("ad-close") && client.Sees("quick-match"); });
   CreateRoom(client);
   client.Spawn();
   Soldier other(server);
@@ -132,7 +133,8 @@ TEST_F(Shopping, AnAccessoryThatWasTakenOffStaysOff) {
   Walk({"store", "store-weapons", "upgrade"});
   Take(0, "Hush Can");
   const auto isFitted = [&] {
-    return web.Data(account)["purchasedGunList"].dump().find(R"("currentSilencerID":"Silencer")") != std::string::npos;
+    return web.Data(account)["purchasedGunList"].dump().find(R"("currentSilencerID":"Silencer")") !=
+           std::string::npos;
   };
   client.WaitUntil("the silencer on the server", isFitted);
   Tap("remove");

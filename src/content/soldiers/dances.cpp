@@ -8,7 +8,8 @@ namespace {
 
 constexpr float kBeats = 8;
 
-// The fists are placed from the chest, whose shoulders are at (0.21, 0.18, 0); the feet from where they stand.
+// The fists are placed from the chest, whose shoulders are at (0.21, 0.18, 0); the feet from where they
+// stand.
 struct Step {
   Vec3 hips{0}, hipTurn{0}, chestTurn{0}, headTurn{0};
   Vec3 leftFist, rightFist;
@@ -140,8 +141,10 @@ void Strike(Object& root, const BodyRig& rig, const Step& step) {
                  {"head", step.headTurn}});
   for (const float side : {-1.f, 1.f}) {
     const bool isLeft = side < 0;
-    const BodyRig::Limb &arm = isLeft ? rig.leftArm : rig.rightArm, &leg = isLeft ? rig.leftLeg : rig.rightLeg;
-    ReachWithLimb(*arm.upper, *arm.middle, *arm.end, rig.chest->ToWorld(isLeft ? step.leftFist : step.rightFist),
+    const BodyRig::Limb &arm = isLeft ? rig.leftArm : rig.rightArm,
+                        &leg = isLeft ? rig.leftLeg : rig.rightLeg;
+    ReachWithLimb(*arm.upper, *arm.middle, *arm.end,
+                  rig.chest->ToWorld(isLeft ? step.leftFist : step.rightFist),
                   rig.chest->ToWorld({side, -0.2f, -0.2f}));
     const Vec3 foot = isLeft ? step.leftFoot : step.rightFoot;
     ReachWithLimb(*leg.upper, *leg.middle, *leg.end, spin * (Vec3(0.14f * side, 0.08f, 0) + foot),
@@ -156,8 +159,9 @@ AnimationLayer Dances(Object& root, const BodyRig& rig) {
   constexpr float kFade = 0.25f;
   // Those that no dance turns must still be taken from the layers below.
   const std::vector<std::string> alsoJoints{"spine", "ribs", "chest", "left-wrist", "right-wrist"};
-  AnimationLayer layer{.states = {{"NoDance"}},
-                       .transitions = {{kAnyState, "NoDance", {Condition::Is("AnimationType", 0)}, {}, kFade}}};
+  AnimationLayer layer{
+      .states = {{"NoDance"}},
+      .transitions = {{kAnyState, "NoDance", {Condition::Is("AnimationType", 0)}, {}, kFade}}};
   for (int number = 1; number <= sounds::kDances; ++number) {
     const float beatSeconds = 60 / sounds::DanceBeatsPerMinute(number);
     const auto arrange = [&](float time) { Strike(root, rig, kDanceSteps[number - 1](time / beatSeconds)); };

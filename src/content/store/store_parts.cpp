@@ -107,6 +107,8 @@ void DressStoreEntry(Object& root, ScrollableItem& entry, float width) {
 
 ScrollableList& AddShelf(Object& screen, Template entry) {
   Object& page = theme::Panel(screen, "shelf", BottomBand(kShelfHeight), theme::Surface::Strip);
+  // An ad banner lifts the shelf, and a preview must not show in the gap.
+  theme::Block(page, "shelf-ground", BottomBand(kShelfHeight, {.bottom = -kShelfHeight}), theme::kInk);
   auto& list = page.Add<ScrollableList>();
   list.entryTemplate = std::move(entry);
   list.scroll = theme::ScrollList(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/maps/map_pictures.h"
 #include "content/menu/menu_scene.h"
 #include "engine/input/raw_input.h"
 #include "game/hub_test.h"
@@ -16,6 +17,7 @@ class MenuSceneTest : public HubTest {
   MenuSceneTest() {
     online::Rooms().SetOffline(true);
     NewObject().Add<NetworkManager>();
+    content::RegisterMapPictures();
     if (!Scenes::Exists(Constants::SCENE_PLAYER_PROFILE)) content::RegisterMenuScene();
     EnterMenu();
   }

@@ -56,7 +56,8 @@ class StoreTest : public MenuSceneTest {
     EXPECT_EQ(FindAll<ItemDescriptionPopup>().size(), expected);
     EXPECT_EQ(FindAll<ScrollableList>().size(), expected);
     EXPECT_EQ(Shown("item-selected").size(), expected);
-    EXPECT_EQ(std::ranges::count(Camera::AllLive(), "store-camera", [](Camera* each) { return each->Owner().name; }),
+    EXPECT_EQ(std::ranges::count(Camera::AllLive(), "store-camera",
+                                 [](Camera* each) { return each->Owner().name; }),
               expected);
   }
 };
@@ -114,7 +115,8 @@ TEST_F(StoreTest, TryingAnAccessoryOnShowsItsStatsAndChangesNothing) {
   GunScriptableData& gun = *hub.GetGun("M4A1");
   gun.TypeOfSilencerAvilable.insert(gun.TypeOfSilencerAvilable.begin(), "NoSuchSilencer");
   const auto silencersShown = [] {
-    return std::ranges::count_if(Find<StoreGun>()->scilencer, [](const auto& part) { return part.obj->IsActive(); });
+    return std::ranges::count_if(Find<StoreGun>()->scilencer,
+                                 [](const auto& part) { return part.obj->IsActive(); });
   };
   Walk({"store-weapons", "store-rifle", "upgrade"});
   EXPECT_EQ(Shown("item").size(), 3u);
@@ -182,10 +184,12 @@ TEST_F(StoreTest, EveryWearableHasItsModelPictureAndResources) {
   const auto check = [&](const auto& items, const std::vector<CharacterAccessorieStruct>& parts) {
     for (const ArmourScriptableData& item : items) {
       SCOPED_TRACE(item.ItemID);
-      const auto part = std::ranges::find(parts, item.CharacterAccessories, &CharacterAccessorieStruct::accessoriesType);
+      const auto part =
+          std::ranges::find(parts, item.CharacterAccessories, &CharacterAccessorieStruct::accessoriesType);
       ASSERT_NE(part, parts.end());
       EXPECT_TRUE(part->obj->GetInChildren<Model>(Among::All));
-      for (const auto list : {TypeOfList::StoreScrollableItems, TypeOfList::StoreUnlockItems, TypeOfList::BundleItem}) {
+      for (const auto list :
+           {TypeOfList::StoreScrollableItems, TypeOfList::StoreUnlockItems, TypeOfList::BundleItem}) {
         EXPECT_TRUE(hub.objectManager.GetSprite(list, item.ItemName));
       }
     }
