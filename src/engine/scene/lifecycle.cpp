@@ -122,13 +122,14 @@ void Lifecycle::RunPass(Pass pass) {
   constexpr void (Component::*kCallbacks[])() = {&Component::PhysicsStep, &Component::Frame,
                                                  &Component::AfterFrame};
   constexpr const char* kNames[] = {"PhysicsStep", "Frame", "AfterFrame"};
+  // Named first: under UBSan, g++ 12 calls the wrong one when the index stands inside the call.
+  const auto callback = kCallbacks[pass];
   RunStarts();
   auto& members = TheState().passes[pass];
   std::erase(members, nullptr);
   // Those enabled during the pass wait for the next one.
   for (size_t i = 0, count = members.size(); i < count; ++i) {
-    if (Component* component = members[i])
-      component->Guard(kNames[pass], [&] { (component->*kCallbacks[pass])(); });
+    if (Component* component = members[i]) component->Guard(kNames[pass], [&] { (component->*callback)(); });
   }
 }
 
