@@ -19,6 +19,7 @@ void FillSpriteLists(DataManager& hub) {
   hub.objectManager.goldImg = theme::IconSprite("gold");
   hub.objectManager.cashImg = theme::IconSprite("cash");
   AddInsignia(hub.objectManager);
+  AddGoalIcons(hub.objectManager);
   AddItemPictures(hub);
 }
 

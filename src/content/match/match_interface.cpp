@@ -2,6 +2,7 @@
 
 #include "content/layers.h"
 #include "content/match/match_screens.h"
+#include "content/settings/settings.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
 #include "game/data/tag.h"
@@ -65,14 +66,13 @@ void AddMatchInterface(Object& scene, GameManager& match, const MapLayout& layou
   AddInfoPanel(canvas, match);
   AddRespawnPanel(canvas, match);
   AddPausePanel(canvas, match);
+  match.panelManager->settingsPanel = AddMatchSettings(canvas);
   AddGameOverPanel(canvas, match);
   AddRestartPanel(canvas, match);
   if (HasSides(match.GameType)) AddTeamPanel(canvas, match);
   AddSpawnPanel(canvas, match);
   AddLoadingPanel(canvas, match);
   match.loadingObject = AddLeavingScreen(canvas);
-  // Without its panel the button would leave the player with nothing to press.
-  if (!match.panelManager->settingsPanel) canvas.FindChild("settings")->SetActive(false);
 }
 
 }  // namespace content

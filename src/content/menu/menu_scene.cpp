@@ -3,6 +3,8 @@
 #include "content/lobby/lobby.h"
 #include "content/menu/modal_popups.h"
 #include "content/menu/shell.h"
+#include "content/profile/profile.h"
+#include "content/settings/settings.h"
 #include "content/sounds/sounds.h"
 #include "content/store/store.h"
 #include "content/theme/theme.h"
@@ -95,6 +97,9 @@ void BuildScene(Object& scene) {
   MenuParts parts = BuildShell(scene);
   // One line for each family of screens.
   AddLobby(parts);
+  AddProfilePanel(parts);
+  AddNews(parts);
+  AddMenuSettings(parts);
   AddStore(parts);
 }
 

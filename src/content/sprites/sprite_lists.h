@@ -7,6 +7,8 @@ using namespace Tamrick;
 
 // The kill signs, and the badges of the level table.
 void AddInsignia(ObjectManager& sprites);
+// The medals of the achievements and the patches of the missions.
+void AddGoalIcons(ObjectManager& sprites);
 // A picture of each catalogue item, rendered from its model when first shown.
 void AddItemPictures(DataManager& hub);
 

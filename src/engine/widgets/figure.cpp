@@ -81,6 +81,13 @@ Figure& Figure::Erase(Path path) {
   return *this;
 }
 
+Figure& Figure::Stamp(const Figure& other, float scale, Color color, Color ground) {
+  for (const Layer& layer : other.layers_) {
+    Fill(layer.path.Scaled(Vec2(scale), other.size_ / 2.f), layer.erases ? ground : color);
+  }
+  return *this;
+}
+
 Bitmap Figure::Rasterise(int width, int height) const {
   const Vec2 scale = Vec2(width, height) / size_;
   std::vector<Vec4> premultiplied(static_cast<size_t>(width) * height, Vec4(0));

@@ -52,6 +52,8 @@ class Figure {
   Figure& Fill(Path path, Color color = {}, std::optional<Color> below = {});
   Figure& Stroke(const Path& path, float width, Color color = {});
   Figure& Erase(Path path);
+  // Another figure, scaled about the middle of its page, in one colour; what it erases becomes `ground`.
+  Figure& Stamp(const Figure& other, float scale, Color color, Color ground);
 
   Vec2 Size() const { return size_; }
   Bitmap Rasterise(int width, int height) const;

@@ -52,6 +52,8 @@ class EnergyManager : public Component {
   bool isVideoAvailable = false;
   bool isDataLoading = false;
 
+  // Asks the service again.
+  void Refresh() { Run(Load()); }
   // The count changes only with the service's answer. Does nothing while another spend is pending.
   void SubstructEnergy(int amount, EnergyAvilableCallback callbackEnum);
   Pending<WebResult<LocalEnergy>> AddEnergy(int energyAmount);

@@ -48,7 +48,10 @@ void MainScreen::Started() {
   OnUserEnterMainScreen();
   DataManager& hub = *DataManager::instance();
   hub.serverDataManager->LoadMissionData();
-  Display::SetQuality(hub.playerData.playerSettings.currentGfxIndex);
+  const PlayerSettings& settings = hub.playerData.playerSettings;
+  Display::SetQuality(settings.currentGfxIndex);
+  Audio::effects.SetParameter("Volume", settings.gameSoundValue);
+  Audio::music.SetParameter("Volume", settings.gameMusicValue);
 }
 
 void MainScreen::OnMessageReceved(ProfileSceneActionType actionType) {

@@ -5,6 +5,8 @@
 #include "game/data/energy_manager.h"
 #include "game/data/progression.h"
 #include "game/data/server_data_manager.h"
+#include "game/gameplay_ui/player_emblems.h"
+#include "game/ui/profile/player_kill_sign.h"
 #include "game/ui/shell/main_screen.h"
 #include "game/ui/shell/menu_effects.h"
 
@@ -28,10 +30,12 @@ int ClampedSum(int balance, int amount) {
 
 void TopMenu::Enabled() {
   RefereshKillSign();
+  PlayerKillSign::OnKillSignChange.Add(this, &TopMenu::RefereshKillSign);
   EnergyManager::OnEnergyChange.Add(this, &TopMenu::SetPlayerEnergy);
 }
 
 void TopMenu::Disabled() {
+  PlayerKillSign::OnKillSignChange.Remove(this, &TopMenu::RefereshKillSign);
   EnergyManager::OnEnergyChange.Remove(this, &TopMenu::SetPlayerEnergy);
   SettleGrants();
 }
@@ -58,11 +62,7 @@ void TopMenu::SetPlayerProfile() {
   SetPlayerMoney();
 }
 
-void TopMenu::RefereshKillSign() {
-  const KillSign& sign = KillSignData::Table().GetKillSign(Profile().KillSignID);
-  killSignImage->sprite =
-      DataManager::instance()->objectManager.GetSprite(TypeOfList::KillSign, std::to_string(sign.id));
-}
+void TopMenu::RefereshKillSign() { killSignImage->sprite = KillSignSprite(Profile().KillSignID); }
 
 void TopMenu::RefereshPlayerName() { playerProfileNameTxt->text = Profile().PlayerName; }
 

@@ -1,6 +1,7 @@
 #include "game/ui/store/character_screens.h"
 
 #include "game/data/data_manager.h"
+#include "game/ui/settings/settings_panel.h"
 #include "game/ui/store/store_entries.h"
 
 namespace Tamrick::inline Dunmere::inline Store {
