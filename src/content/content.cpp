@@ -3,6 +3,7 @@
 #include "content/input/action_maps.h"
 #include "content/lobby/lobby.h"
 #include "content/maps/map_pictures.h"
+#include "content/market/sandbox_dialogs.h"
 #include "content/match/match_scene.h"
 #include "content/menu/menu_scene.h"
 #include "content/player/test_range.h"
@@ -17,6 +18,7 @@ void RegisterContent() {
   RegisterMapPictures();
   RegisterRegistrationScene();
   RegisterSocialDialog();
+  RegisterSandboxDialogs();
   RegisterMenuScene();
   RegisterConnectionScenes();
   RegisterMatchScenes();

@@ -21,6 +21,7 @@ void FillSpriteLists(DataManager& hub) {
   AddInsignia(hub.objectManager);
   AddGoalIcons(hub.objectManager);
   AddItemPictures(hub);
+  AddMarketPictures(hub.objectManager);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/menu/menu_scene.h"
 
 #include "content/lobby/lobby.h"
+#include "content/market/market.h"
 #include "content/menu/modal_popups.h"
 #include "content/menu/shell.h"
 #include "content/profile/profile.h"
@@ -100,6 +101,7 @@ void BuildScene(Object& scene) {
   AddProfilePanel(parts);
   AddNews(parts);
   AddMenuSettings(parts);
+  AddMarket(parts);
   AddStore(parts);
 }
 

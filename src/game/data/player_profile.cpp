@@ -73,6 +73,7 @@ void PlayerProfile::Members(JsonMembers& json) {
   json("KnifeKill", KnifeKill);
   json("SonarSpot", SonarSpot);
   json.Computed("TotalGamePlayTime", this, &PlayerProfile::TotalGamePlayTime);
+  if (json.IsReading() || !grantedPurchases.empty()) json("grantedPurchases", grantedPurchases);
   json("TotalAmmoUsed", TotalAmmoUsed);
   json("TotalCreditSpend", TotalCreditSpend);
   json.Computed("TotalMatchWon", this, &PlayerProfile::TotalMatchWon);

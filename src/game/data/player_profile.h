@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/json.h"
 #include "game/prelude.h"
@@ -48,6 +49,9 @@ struct PlayerProfile {
   float TotalTimeDeathMatchPlayed = 0, TotalTimeTeamMatchPlayed = 0,
         TotalTimeIntelMatchPlayed = 0;  // seconds
   int protectorSelectionCount = 0, predatorSelectionCount = 0;
+
+  // The latest paid transactions that are in the balances, so that none is granted twice.
+  std::vector<std::string> grantedPurchases;
 
   // Stored and sent with the rest; nothing in the game changes them.
   std::string itemName, ExperianceLevelImgPath;

@@ -6,9 +6,20 @@
 #include "game/match/game_properties.h"
 #include "game/match/game_zone.h"
 #include "game/player/player_controller.h"
+#include "online/ads.h"
 #include "online/rooms/rooms.h"
 
 namespace Tamrick::inline Dunmere {
+namespace {
+
+void ShowEngineInterstitalAds() {
+  using online::PlacementAds;
+  if (DataManager::instance()->serverAdSettings.android.showInterstialAds &&
+      PlacementAds::IsReady(PlacementAds::Placement::Default))
+    PlacementAds::Show(PlacementAds::Placement::Default);
+}
+
+}  // namespace
 
 void GameManager::InvokeEvent(UIActionType uiActionType, const std::any& objectType) {
   switch (uiActionType) {
@@ -125,6 +136,7 @@ void GameManager::Restart() {
 
 void GameManager::Exit() {
   if (std::exchange(isForcedDisconnect, true)) return;
+  ShowEngineInterstitalAds();
   SaveProgress();
   online::Rooms().Disconnect();
   loadingObject->SetActive(true);

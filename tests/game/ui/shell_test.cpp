@@ -43,7 +43,7 @@ TEST_F(Shell, GrantsUnderWayArePaidOnceWhenTheSceneChanges) {
   profile.gold = profile.cash = 0;
   MarketItem pack;
   pack.rewardValue = 500;
-  topMenu->OnPurchaseSuccess(&pack);
+  topMenu->OnPurchaseSuccess(pack, "receipt");
   topMenu->RewardOnWatchVideoCompleted(RewardType::Cash);
   topMenu->RewardOnWatchVideoCompleted(RewardType::Energy);
   topMenu->AddCash(50);

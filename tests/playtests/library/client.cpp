@@ -82,7 +82,11 @@ void Client::TapText(const std::string& text, int index) {
 void Client::TapWhenPossible(const driver::Command& command) {
   try {
     WaitUntil("a tap on " + command.name.value_or(command.text.value_or("")),
-              [&] { return Try(command).ok; });
+              [&] {
+      if (Try(command).ok) return true;
+      if (Sees("ad-interstitial")) TryTap("ad-close");
+      return false;
+    });
   } catch (const std::runtime_error& error) {
     throw std::runtime_error((process_ ? Try(command).error.value_or("") : "") + "\n" + error.what());
   }

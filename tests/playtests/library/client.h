@@ -37,7 +37,7 @@ class Client {
   bool IsRunning() const { return process_.has_value(); }
   pid_t ProcessId() const { return process_->Id(); }
 
-  // These wait until the widget is there, enabled and not covered.
+  // These wait until the widget is there, enabled and not covered. They close an interstitial in the way.
   void Tap(const std::string& name, int index = 0);
   void TapText(const std::string& text, int index = 0);
   // Replaces what the field holds.

@@ -7,6 +7,7 @@
 #include "game/data/server_data_manager.h"
 #include "game/gameplay_ui/player_emblems.h"
 #include "game/ui/profile/player_kill_sign.h"
+#include "game/ui/market/in_app_purchase.h"
 #include "game/ui/shell/main_screen.h"
 #include "game/ui/shell/menu_effects.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kCountUpFrames = 25;
 constexpr int kVideoGold = 10, kVideoCash = 200;
+constexpr size_t kRememberedPurchases = 32;
 
 PlayerProfile& Profile() { return DataManager::instance()->playerProfile; }
 void PostProfile() { DataManager::instance()->serverDataManager->PostPlayerProfile(); }
@@ -31,17 +33,19 @@ int ClampedSum(int balance, int amount) {
 void TopMenu::Enabled() {
   RefereshKillSign();
   PlayerKillSign::OnKillSignChange.Add(this, &TopMenu::RefereshKillSign);
+  InAppPurchase::OnPurchaseSuccess.Add(this, &TopMenu::OnPurchaseSuccess);
   EnergyManager::OnEnergyChange.Add(this, &TopMenu::SetPlayerEnergy);
 }
 
 void TopMenu::Disabled() {
   PlayerKillSign::OnKillSignChange.Remove(this, &TopMenu::RefereshKillSign);
+  InAppPurchase::OnPurchaseSuccess.Remove(this, &TopMenu::OnPurchaseSuccess);
   EnergyManager::OnEnergyChange.Remove(this, &TopMenu::SetPlayerEnergy);
   SettleGrants();
 }
 
 void TopMenu::Frame() {
-  if (!RawInput::WentDown("Escape")) return;
+  if (!RawInput::WentDown("Escape") || serviceDialogs > 0) return;
   if (popupManager->IsShowing()) return popupManager->HideCurrentPopup();
   if (!ScreenManager::instance()->CloseOverlaidSettings()) OnBackPress();
 }
@@ -112,10 +116,9 @@ bool TopMenu::Substruct(CostType currency, int amount) {
 void TopMenu::AddGold(int amount) { Owe({RewardType::Gold, amount}); }
 void TopMenu::AddCash(int amount) { Owe({RewardType::Cash, amount}); }
 
-void TopMenu::OnPurchaseSuccess(const MarketItem* item) {
-  if (!item) return;
-  Announce({item->rewardType, item->rewardValue}, item->imageId,
-           fmt::format("{} {} PURCHASED", item->rewardValue, WordFor(item->rewardType)));
+void TopMenu::OnPurchaseSuccess(const MarketItem& item, const std::string& transactionId) {
+  Announce({.type = item.rewardType, .amount = item.rewardValue, .forPurchase = transactionId}, item.imageId,
+           fmt::format("{} {} PURCHASED", item.rewardValue, WordFor(item.rewardType)));
 }
 
 void TopMenu::OnRewarded(int currentRank) {
@@ -167,10 +170,15 @@ Sequence TopMenu::CountUp(Owed owed, float afterSeconds) {
   if (showsUnlocks) mainScreen->CheckIfNewItemsUnlocked();
 }
 
-// One post carries both a level's reward and the record that it was paid.
+// One post carries both a level's reward, or a pack, and the record that it was paid.
 void TopMenu::Apply(const Grant& grant) {
   BalanceOf(grant.type) = ClampedSum(BalanceOf(grant.type), grant.amount);
   if (grant.forRank) Profile().PreviousRank = *grant.forRank;
+  if (!grant.forPurchase.empty()) {
+    auto& granted = Profile().grantedPurchases;
+    granted.push_back(grant.forPurchase);
+    if (granted.size() > kRememberedPurchases) granted.erase(granted.begin());
+  }
   PostProfile();
 }
 

@@ -23,6 +23,8 @@ class TopMenu : public Component {
  public:
   // Every open screen hears it, unless a modal popup or the overlaid settings took the key.
   static inline Event<> OnBackPress;
+  // The dialogs of outside services that are open. They take the back key themselves.
+  static inline int serviceDialogs = 0;
 
   Ref<EnergyManager> energyManger;
   Ref<Text> playerProfileNameTxt, levelText, energyText, cashText, goldText;
@@ -47,7 +49,7 @@ class TopMenu : public Component {
   void AddCash(int amount);
   void OnRewarded(int currentRank);
   void RewardOnWatchVideoCompleted(RewardType rewardType);
-  void OnPurchaseSuccess(const MarketItem* item);
+  void OnPurchaseSuccess(const MarketItem& item, const std::string& transactionId);
 
   int GetCurrentEnergyRequiredToPlayMatch() const;
   void OnSettingButtonClick();
@@ -71,6 +73,7 @@ class TopMenu : public Component {
     RewardType type;
     int amount;
     std::optional<int> forRank;
+    std::string forPurchase;
   };
   using Owed = std::list<Grant>::iterator;
 
