@@ -48,7 +48,8 @@ std::vector<Ref<Object>> AddTabs(MenuParts& parts) {
     market.tabs.at(number++) = tab;
     (*parts.toggleScreen).*entry.link = tab;
 
-    Object& page = Area(panel, std::string(entry.name) + "-page", Fill({theme::kMargin, 88, theme::kMargin, 16}));
+    Object& page =
+        Area(panel, std::string(entry.name) + "-page", Fill({theme::kMargin, 88, theme::kMargin, 16}));
     page.SetActive(false);
     market.popUpManager->gameObjects.push_back(page);
   }
@@ -58,7 +59,8 @@ std::vector<Ref<Object>> AddTabs(MenuParts& parts) {
 Sprite Glow() {
   static const Sprite glow = [] {
     Figure discs(Vec2(64));
-    for (float radius = 32; radius > 4; --radius) discs.Fill(Path::Circle({32, 32}, radius), Color().WithAlpha(0.018f));
+    for (float radius = 32; radius > 4; --radius)
+      discs.Fill(Path::Circle({32, 32}, radius), Color().WithAlpha(0.018f));
     return discs.ToSprite();
   }();
   return glow;

@@ -9,9 +9,9 @@ void DressOffer(OfferRow& row, const std::string& name, float descriptionHeight)
   Object& card = row.Owner();
   row.itemIcon = AsMarketCard(card, name, theme::kMuted);
   row.itemName = theme::Heading(card, name + "-name", "", {.place = Sized(0, 36)});
-  row.itemDescription =
-      theme::Paragraph(card, name + "-description", "",
-                       {.place = Sized(0, descriptionHeight), .size = 18, .color = theme::kMuted, .align = kTopLeft});
+  row.itemDescription = theme::Paragraph(
+      card, name + "-description", "",
+      {.place = Sized(0, descriptionHeight), .size = 18, .color = theme::kMuted, .align = kTopLeft});
   const PriceButton buy = AddPriceButton(card, name + "-buy");
   buy.button.onClick.Add(&row, &OfferRow::OnBuyButtonClick);
   row.buyButton = buy.button.Owner();
@@ -35,7 +35,8 @@ void BuildBundle(Object& card) {
   StrikeOut(*row.oldPrice, 40);
 
   Object& lock = theme::Block(*row.itemIcon->Owner().Parent(), "bundle-locked", BottomBand(36),
-                              theme::kInk.WithAlpha(0.85f)).Owner();
+                              theme::kInk.WithAlpha(0.85f))
+                     .Owner();
   AsRow(lock, {.gap = 6, .along = Align::Centre});
   theme::Icon(lock, "bundle-lock", "lock", Sized(22, 22), theme::kGold);
   row.unLockAtLevel = theme::Heading(lock, "bundle-level", "", {.size = 24});

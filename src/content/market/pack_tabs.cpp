@@ -11,8 +11,10 @@ MarketItemUI& AddPackCard(Object& shelf, Color color) {
   Object& card = shelf.AddChild("pack");
   auto& row = card.Add<MarketItemUI>();
   row.imageIcon = AsMarketCard(card, "pack", color);
-  row.offerText = theme::Badge(*row.imageIcon->Owner().Parent(), "pack-offer", "", At(kTopLeft, {8, -8}), theme::kBad);
-  row.value = theme::Heading(card, "pack-value", "", {.place = Sized(0, 64), .size = 40, .color = color, .align = kCentre});
+  row.offerText =
+      theme::Badge(*row.imageIcon->Owner().Parent(), "pack-offer", "", At(kTopLeft, {8, -8}), theme::kBad);
+  row.value = theme::Heading(card, "pack-value", "",
+                             {.place = Sized(0, 64), .size = 40, .color = color, .align = kCentre});
 
   auto& buy = theme::MainButton(card, "pack-buy", "", {.place = Sized(0, 72)});
   buy.onClick.Add(&row, &MarketItemUI::OnBuyClick);
@@ -31,9 +33,8 @@ void AddVideoCard(Object& shelf, MarketItemList& tab, theme::Currency currency) 
   theme::Picture(picture, "video-offer-prize", At(kCentre, {44, -44}, {64, 64}), theme::IconOf(currency));
   theme::Heading(card, "video-offer-title", currency == theme::Currency::Gold ? "FREE GOLD" : "FREE CASH",
                  {.place = Sized(0, 64), .size = 40, .color = color, .align = kCentre});
-  theme::Button(card, "pack-video", "WATCH", {.place = Sized(0, 72), .icon = "play"}).onClick.Add(&tab, [&tab] {
-    tab.ShowRewradVideoAd(static_cast<int>(tab.rewardType));
-  });
+  theme::Button(card, "pack-video", "WATCH", {.place = Sized(0, 72), .icon = "play"})
+      .onClick.Add(&tab, [&tab] { tab.ShowRewradVideoAd(static_cast<int>(tab.rewardType)); });
 }
 
 void AddPips(Object& parent, PlayerEnergyScreen& tab) {
@@ -47,7 +48,8 @@ void AddPips(Object& parent, PlayerEnergyScreen& tab) {
 }
 
 void AddEnergyStatus(Object& parent, PlayerEnergyScreen& tab) {
-  Object& panel = AsColumn(theme::Panel(parent, "energy-status", Grow(2.05f)), {.gap = 12, .padding = Inset(16)});
+  Object& panel =
+      AsColumn(theme::Panel(parent, "energy-status", Grow(2.05f)), {.gap = 12, .padding = Inset(16)});
   AddPips(panel, tab);
   Object& line = Row(panel, {.gap = 12}, Sized(0, 64));
   tab.energyPack = theme::Heading(line, "energy-pack-status", "", {.color = theme::kEnergy});
@@ -70,8 +72,10 @@ void AddEnergyStatus(Object& parent, PlayerEnergyScreen& tab) {
 }
 
 void AddEnergyVideo(Object& parent, PlayerEnergyScreen& tab) {
-  Object& panel = AsColumn(theme::Panel(parent, "energy-video-offer", Grow()), {.gap = 12, .padding = Inset(16)});
-  tab.rewardVideoInfo = theme::Paragraph(panel, "energy-video-hint", "", {.place = Sized(0, 52), .align = kCentre});
+  Object& panel =
+      AsColumn(theme::Panel(parent, "energy-video-offer", Grow()), {.gap = 12, .padding = Inset(16)});
+  tab.rewardVideoInfo =
+      theme::Paragraph(panel, "energy-video-hint", "", {.place = Sized(0, 52), .align = kCentre});
   theme::Button(panel, "energy-video", "WATCH FOR +1", {.place = Sized(0, 64), .icon = "play"})
       .onClick.Add(&tab, &PlayerEnergyScreen::OnWatchVideoClick);
 }
@@ -80,7 +84,8 @@ EnergyItemUI& AddEnergyPackCard(Object& shelf) {
   Object& card = shelf.AddChild("energy-pack");
   auto& row = card.Add<EnergyItemUI>();
   row.imageIcon = AsMarketCard(card, "energy-pack", theme::kEnergy);
-  row.info = theme::Heading(card, "energy-pack-info", "", {.place = Sized(0, 36), .size = 28, .align = kCentre});
+  row.info =
+      theme::Heading(card, "energy-pack-info", "", {.place = Sized(0, 36), .size = 28, .align = kCentre});
   const PriceButton buy = AddPriceButton(card, "energy-pack-buy", Sized(0, theme::kThumb));
   buy.button.onClick.Add(&row, &EnergyItemUI::OnBuyButtonClick);
   row.priceTypeIcon = buy.currency;

@@ -131,8 +131,8 @@ void RegisterSandboxDialogs() {
 
 void AddAdBanner(MenuParts& parts) {
   // On the panels' own canvas, so that popups cover it.
-  Object& banner =
-      theme::Panel(parts.screenManager->Owner(), "ad-banner", At(kBottom, {0, 3}, {320, 50}), theme::Surface::Card);
+  Object& banner = theme::Panel(parts.screenManager->Owner(), "ad-banner", At(kBottom, {0, 3}, {320, 50}),
+                                theme::Surface::Card);
   AsRow(banner, {.gap = 10, .padding = Inset(10, 0)});
   theme::Badge(banner, "ad-banner-tag", "TEST AD", Sized(76, 28), theme::kSteel);
   theme::Heading(banner, "ad-banner-text", "NEW OFFERS EVERY DAY", {.place = Grow(), .size = 26});

@@ -38,7 +38,8 @@ void Crate(Modeller m, Vec3 size, Color color) {
   const Vec3 middle{0, size.y / 2, 0};
   m.With({color, 0.3f, 0.1f}).Box(middle, size, {.bevel = 0.01f});
   const Modeller steel = m.With(kSteel);
-  steel.Mirrored().Box(middle + Vec3(size.x * 0.36f, 0, 0), {0.035f, size.y + 0.008f, size.z + 0.012f}, {.bevel = 0.003f});
+  steel.Mirrored().Box(middle + Vec3(size.x * 0.36f, 0, 0), {0.035f, size.y + 0.008f, size.z + 0.012f},
+                       {.bevel = 0.003f});
   steel.Box({0, size.y * 0.78f, 0}, {size.x + 0.01f, 0.014f, size.z + 0.01f});
   m.With(kBullion).Box({0, size.y * 0.66f, -size.z / 2}, {0.05f, 0.06f, 0.024f}, {.bevel = 0.004f});
 }
@@ -61,7 +62,13 @@ void PowerCells(Modeller m, int count) {
   cell.With(kBullion).Cylinder({0, 0.22f, 0}, {0, 0.24f, 0}, 0.024f, round);
   cell.With({Color(), 0, 1})
       .At({0, 0.11f, -0.06f}, {0, 90, 0})
-      .Extrude({{0.014f, 0.055f}, {-0.028f, -0.008f}, {-0.004f, -0.008f}, {-0.014f, -0.055f}, {0.028f, 0.01f}, {0.004f, 0.01f}}, 0.006f);
+      .Extrude({{0.014f, 0.055f},
+                {-0.028f, -0.008f},
+                {-0.004f, -0.008f},
+                {-0.014f, -0.055f},
+                {0.028f, 0.01f},
+                {0.004f, 0.01f}},
+               0.006f);
 }
 
 Sprite Picture(Shaper shape, ModelFraming framing = kPackView) {
@@ -90,10 +97,10 @@ Sprite BundlePicture(const BundleLook& look) {
 }  // namespace
 
 void AddMarketPictures(ObjectManager& sprites) {
-  sprites.goldImg = theme::IconOf(theme::Currency::Gold);
-  sprites.cashImg = theme::IconOf(theme::Currency::Cash);
-  const auto addPack = [&sprites](const char* family, int tier, Shaper shape, ModelFraming framing = kPackView) {
-    sprites.Add(TypeOfList::MarketItem, family + std::to_string(tier), [=] { return Picture(shape, framing); });
+  const auto addPack = [&sprites](const char* family, int tier, Shaper shape,
+                                  ModelFraming framing = kPackView) {
+    sprites.Add(TypeOfList::MarketItem, family + std::to_string(tier),
+                [=] { return Picture(shape, framing); });
   };
   for (int tier = 1; tier <= 4; ++tier) {
     addPack("gold_pack", tier, [tier](Modeller m) { Hoard(m, tier, GoldBar); });

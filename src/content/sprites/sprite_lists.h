@@ -11,7 +11,7 @@ void AddInsignia(ObjectManager& sprites);
 void AddGoalIcons(ObjectManager& sprites);
 // A picture of each catalogue item, rendered from its model when first shown.
 void AddItemPictures(DataManager& hub);
-// The currencies, the packs and the bundles.
+// The packs and the bundles.
 void AddMarketPictures(ObjectManager& sprites);
 
 }  // namespace content

@@ -81,8 +81,7 @@ void Client::TapText(const std::string& text, int index) {
 
 void Client::TapWhenPossible(const driver::Command& command) {
   try {
-    WaitUntil("a tap on " + command.name.value_or(command.text.value_or("")),
-              [&] {
+    WaitUntil("a tap on " + command.name.value_or(command.text.value_or("")), [&] {
       if (Try(command).ok) return true;
       if (Sees("ad-interstitial")) TryTap("ad-close");
       return false;

@@ -12,11 +12,16 @@ std::string ReachHome(Client& client, const std::string& name) {
   return account;
 }
 
-void WaitForHome(Client& client) { client.WaitFor("quick-match"); }
+void WaitForHome(Client& client) {
+  client.WaitFor("quick-match");
+  if (!client.Sees("ad-interstitial")) return;
+  client.Tap("ad-close");
+  client.WaitUntilGone("ad-interstitial");
+}
 
 void FindTheWayHome(Client& client) {
-  const std::vector<std::string> inMenu{"ad-close",   "retry",       "claim-starter",
-                                        "rate-later", "popup-close", "tab-home"};
+  const std::vector<std::string> inMenu{"ad-close",   "sandbox-cancel", "retry",   "claim-starter",
+                                        "rate-later", "popup-close",    "tab-home"};
   const std::vector<std::string> inMatch{"ad-close", "exit",      "pause",   "respawn",
                                          "ready",    "team-good", "team-bad"};
   int turn = 0;

@@ -6,8 +6,8 @@
 #include "game/data/progression.h"
 #include "game/data/server_data_manager.h"
 #include "game/gameplay_ui/player_emblems.h"
-#include "game/ui/profile/player_kill_sign.h"
 #include "game/ui/market/in_app_purchase.h"
+#include "game/ui/profile/player_kill_sign.h"
 #include "game/ui/shell/main_screen.h"
 #include "game/ui/shell/menu_effects.h"
 
