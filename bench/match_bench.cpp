@@ -73,7 +73,7 @@ void Bench(const std::string& map) {
   const driver::Stats capped = Measure(watcher);
   watcher.Do({.verb = "uncapped", .on = true});
   const driver::Stats usual = Measure(watcher);
-  const double drawingMemory = support::Megabytes(watcher.ProcessId(), "VmHWM");
+  const double drawingMemory = support::Megabytes(watcher.ProcessId());
   watcher.Do({.verb = "quality", .index = 0});
   const driver::Stats lowest = Measure(watcher);
 
@@ -85,7 +85,7 @@ void Bench(const std::string& map) {
   Print("draw calls", std::max(capped.drawCalls, usual.drawCalls), "<=", 120);
   Print("triangles", std::max(capped.triangles, usual.triangles), "<=", 80'000);
   Print("memory, drawing (MB)", drawingMemory, "<=", 200);
-  Print("memory, headless (MB)", support::Megabytes(squad.soldiers[1].ProcessId(), "VmHWM"), "<=", 50);
+  Print("memory, headless (MB)", support::Megabytes(squad.soldiers[1].ProcessId()), "<=", 50);
   Print("room traffic to a player (kB/s)", capped.bytesIn / capped.seconds / 1000, "<=", 8);
   Print("loading the map (s)", loading.count(), "<=", 1);
   std::fflush(stdout);

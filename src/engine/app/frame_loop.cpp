@@ -40,7 +40,7 @@ void OpenDataDirectory(const std::filesystem::path& directory) {
 // the kernel each time, which doubles the cost of drawing.
 void KeepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
-  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 }  // namespace
@@ -49,6 +49,7 @@ FrameLoop::FrameLoop(const LaunchOptions& options) {
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { App::Quit(); });
   std::signal(SIGPIPE, SIG_IGN);
   OpenDataDirectory(options.dataDirectory);
+  Scenes::onLoaded.Add(this, [this] { framesInScene_ = 0; });
   App::headless = options.headless;
   Display::size = Vec2(options.window.width, options.window.height);
   Display::hasTouch = options.touch;
@@ -83,6 +84,8 @@ void FrameLoop::Step() {
   if (window_) window_->Poll();
   RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
   if (window_) window_->Present(capped);
+  // A scene's first frames make its meshes and light, which leaves tens of megabytes of holes in the heap.
+  if (++framesInScene_ == 3) malloc_trim(0);
 }
 
 }  // namespace engine

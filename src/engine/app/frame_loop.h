@@ -17,7 +17,7 @@ struct LaunchOptions {
 
 // The running program: opens the window and the stored settings, runs frames in real time, and on
 // destruction quits in good order.
-class FrameLoop {
+class FrameLoop : public Referable {
  public:
   using Time = std::chrono::steady_clock;
 
@@ -34,6 +34,7 @@ class FrameLoop {
 
  private:
   std::optional<Window> window_;
+  int64_t framesInScene_ = 0;
   Time::time_point lastFrame_ = Time::now(), due_ = lastFrame_;
 };
 

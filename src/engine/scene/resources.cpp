@@ -31,6 +31,12 @@ Template Templates::Find(std::string_view path, std::string_view kind) {
                                                                                   : nullptr;
 }
 
+void Resources::ReleaseUnused() {
+  for (auto& [key, resource] : resources) {
+    if (resource.made.use_count() == 1) resource.made.reset();
+  }
+}
+
 void Resources::Add(std::type_index type, std::string path,
                     std::function<std::shared_ptr<const void>()> make) {
   resources[{type, std::move(path)}] = {std::move(make), nullptr};

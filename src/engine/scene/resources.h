@@ -18,7 +18,7 @@ struct Templates {
   static Template Find(std::string_view path, std::string_view kind = "");
 };
 
-// Textures, sprites, sounds and the like, each made when first loaded and then kept.
+// Textures, sprites, sounds and the like, each made when first loaded and kept at least until the scene changes.
 class Resources {
  public:
   template <class T>
@@ -31,6 +31,9 @@ class Resources {
   static std::shared_ptr<T> Load(std::string_view path) {
     return std::static_pointer_cast<T>(std::const_pointer_cast<void>(Made(typeid(T), path)));
   }
+
+  // Lets go of those that nobody else holds.
+  static void ReleaseUnused();
 
  private:
   static void Add(std::type_index type, std::string path, std::function<std::shared_ptr<const void>()> make);

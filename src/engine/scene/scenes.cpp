@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/resources.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,7 @@ void Scenes::ApplyChange() {
   if (!wanted) return;
   const Scene scene = *std::exchange(wanted, std::nullopt);
   Lifecycle::DestroyChildren(Lifecycle::SceneHolder());
+  Resources::ReleaseUnused();
   current = scene.name;
   Clock::MarkSceneLoaded();
   Lifecycle::BuildScene(scene.build);
