@@ -18,7 +18,8 @@ struct Templates {
   static Template Find(std::string_view path, std::string_view kind = "");
 };
 
-// Textures, sprites, sounds and the like, each made when first loaded and kept at least until the scene changes.
+// Textures, sprites, sounds and the like, each made when first loaded and kept at least until the scene
+// changes.
 class Resources {
  public:
   template <class T>
