@@ -22,7 +22,11 @@ void AddThumb(Object& area, DailyActivityUI& banner) {
       theme::Block(card, "banner-strip", BottomBand(28, Inset(2)), theme::kInk.WithAlpha(0.8f)).Owner();
   AsRow(strip, {.gap = 4, .padding = Inset(6, 0)});
   banner.thumbText = theme::Heading(strip, "banner-title", "", {.place = Grow(), .size = 22});
-  banner.timer = theme::Heading(strip, "banner-time", "", {.size = 18, .color = theme::kGold});
+  Object& tag = theme::Block(card, "banner-tag", At(kTopLeft, {2, -2}, {0, 22}), theme::kInk.WithAlpha(0.8f),
+                             {8, Corners::kBottomRight})
+                    .Owner();
+  banner.timer = theme::Label(AsRow(tag, {.padding = Inset(6, 0)}), "banner-time", "",
+                              {.size = 18, .color = theme::kGold});
   banner.buttonLoading = theme::Spinner(card, "banner-loading", At(kTopRight, {-6, -6}, {24, 24}));
   card.SetActive(false);
 }

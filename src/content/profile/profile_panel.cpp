@@ -35,9 +35,11 @@ void AddProfilePanel(MenuParts& parts) {
   Object& sheet = Area(*parts.profilePanel, "profile-sheet", Fill(Inset(theme::kMargin, 16)));
   Object& tabs = Row(sheet, {.gap = 4}, TopBand(theme::kThumb));
   for (const ProfileTab& entry : kTabs) {
-    auto& tab =
-        theme::Tab<CustomToogle>(tabs, fmt::format("profile-{}", entry.name), entry.label,
-                                 {.place = Grow(), .icon = entry.icon, .textSize = 24, .silent = true});
+    auto& tab = theme::Tab<CustomToogle>(tabs, fmt::format("profile-{}", entry.name), entry.label,
+                                         {.place = Grow(1, {std::strlen(entry.label) * 9.f, 0}),
+                                          .icon = entry.icon,
+                                          .textSize = 24,
+                                          .silent = true});
     tab.clickSound = sounds::Get(sounds::Cue::Tab);
     Object& page = Area(sheet, fmt::format("{}-page", entry.name), Fill({.top = theme::kThumb + 12}));
     tab.Shows(page);

@@ -11,16 +11,16 @@ constexpr float kToolbarHeight = 88;
 constexpr float kFaintest = 0.2f;
 
 void AddGuides(Object& root) {
-  const Color line = theme::kSteel.WithAlpha(0.18f);
+  const Color line = theme::kMuted.WithAlpha(0.12f);
   for (float offset = -800; offset <= 800; offset += 80) {
     theme::Block(root, "guide",
                  {.anchorMin = kBottom, .anchorMax = kTop, .position = {offset, 0}, .size = {1, 0}}, line);
     theme::Block(root, "guide",
                  {.anchorMin = kLeft, .anchorMax = kMidRight, .position = {0, offset}, .size = {0, 1}}, line);
   }
-  theme::Icon(root, "layout-sight", "aim", Sized(40, 40), theme::kSteel);
+  theme::Icon(root, "layout-sight", "aim", Sized(40, 40), theme::kMuted);
   theme::Label(root, "layout-hint", "Drag each control to where your thumbs want it",
-               {.place = At(kCentre, {0, 72}), .color = theme::kMuted});
+               {.place = At(kCentre, {0, 72})});
 }
 
 void AddToolbar(Object& root, HUDSetting& editor) {
@@ -47,7 +47,10 @@ Object& AddLayoutEditor(SettingsPanel& panel) {
   auto& editor = root.Add<HUDSetting>();
   editor.settingPanel = panel.settingObject;
   editor.currentHUDPosition = &DataManager::instance()->currentHUDPosition;
-  theme::Backdrop(root, "layout-backdrop");
+  // Light enough for the controls' dark plates to show.
+  Image& ground = theme::Block(root, "layout-ground", Fill(), theme::kSteel);
+  ground.fade = theme::kWhite.Scaled(0.75f);
+  ground.Box().solid = true;
   AddGuides(root);
 
   // The controls are anchored to the bottom edge, so the toolbar does not shift them.

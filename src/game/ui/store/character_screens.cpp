@@ -8,6 +8,7 @@ namespace Tamrick::inline Dunmere::inline Store {
 
 void FittingRoomScreen::Enabled() {
   ShelfScreen::Enabled();
+  SettingsPanel::SendActiveMsg.Add(this, &FittingRoomScreen::SetModalRotation);
   modal->SetIdelAnimation();
   modal->ResetModalRotation();
 }
@@ -18,6 +19,7 @@ void FittingRoomScreen::AfterFrame() {
 
 void FittingRoomScreen::Disabled() {
   modal->SetIdelAnimation();
+  SettingsPanel::SendActiveMsg.Remove(this, &FittingRoomScreen::SetModalRotation);
   ShelfScreen::Disabled();
 }
 
