@@ -1,5 +1,7 @@
 #include "engine/render/baked_scenery.h"
 
+#include <malloc.h>
+
 #include <bit>
 #include <future>
 #include <glm/gtc/matrix_transform.hpp>
@@ -33,7 +35,10 @@ void BindTexture(int unit, GLenum kind, GLuint texture) {
 }  // namespace
 
 void Scenery::Describe(DrawList& list) {
-  if (!baked_) baked_ = std::make_shared<BakedScenery>(std::exchange(plan, {}));
+  if (!baked_) {
+    baked_ = std::make_shared<BakedScenery>(std::exchange(plan, {}));
+    malloc_trim(0);  // Baking leaves tens of megabytes of holes in the heap.
+  }
   list.sceneries.push_back({baked_.get(), Owner().layer});
 }
 
