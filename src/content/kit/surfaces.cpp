@@ -10,11 +10,9 @@ namespace {
 
 namespace Tag = Tamrick::Tag;
 
-// Kept, since a map and its picture both ask.
 template <Color (*kPattern)(Vec2)>
 Bitmap Of() {
-  static const Bitmap bitmap = Painted(SceneryPlan::kTextureSide, kPattern);
-  return bitmap;
+  return Painted(SceneryPlan::kTextureSide, kPattern);
 }
 
 constexpr SurfaceKind kKinds[] = {

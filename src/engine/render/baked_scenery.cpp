@@ -46,6 +46,7 @@ BakedScenery::BakedScenery(SceneryPlan plan)
     : air_(plan.atmosphere), area_(plan.area), light_(plan), worldToSun_(SunView(air_, area_)) {
   mesh_ = std::make_unique<Mesh>(
       [data = Arrange(std::move(plan.solid), plan.seeThrough)]() mutable { return std::move(data); });
+  mesh_->MoveToGpu();
   UploadTextures(plan.textures);
   UploadLight();
 }

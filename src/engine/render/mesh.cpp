@@ -24,6 +24,11 @@ const Extent& Mesh::Bounds() {
   return bounds_;
 }
 
+void Mesh::MoveToGpu() {
+  Bind();
+  data_ = {};
+}
+
 void Mesh::Bind() {
   if (layout_) return glBindVertexArray(layout_);
   const auto& [vertices, indices] = Data();

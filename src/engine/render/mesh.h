@@ -54,6 +54,8 @@ class Mesh {
 
   // For the engine's drawing code.
   void Bind();
+  // Leaves Data empty.
+  void MoveToGpu();
 
  private:
   std::function<MeshData()> make_;
