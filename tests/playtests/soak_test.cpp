@@ -12,6 +12,7 @@
 #include "playtests/library/room_entry.h"
 #include "playtests/library/skirmish.h"
 #include "support/bad_line.h"
+#include "support/web_client.h"
 
 namespace playtest {
 namespace {
@@ -27,6 +28,7 @@ struct Member {
 
   Soldier soldier;
   const std::string side;
+  std::string account;
   std::atomic<bool> isMaster = false, doomed = false;
   std::atomic<double> megabytes = 0;
 };
@@ -39,7 +41,7 @@ class Soak : public testing::Test {
     const ClientOptions options{.arguments = {"--web-base", web.WebBase(), "--rooms", line.Address(),
                                               "--round-seconds", "15", "--restart-seconds", "4"}};
     for (int i = 0; i < kPlayers; ++i) members.emplace_back(options, i % 2 ? "team-bad" : "team-good");
-    for (Member& member : members) ReachHome(member.soldier);
+    for (Member& member : members) member.account = ReachHome(member.soldier);
     CreateRoom(members.front().soldier, {.mode = Mode::TeamElimination});
   }
 
@@ -81,6 +83,14 @@ class Soak : public testing::Test {
     return true;
   }
 
+  // The others run out, are sent to the menu and come back. If all did at once, the room would end.
+  void RefillHalf() const {
+    for (int i = kPlayers / 2; i < kPlayers; ++i) {
+      support::WebClient(web.WebBase())
+          .Post("player/energy/add", {{"email", members[i].account}, {"energy", "2"}});
+    }
+  }
+
   // The last player is spared, to show whether memory grows.
   void Disturb(int round) {
     Member& spared = members.back();
@@ -116,6 +126,7 @@ TEST_F(Soak, EverybodyAgreesOnEachRoundAndNothingBreaksOrGrows) {
   for (int round = 0; round < kFewestRounds || Time::now() < end; ++round) {
     ASSERT_TRUE(WaitForAnotherRound()) << "after round " << round;
     memory.emplace_back(members.back().megabytes, support::Megabytes(rooms.ProcessId()));
+    RefillHalf();
     Disturb(round);
   }
   players.clear();
