@@ -34,6 +34,15 @@ Shot Framed(const Object& subject, const ModelFraming& framing) {
           rotation};
 }
 
+// All three channels by one factor, which keeps the hue.
+void Lift(Bitmap& picture) {
+  for (Pixel& pixel : picture.pixels) {
+    const float brightest = std::max<float>({1.f * pixel.r, 1.f * pixel.g, 1.f * pixel.b, 1}) / 255;
+    const float gain = std::pow(brightest, -0.42f);
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = static_cast<uint8_t>(*channel * gain);
+  }
+}
+
 }  // namespace
 
 Sprite ModelPicture(Template model, ModelFraming framing) {
@@ -43,6 +52,7 @@ Sprite ModelPicture(Template model, ModelFraming framing) {
     if (framing.silhouette) {
       for (Pixel& pixel : picture.pixels) pixel = {255, 255, 255, pixel.a};
     }
+    if (framing.lifted) Lift(picture);
     return picture;
   };
   return {Texture::Lazy(framing.width, framing.height, take, {.mipmaps = true})};

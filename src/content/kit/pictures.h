@@ -21,6 +21,8 @@ struct ModelFraming {
   std::optional<Extent> focus;
   // Flat white, to be tinted.
   bool silhouette = false;
+  // Lightens the dark tones, for a dark thing on a dark card.
+  bool lifted = false;
 };
 
 // In studio light on a transparent ground.

@@ -116,7 +116,7 @@ void BuildInHand(Object& object, const GrenadeScriptableData& entry) {
 void BuildOnBody(Object& object, const BaseWeaponScriptableData& entry) {
   object.name = entry.ItemID;
   object.SetActive(false);
-  const BodyWeaponRig rig = BuildBodyWeapon(object, entry.WeaponType);
+  const BodyWeaponRig rig = BuildBodyWeapon(object, entry.WeaponType, Seen::OnBody);
   object.SetLayerOfTree(layer::kBody);
   if (entry.WeaponCategory == WeaponCategory::Knife)
     object.Add<FullBodyKnife>().fireClip = sounds::Get(Cue::KnifeSwing);

@@ -10,7 +10,7 @@
 namespace content {
 namespace {
 
-constexpr ModelFraming kSideView{.width = 512, .height = 256, .view = {6, -98, 0}};
+constexpr ModelFraming kSideView{.width = 512, .height = 256, .view = {6, -98, 0}, .lifted = true};
 
 Sprite WeaponPicture(const BaseWeaponScriptableData& weapon, bool silhouette = false) {
   ModelFraming framing = kSideView;
@@ -22,8 +22,8 @@ Sprite AccessoryPicture(const Accessories& accessory) {
   // The iron sights are part of each gun.
   if (accessory.GunAccessories == GunAccessories::DeadRingerSnakeEyes) return theme::IconSprite("aim");
   return ModelPicture(
-      [&accessory](Object& model) { BuildAccessory(model, accessory.GunAccessories, Seen::OnBody); },
-      {.width = 256, .height = 160, .view = {14, -118, 0}, .margin = 0.1f});
+      [&accessory](Object& model) { BuildAccessory(model, accessory.GunAccessories, Seen::OnDisplay); },
+      {.width = 256, .height = 160, .view = {14, -118, 0}, .margin = 0.1f, .lifted = true});
 }
 
 Sprite SkinPicture(const WeaponeTexture& skin, WeaponType shownOn) {

@@ -93,7 +93,7 @@ std::vector<AccessorieStruct> AddAccessories(Object& socket, const std::vector<A
   std::vector<AccessorieStruct> parts;
   for (const Accessory& accessory : catalogue) {
     Object& part = socket.AddChild(accessory.ItemName);
-    BuildAccessory(part, accessory.GunAccessories, Seen::OnBody);
+    BuildAccessory(part, accessory.GunAccessories, Seen::OnDisplay);
     // A laser's beam is cut short, or it would cross the whole screen.
     for (const auto& beam : part.GetAllInChildren<Beam>()) beam->to = beam->from + kForward * 0.45f;
     part.SetActive(false);

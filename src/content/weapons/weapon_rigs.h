@@ -49,7 +49,10 @@ float ReloadSeconds(WeaponType type);
 // Fills `model`, whose parent is the eye. `scope` is the fitted one, or Non.
 HandRig BuildHandRig(Object& model, WeaponType type, GunAccessories scope);
 
-// A weapon as the other players see it; the members are for guns only.
+// On a body in a match, models are coarse.
+enum class Seen { InHand, OnBody, OnDisplay };
+
+// A weapon without the arms; the members are for guns only.
 struct BodyWeaponRig {
   Ref<Object> muzzleFlash;  // inactive; switches itself off again
   Ref<Object> muzzle;
@@ -57,11 +60,10 @@ struct BodyWeaponRig {
 };
 
 // `model` has its origin in the right palm. A gun's skinned surface is the mesh renderer on `model` itself.
-BodyWeaponRig BuildBodyWeapon(Object& model, WeaponType type);
+BodyWeaponRig BuildBodyWeapon(Object& model, WeaponType type, Seen seen = Seen::OnDisplay);
 
 // A scope, silencer or laser with its origin at the socket. In the hand, a scope that magnifies has an
 // inactive direct child "RenderTextureZoom" with its camera and lens.
-enum class Seen { InHand, OnBody };
 void BuildAccessory(Object& model, GunAccessories accessory, Seen seen);
 
 }  // namespace content

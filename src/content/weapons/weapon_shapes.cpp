@@ -1,192 +1,235 @@
 #include "content/weapons/weapon_shapes.h"
 
-#include "content/weapons/weapon_textures.h"
 #include "game/prelude.h"
 
 namespace content {
 namespace {
 
+using namespace stuff;
+using Tamrick::GunAccessories;
 using Tamrick::WeaponType;
+using Smith = const Gunsmith&;
 
-constexpr Finish kSteel{Rgb(0x2B2F34), 0.6f}, kBright{Rgb(0xB9C0C6), 0.9f}, kPolymer{Rgb(0x1E2124), 0.3f};
-constexpr Color kReceiver = Rgb(0x494E54);
-constexpr Color kBlack = Rgb(0x33373C), kWood = Rgb(0x8A5129), kTan = Rgb(0xA8926A), kOlive = Rgb(0x59643F);
+void Thorn(Smith g) {
+  g(kOlive).Plate({{-58, 13}, {-10, 17}, {52, 14}, {52, -15}, {34, -12}, {0, -18}, {-40, -13}, {-58, -19}},
+                  24, 7);
+  g(kRubber).Fine().Row(4, 20).Block({-34, -30}, {-16, 16.5f}, 25, 5);
+  g(kSteel).Plate({{-57, 14}, {-76, 2}, {-68, -20}, {-57, -20}}, 20, 3);
+  g(kSteel).Plate({{52, 24}, {64, 28}, {61, 0}, {66, -32}, {52, -26}}, 18, 2);
+  g({Rgb(0xD5DBE0), 0.9f})
+      .Plate({{60, 12}, {180, 14}, {246, 6}, {218, -12}, {180, -21}, {84, -18}, {76, -12}, {60, -12}}, 3,
+             1.4f);
+  g({Rgb(0x5B626A), 0.6f}).Plate({{60, 17}, {172, 18}, {192, 10}, {228, 6}, {180, -9}, {60, -8}}, 6, 1.4f);
+  g(kSteel).Fine().Row(6, 11).Plate({{80, 16}, {82, 23}, {90, 16}}, 4, 0);
+  g(kGap).Fine().Block({76, 160}, {3, 7}, 6.4f);
+}
 
-enum class Stock { None, Wire, Tube, Solid };
+// The striker, lever and ring on top of a grenade whose body is that wide.
+void Fuse(Smith g, float radius) {
+  g(kBright).Post(0, {46, 62}, 10);
+  g(kSteel).Block({-12, 14}, {60, 73}, 16, 2);
+  g(kBright).Plate({{-12, 76},
+                    {16, 76},
+                    {radius + 4, 40},
+                    {radius + 5, -18},
+                    {radius + 2, -18},
+                    {radius + 1, 39},
+                    {14, 73},
+                    {-12, 73}},
+                   12, 0);
+  g(kBrass).Fine().At({-21, 60, -6}, {0, 20, 0}).Hoop({-1, 1}, 0, 11, 13.5f);
+}
 
-// Lengths run forward from the fist.
-struct GunShape {
-  float receiver, handguard, barrel;  // where each ends; a pistol has no handguard
-  Stock stock;
-  float magazineAt, magazineLength, magazineCurve;
-  Color furniture;
+void Ticker(Smith g) {
+  g(kOlive).Turned({{12, -34}, {26, -25}, {32, -6}, {32, 22}, {25, 41}, {12, 49}}, kUp);
+  g(kOlive).Fine().Around(8, kUp).Row(3, 0, 17).Block({26, 35}, {-17, -3}, 21, 3);
+  g({Rgb(0xE0B52C), 0.2f}).Turned({{28.5f, 35}, {25.6f, 41}}, kUp);
+  g(kPolymer).Block({-40, -22}, {16, 38}, 32, 3);
+  g(Lit(0xFF4030)).Pair(6).Block({-40.5f, -38}, {21, 33}, 8);
+  Fuse(g, 35);
+}
 
-  bool IsPistol() const { return handguard == 0; }
-  float Bore() const { return IsPistol() ? 0.058f : 0.078f; }
-  float Top() const { return Bore() + (IsPistol() ? 0.016f : 0.034f); }
+void ArcCoil(Smith g) {
+  g(Lit(0x6FDCFF)).Post(0, {-32, 38}, 20);
+  g({Rgb(0xC4713A), 0.8f}).Row(4, 0, 15).Post(0, {-23, -16}, 27);
+  g(kSteel).Turned({{18, -48}, {31, -40}, {31, -29}}, kUp);
+  g(kSteel).Turned({{31, 35}, {31, 44}, {16, 52}}, kUp);
+  g(kBright).Fine().Around(4, kUp).Block({27, 32}, {-32, 38}, 6);
+  Fuse(g, 31);
+}
+
+void PowderKeg(Smith g) {
+  g({Rgb(0xA5341F), 0.2f}).Turned({{28, -44}, {36, -22}, {39, 4}, {36, 30}, {28, 52}}, kUp);
+  g(kSteel).Turned({{32, -37}, {36, -27}}, kUp);
+  g(kSteel).Turned({{36, 35}, {32, 45}}, kUp);
+  g({Rgb(0xE0B52C), 0.2f}).Turned({{38.6f, -4}, {39.6f, 4}, {38.6f, 12}}, kUp);
+  g(kBrass).Post(0, {50, 60}, 11);
+  g(kSand).Wire({{0, 58}, {2, 74}, {12, 86}, {26, 86}}, 3);
+  g(Lit(0xFFB640)).Rod({25, 33}, 86, 4.5f, 2);
+}
+
+void SeaFret(Smith g) {
+  g({Rgb(0x7E8B93), 0.4f}).Turned({{29, -62}, {29, -56}, {27, -55}, {27, 43}, {29, 44}, {29, 50}}, kUp);
+  g({Rgb(0xEEF2F5), 0.2f}).Post(0, {8, 26}, 28);
+  g({Rgb(0x2F8F9C), 0.2f}).Fine().Post(0, {-2, 4}, 28);
+  g(kGap).Fine().Around(8, kUp).Row(2, 0, 76).Rod({24, 27.6f}, -41, 3.5f);
+  Fuse(g, 28);
+}
+
+void HushCan(Smith g) {
+  g(kSteel).Rod({-24, 0}, 0, 15, 19);
+  g(kPolymer).Brake({0, 92}, 0, 22, 0);
+  g(kSand).Rod({18, 66}, 0, 23.5f);
+  g(kRubber).Fine().Row(2, 30).Rod({24, 30}, 0, 24.5f);
+}
+
+void Nightjar(Smith g) {
+  g(kBright).Rod({-24, -4}, 0, 17);
+  g(kSteel).Brake({-4, 200}, 0, 18, 0);
+  g(kPolymer).Fine().Row(7, 24).Rod({18, 28}, 0, 20);
+}
+
+void DeadCalm(Smith g) {
+  g(kSteel).Rod({-24, 0}, 0, 16);
+  g({Rgb(0x8B8A84), 0.6f}).Plate({{-4, 17}, {152, 17}, {152, -14}, {140, -30}, {-4, -30}}, 34, 5);
+  g(kSteel).Fine().Row(5, 24).Plate({{14, -20}, {22, -20}, {32, 8}, {24, 8}}, 35, 0);
+  g(kGap).Fine().Rod({150, 152.5f}, 0, 7);
+}
+
+constexpr float kLine = kScopeSightHeight / kMillimetre, kBack = -kEyepiece / kMillimetre;
+
+void Mount(Smith g, Vec2 along, float top) {
+  g(kSteel).Block(along, {-3, top}, 25, 2);
+  g(kBright).Fine().Pin({(along.x + along.y) / 2, 3}, 3.5f, 32);
+}
+
+struct Telescope {
+  float front, tube, bell, turret;
+  Finish finish, glass;
 };
 
-// In the order of WeaponType.
-constexpr GunShape kGuns[] = {
-    {0.2f, 0.4f, 0.56f, Stock::Tube, 0.13f, 0.16f, 0.025f, kBlack},
-    {0.2f, 0.32f, 0.42f, Stock::Wire, 0.13f, 0.15f, 0.02f, kTan},
-    {0.22f, 0.52f, 0.63f, Stock::Solid, 0.13f, 0.13f, 0, Rgb(0x7B8792)},
-    {0.24f, 0.46f, 0.86f, Stock::Solid, 0.12f, 0.06f, 0, kOlive},
-    {0.22f, 0.38f, 0.6f, Stock::Solid, 0.14f, 0.19f, 0.085f, kWood},
-    {0.22f, 0.41f, 0.64f, Stock::Tube, 0.14f, 0.19f, 0.07f, Rgb(0x5A2A22)},
-    {0.22f, 0.35f, 0.5f, Stock::Wire, 0.14f, 0.21f, 0.1f, Rgb(0xB0662A)},
-    {0.12f, 0.19f, 0.23f, Stock::Wire, -0.012f, 0.2f, 0, kBlack},
-    {0.17f, 0.28f, 0.33f, Stock::Solid, 0.11f, 0.2f, 0.04f, kTan},
-    {0.2f, 0.26f, 0.36f, Stock::Tube, 0.1f, 0.22f, 0, Rgb(0x3B5470)},
-    {0.14f, 0, 0.145f, Stock::None, -0.01f, 0.1f, -0.012f, kBlack},
-    {0.18f, 0, 0.195f, Stock::None, -0.01f, 0.135f, -0.016f, kTan},
-    {0.21f, 0, 0.225f, Stock::None, -0.01f, 0.1f, -0.012f, kWood},
-};
-
-const GunShape& ShapeOf(WeaponType gun) {
-  return kGuns[static_cast<int>(gun) - static_cast<int>(WeaponType::M4A1)];
+void AddTelescope(Smith g, const Telescope& scope) {
+  const auto [front, tube, bell, turret, finish, glass] = scope;
+  const Gunsmith axis = g.At({0, kLine, 0});
+  axis(finish).Turned(
+      {{23, kBack + 4}, {23, -44}, {tube, -28}, {tube, front - 76}, {bell, front - 40}, {bell, front}},
+      kForward);
+  axis(kRubber).Fine().Hoop({kBack - 3, kBack + 12}, 0, 21, 25);
+  axis(kRubber).Fine().Hoop({front - 6, front + 6}, 0, bell - 3, bell + 1.5f);
+  axis(glass).Rod({front - 1, front + 0.6f}, 0, bell - 3);
+  axis({Rgb(0x16324A), 1}).Fine().Rod({kBack + 3, kBack + 5}, 0, 21);
+  axis(kSteel).Post(22, {0, tube + turret}, 11);
+  axis(kSteel).Fine().Pin({22, 0}, 10, 2 * (tube + turret) - 4);
+  axis(kBrass).Fine().Post(22, {tube + 3, tube + 5}, 11.6f);
+  axis(kSteel).Fine().Row(2, 66).Rod({-18, -4}, 0, tube + 3);
+  Mount(g.Row(2, 66), {-20, -2}, kLine - tube);
 }
 
-// Wood and coloured furniture keep their own colour under any skin.
-Finish Skinned(Color color, float shine) {
-  if (std::max({color.r, color.g, color.b}) > 1 / kSkinGain) return {color, shine};
-  return {.color = color.Scaled(kSkinGain), .shine = shine, .texturing = 1};
+void Heron(Smith g) { AddTelescope(g, {180, 14, 25, 13, kPolymer, {Rgb(0x3B86B8), 1}}); }
+void Osprey(Smith g) { AddTelescope(g, {112, 18, 23, 8, kSand, {Rgb(0xD0742C), 1}}); }
+void Condor(Smith g) { AddTelescope(g, {250, 17, 33, 22, {Rgb(0x5C636B), 0.5f}, {Rgb(0x3FAE86), 1}}); }
+
+void Dot(Smith g, float forward) { g(Lit(0xFF3020)).Fine().Rod({forward, forward + 0.4f}, kLine, 0.9f); }
+
+// An open window about the line of sight.
+void Window(Smith g, Vec2 along, Vec2 half, float wall) {
+  g.Pair(half.x).Plate({{along.x - 12, kLine - half.y},
+                        {along.x, kLine + half.y},
+                        {along.y, kLine + half.y},
+                        {along.y, kLine - half.y}},
+                       wall, wall / 3);
+  g.Block(along, {kLine + half.y - 1, kLine + half.y + wall - 1}, 2 * half.x, wall / 3);
 }
 
-void AddStock(const Modeller& m, const GunShape& gun) {
-  const Modeller furniture = m.With(Skinned(gun.furniture, 0.25f)), steel = m.With(kSteel);
-  if (gun.stock == Stock::Solid)
-    furniture.Extrude({{-0.06f, 0.09f}, {-0.3f, 0.075f}, {-0.31f, -0.04f}, {-0.16f, 0.025f}, {-0.06f, 0.04f}},
-                      0.04f, 0.006f);
-  if (gun.stock == Stock::Tube) {
-    steel.Cylinder({0, 0.075f, -0.06f}, {0, 0.075f, -0.2f}, 0.015f, {.sides = 8});
-    furniture.Extrude(
-        {{-0.15f, 0.095f}, {-0.27f, 0.095f}, {-0.275f, -0.02f}, {-0.24f, -0.01f}, {-0.15f, 0.055f}}, 0.04f,
-        0.006f);
-  }
-  if (gun.stock == Stock::Wire)
-    steel.Tube({{0, 0.08f, -0.06f}, {0, 0.07f, -0.27f}, {0, -0.02f, -0.28f}, {0, 0.045f, -0.06f}}, 0.007f, 5);
+void EmberDot(Smith g) {
+  Mount(g, {-16, 26}, 10);
+  g(kPolymer).Plate({{-10, 9}, {-18, 22}, {-18, 27}, {28, 30}, {22, 9}}, 26, 3);
+  Window(g(kPolymer), {18, 26}, {14, 13}, 2.6f);
+  g({Rgb(0xC2452A), 0.4f}).Fine().Pin({2, 20}, 5, 29);
+  Dot(g, 22);
 }
 
-void AddGun(const Modeller& m, const GunShape& gun) {
-  const Modeller metal = m.With(Skinned(kReceiver, 0.55f)), furniture = m.With(Skinned(gun.furniture, 0.25f));
-  const Modeller steel = m.With(kSteel);
-  const float bore = gun.Bore(), top = gun.Top();
-  furniture.Extrude({{0.022f, 0.04f}, {-0.022f, 0.04f}, {-0.048f, -0.055f}, {-0.002f, -0.062f}}, 0.03f,
-                    0.005f);
-  steel.Tube({{0, 0.04f, 0.065f}, {0, 0.008f, 0.06f}, {0, 0.004f, 0.012f}}, 0.003f, 4);
-  steel.Cylinder({0, bore, 0.1f}, {0, bore, gun.barrel}, 0.009f, {.sides = 8});
-  steel.Box({0.014f, bore + 0.006f, 0.07f}, {gun.IsPistol() ? 0.004f : 0.02f, 0.014f, 0.05f});
-  if (gun.IsPistol()) {
-    metal.Bar({0, bore, -0.04f}, {0, bore, gun.receiver}, {0.029f, 0.032f}, 0.004f);
-    furniture.Bar({0, 0.036f, -0.045f}, {0, 0.036f, gun.receiver - 0.01f}, {0.027f, 0.014f});
-    steel.Repeated(4, {0, 0, 0.008f}).Box({0, bore, -0.03f}, {0.031f, 0.022f, 0.003f});
-    return;
-  }
-  metal.Extrude({{-0.065f, 0.04f},
-                 {-0.06f, top - 0.012f},
-                 {-0.04f, top - 0.006f},
-                 {gun.receiver, top - 0.006f},
-                 {gun.receiver, 0.03f},
-                 {0.07f, 0.022f},
-                 {0.065f, 0.04f}},
-                0.042f, 0.005f);
-  steel.Repeated(static_cast<int>(gun.receiver / 0.02f) + 1, {0, 0, 0.02f})
-      .Box({0, top - 0.003f, -0.02f}, {0.022f, 0.006f, 0.012f});
-  furniture.Bar({0, bore, gun.receiver}, {0, bore, gun.handguard}, {0.048f, 0.052f}, 0.01f);
-  const int vents = static_cast<int>((gun.handguard - gun.receiver) / 0.045f);
-  m.With(kPolymer)
-      .Repeated(vents, {0, 0, 0.04f})
-      .Box({0, bore + 0.004f, gun.receiver + 0.03f}, {0.05f, 0.009f, 0.024f});
-  steel.Cylinder({0, bore, gun.barrel - 0.04f}, {0, bore, gun.barrel}, 0.014f, {.sides = 6});
-  AddStock(m, gun);
+void HaloSight(Smith g) {
+  Mount(g, {-26, 56}, 8);
+  g(kSand).Plate({{-32, 7}, {-28, 22}, {50, 25}, {66, 20}, {66, 7}}, 40, 3);
+  Window(g(kPolymer), {2, 26}, {23, 19}, 3.4f);
+  g(kRubber).Fine().Pair(8).Block({-33, -28}, {11, 18}, 10, 1);
+  g(Lit(0xFF3020)).Fine().Hoop({14, 14.3f}, kLine, 6, 6.6f);
+  Dot(g, 14);
 }
 
-void AddKnife(const Modeller& m) {
-  m.With(kPolymer).Cylinder({0, 0, -0.06f}, {0, 0, 0.055f}, 0.016f, {.sides = 8, .bevel = 0.004f});
-  m.With(kSteel).Box({0, 0, 0.06f}, {0.016f, 0.06f, 0.01f}, {.bevel = 0.003f});
-  m.With(kBright).Extrude(
-      {{0.065f, 0.017f}, {0.18f, 0.017f}, {0.25f, 0.004f}, {0.21f, -0.014f}, {0.065f, -0.018f}}, 0.005f,
-      0.002f);
+void PrismTube(Smith g) {
+  Mount(g, {-8, 36}, kLine - 19);
+  g(kSteel).Hoop({-14, 42}, kLine, 18, 21);
+  g(kRubber).Fine().Row(2, 56).Hoop({-18, -10}, kLine, 18, 22.5f);
+  g(kBrass).Fine().Post(14, {kLine + 20, kLine + 28}, 8);
+  g(kSteel).Fine().At({25, 0, 0}).Pin({14, kLine}, 9, 10);
+  g(Lit(0xFFB020)).Fine().Hoop({30, 30.3f}, kLine, 3.2f, 4);
+  Dot(g, 30);
 }
 
-void AddGrenade(const Modeller& m, WeaponType type) {
-  const auto lit = [&](uint32_t color) { return m.With({.color = Rgb(color), .glow = 1}); };
-  if (type == WeaponType::DigiGrenade) {
-    m.With({kOlive, 0.3f}).Ellipsoid({0, 0.01f, 0}, {0.034f, 0.043f, 0.034f});
-    lit(0xFF4030).Box({0, 0.025f, -0.031f}, {0.022f, 0.012f, 0.006f});
-  } else if (type == WeaponType::ElectroGrenade) {
-    m.With(kSteel).Cylinder({0, -0.04f, 0}, {0, 0.052f, 0}, 0.024f);
-    lit(0x5FD0FF).Repeated(3, {0, 0.028f, 0}).Cylinder({0, -0.026f, 0}, {0, -0.016f, 0}, 0.031f);
-  } else if (type == WeaponType::FuseGrenade) {
-    m.With({Rgb(0x9C2E22), 0.2f})
-        .Lathe({{0.028f, -0.045f}, {0.041f, -0.015f}, {0.041f, 0.022f}, {0.028f, 0.052f}});
-    m.With(kSteel).Repeated(2, {0, 0.04f, 0}).Cylinder({0, -0.02f, 0}, {0, -0.013f, 0}, 0.043f);
-  } else {
-    m.With({Rgb(0x8D969C), 0.4f}).Cylinder({0, -0.055f, 0}, {0, 0.052f, 0}, 0.028f, {.bevel = 0.004f});
-    m.Colored(Rgb(0xEEF2F5)).Cylinder({0, 0.02f, 0}, {0, 0.038f, 0}, 0.029f);
-  }
-  m.With(kSteel).Cylinder({0, 0.05f, 0}, {0, 0.072f, 0}, 0.011f, {.sides = 6});
-  m.With(kBright).Tube({{0, 0.072f, 0}, {0.03f, 0.06f, 0}, {0.044f, 0, 0}}, 0.004f, 4);
+void LaserTube(Smith g, Finish finish, float radius, float length, uint32_t light) {
+  g(finish).Rod({34 - length, 26}, 0, radius);
+  g(kBright).Rod({24, 36}, 0, radius + 1);
+  g(kSteel).Block({-12, 10}, {-radius - 3, radius + 3}, 28, 3);
+  g(Lit(light)).Fine().Rod({35, 36.6f}, 0, radius * 0.55f);
+  g(kRubber).Fine().Rod({28 - length, 34 - length}, 0, radius * 0.6f);
 }
 
-std::shared_ptr<Mesh> Shared(const char* part, WeaponType type, Shaper shape) {
-  return SharedMesh(fmt::format("{} {}", part, static_cast<int>(type)), std::move(shape));
+void Pointer(Smith g) { LaserTube(g, kPolymer, 11, 60, 0xFF3020); }
+void FenLight(Smith g) { LaserTube(g, kOlive, 7.5f, 78, 0x4DFF6A); }
+
+void Pathfinder(Smith g) {
+  g(kSand).Plate({{-34, -14}, {-34, 8}, {-24, 15}, {34, 15}, {34, -14}}, 29, 3);
+  g(kRubber).Fine().Row(2, 22).Pin({-10, 0}, 6, 33);
+  g(kSteel).Rod({32, 39}, 0, 9);
+  g(Lit(0xFF3020)).Fine().Rod({38, 39.6f}, 0, 5);
 }
+
+// These two are in the order of their enums.
+constexpr const GunDesign* kGuns[] = {&kWarden,   &kWardenScout, &kPaladin,   &kLongwatch, &kBrigand,
+                                      &kMarauder, &kReaver,      &kHornet,    &kSandfly,   &kTempest,
+                                      &kSidekick, &kDeputy,      &kMagistrate};
+constexpr GunDesign::Part kKnifeAndGrenades[] = {Thorn, Ticker, ArcCoil, PowderKeg, SeaFret};
+
+GunDesign::Part ShapeOf(GunAccessories accessory) {
+  using enum GunAccessories;
+  static const std::map<GunAccessories, GunDesign::Part> kShapes{
+      {Silencer, HushCan},     {Silencer1, Nightjar},     {Silencer2, DeadCalm},
+      {LongRangeScope, Heron}, {LongRangeScope1, Osprey}, {LongRangeScope2, Condor},
+      {RedDotSight, EmberDot}, {RedDotSight1, HaloSight}, {RedDotSight2, PrismTube},
+      {LaserDot, Pointer},     {LaserDot1, FenLight},     {LaserDot2, Pathfinder}};
+  const auto found = kShapes.find(accessory);
+  return found == kShapes.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Mesh> MeshOf(GunDesign::Part part, Detail detail) {
+  static std::map<std::pair<GunDesign::Part, Detail>, std::shared_ptr<Mesh>> made;
+  auto& mesh = made[{part, detail}];
+  if (part && !mesh) mesh = MakeMesh([=](Modeller m) { part(Gunsmith(m, detail)); });
+  return mesh;
+}
+
+int After(WeaponType first, WeaponType type) { return static_cast<int>(type) - static_cast<int>(first); }
 
 }  // namespace
 
-GunPoints PointsOf(WeaponType type) {
-  const GunShape& gun = ShapeOf(type);
-  const float bore = gun.Bore();
-  const Vec3 support = gun.IsPistol() ? Vec3(-0.022f, -0.018f, 0.008f)
-                                      : Vec3(0, bore - 0.04f, std::min(gun.handguard - 0.04f, 0.3f));
-  return {.muzzle = {0, bore, gun.barrel},
-          .rail = {0, gun.Top(), 0.02f},
-          .underBarrel = gun.IsPistol() ? Vec3(0, 0.016f, gun.receiver - 0.04f)
-                                        : Vec3(0.036f, bore, gun.handguard - 0.04f),
-          .shellPort = {0.025f, bore, 0.07f},
-          .leftHand = support,
-          .magazine = {0, 0.03f, gun.magazineAt},
-          .eyeRelief = gun.IsPistol() ? 0.42f : 0.27f};
+const GunDesign& DesignOf(WeaponType gun) { return *kGuns[After(WeaponType::M4A1, gun)]; }
+
+std::shared_ptr<Mesh> WeaponMesh(WeaponType type, Detail detail) {
+  return MeshOf(
+      type < WeaponType::Knife ? DesignOf(type).body : kKnifeAndGrenades[After(WeaponType::Knife, type)],
+      detail);
 }
 
-std::shared_ptr<Mesh> WeaponMesh(WeaponType type) {
-  return Shared("weapon", type, [=](Modeller m) {
-    if (type < WeaponType::Knife) return AddGun(m, ShapeOf(type));
-    if (type == WeaponType::Knife) return AddKnife(m);
-    AddGrenade(m, type);
-  });
+std::shared_ptr<Mesh> MagazineMesh(WeaponType gun, Detail detail) {
+  return MeshOf(DesignOf(gun).magazine, detail);
 }
-
-std::shared_ptr<Mesh> MagazineMesh(WeaponType type) {
-  return Shared("magazine", type, [=](Modeller m) {
-    const GunShape& gun = ShapeOf(type);
-    const float half = gun.magazineAt < 0 ? 0.014f : 0.03f, down = -gun.magazineLength,
-                bend = gun.magazineCurve;
-    m.With(kPolymer)
-        .At(PointsOf(type).magazine)
-        .Extrude({{-half, 0},
-                  {half, 0},
-                  {half + bend / 3, down / 2},
-                  {half + bend, down + bend / 3},
-                  {bend - half, down},
-                  {bend / 3 - half, down / 2}},
-                 0.023f);
-  });
+std::shared_ptr<Mesh> IronSightsMesh(WeaponType gun, Detail detail) {
+  return MeshOf(DesignOf(gun).sights, detail);
 }
-
-// The tip of the front post is on the line of sight, and shows in the notch of the rear one.
-std::shared_ptr<Mesh> IronSightsMesh(WeaponType type) {
-  return Shared("iron sights", type, [=](Modeller m) {
-    const GunShape& gun = ShapeOf(type);
-    const float front = (gun.IsPistol() ? gun.receiver : gun.handguard) - 0.03f, line = kIronSightHeight;
-    const Modeller steel = m.With(kSteel);
-    steel.Box({0, (line - 0.008f) / 2, -0.04f}, {0.022f, line - 0.008f, 0.008f});
-    steel.Mirrored().Box({0.008f, line - 0.004f, -0.04f}, {0.006f, 0.009f, 0.004f});
-    steel.Box({0, (line - 0.014f) / 2, front}, {0.008f, line + 0.008f, 0.012f}, {.taper = {0.4f, 0.4f}});
-    m.With({.color = Rgb(0x9CFF6B), .glow = 1}).Box({0, line - 0.0015f, front}, Vec3(0.003f));
-  });
+std::shared_ptr<Mesh> AccessoryMesh(GunAccessories accessory, Detail detail) {
+  return MeshOf(ShapeOf(accessory), detail);
 }
 
 }  // namespace content

@@ -1,26 +1,23 @@
 #pragma once
 
-#include "content/kit/modeller.h"
+#include "content/weapons/gun_designs.h"
 #include "game/data/weapons.h"
 
 // Every weapon has its origin in the middle of the right fist and points along +z.
 namespace content {
 
-// How far the line of sight runs above the scope socket.
-inline constexpr float kIronSightHeight = 0.028f, kScopeSightHeight = 0.042f;
-
-// Where things are on a gun.
-struct GunPoints {
-  Vec3 muzzle, rail, underBarrel, shellPort;
-  Vec3 leftHand, magazine;
-  float eyeRelief;  // from the eye to the fist when aiming
-};
-GunPoints PointsOf(Tamrick::WeaponType gun);
+const GunDesign& DesignOf(Tamrick::WeaponType gun);
+// A point of a design, in metres.
+inline Vec3 InMetres(Vec2 point) { return Vec3(0, point.y, point.x) * kMillimetre; }
 
 // Without a gun's magazine and sights.
-std::shared_ptr<Mesh> WeaponMesh(Tamrick::WeaponType type);
-std::shared_ptr<Mesh> MagazineMesh(Tamrick::WeaponType gun);
-// About the scope socket.
-std::shared_ptr<Mesh> IronSightsMesh(Tamrick::WeaponType gun);
+std::shared_ptr<Mesh> WeaponMesh(Tamrick::WeaponType type, Detail detail);
+std::shared_ptr<Mesh> MagazineMesh(Tamrick::WeaponType gun, Detail detail);
+std::shared_ptr<Mesh> IronSightsMesh(Tamrick::WeaponType gun, Detail detail);
+
+// In metres from the scope socket: how high the line of sight runs, and how far back a long scope ends.
+inline constexpr float kScopeSightHeight = 0.042f, kEyepiece = 0.08f;
+// About its socket. The iron sights are not among them.
+std::shared_ptr<Mesh> AccessoryMesh(Tamrick::GunAccessories accessory, Detail detail);
 
 }  // namespace content
