@@ -32,7 +32,6 @@ void DisplayAds::RequestRewardedVideo(const AdUnit& unit) {
 void DisplayAds::CreateBanner(const AdUnit& unit) {
   if (!Exists(unit)) return onBannerFailed(kNoUnit);
   AdSandbox::onBannerShown(true);
-  onBannerLoaded();
 }
 
 void DisplayAds::DestroyBanner() { AdSandbox::onBannerShown(false); }

@@ -14,7 +14,7 @@ struct AdUnit {
 
 // The network of banners. It also loads interstitials and rewarded videos, each on request.
 struct DisplayAds {
-  static inline engine::Event<> onBannerLoaded, onInterstitialLoaded, onVideoLoaded, onRewardGranted;
+  static inline engine::Event<> onInterstitialLoaded, onVideoLoaded, onRewardGranted;
   static inline engine::Event<const std::string&> onBannerFailed, onInterstitialFailed, onVideoFailed;
 
   static void RequestInterstitial(const AdUnit& unit);

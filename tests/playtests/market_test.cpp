@@ -16,8 +16,10 @@ class Market : public testing::Test {
  protected:
   void ChangeTable(const std::string& file, const std::function<void(json&)>& edit) {
     assets.Edit(file, edit);
+    client.Quit();
     server.Stop();
     server.Start();
+    client.Start();
   }
   void SetAds(const json& switches) {
     ChangeTable("service.json", [&](json& service) { service["ad"]["android"].update(switches); });
@@ -199,6 +201,7 @@ TEST_F(Market, TheInterstitialKeepsItsRhythmAndFollowsAMatch) {
   }
 
   CreateRoom(client, {});
+  client.Tap("ready");
   client.Tap("exit");
   client.WaitForScene("PlayerProfile");
   client.Tap("ad-close");

@@ -85,7 +85,8 @@ PriceButton AddPriceButton(Object& parent, const std::string& name, const Place&
   auto& button = theme::MainButton(parent, name, "", {.place = place});
   Object& line = Row(button.Owner(), {.gap = 8, .along = Align::Centre}, Fill());
   Image& currency = theme::Picture(line, name + "-currency", Sized(32, 32));
-  return {button, currency, theme::Heading(line, name + "-price")};
+  button.label = theme::Heading(line, name + "-price");
+  return {button, currency, *button.label};
 }
 
 Object& StrikeOut(Text& text, float width) {

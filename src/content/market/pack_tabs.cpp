@@ -20,6 +20,7 @@ MarketItemUI& AddPackCard(Object& shelf, Color color) {
   buy.onClick.Add(&row, &MarketItemUI::OnBuyClick);
   Object& prices = Column(buy.Owner(), {}, Fill(Inset(4)));
   row.price = theme::Heading(prices, "pack-price", "", {.place = Grow(), .size = 28, .align = kCentre});
+  buy.label = row.price;
   row.newCost = theme::Heading(prices, "pack-new-price", "", {.place = Sized(0, 38), .align = kCentre});
   row.offerDecoration = {row.offerText->Owner().Parent(), row.newCost->Owner(), StrikeOut(*row.price, 112)};
   return row;

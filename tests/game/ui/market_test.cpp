@@ -1,0 +1,52 @@
+#include "game/ui/market/energy_screen.h"
+#include "game/ui/menu_scene_test.h"
+#include "game/ui/shell/toggle_screen.h"
+
+namespace Tamrick {
+namespace {
+
+using MarketPanel = MenuSceneTest;
+
+TEST_F(MarketPanel, ALinkOpensItsTabAloneAndBackClosesThemAll) {
+  const auto market = Find<MarketManager>(Among::All);
+  const auto openPages = [&] {
+    std::vector<std::string> names;
+    for (const auto& page : market->popUpManager->gameObjects) {
+      if (page->IsActive()) names.push_back(page->name);
+    }
+    return names;
+  };
+  const std::pair<ButtonAction, std::string> links[] = {{ButtonAction::Cash, "market-cash-page"},
+                                                        {ButtonAction::Bundles, "market-bundles-page"},
+                                                        {ButtonAction::Energy, "market-energy-page"}};
+  for (const auto& [action, page] : links) {
+    Find<ToggleScreen>()->Enable(action);
+    Frames(1);
+    EXPECT_TRUE(market->IsLive());
+    EXPECT_EQ(openPages(), std::vector{page});
+    PressBack();
+    EXPECT_TRUE(openPages().empty());
+  }
+}
+
+TEST_F(MarketPanel, ShowsWhatThereIsOfPacksAndEnergy) {
+  DataManager& data = *DataManager::instance();
+  data.energyMarketItemDataList.energyList.resize(3);
+  data.goldMarketItemDataList.itemList.resize(2);
+  EnterMenu();
+  data.energyMarketItemDataList.energyList.resize(1);
+  data.goldMarketItemDataList.itemList.resize(9);
+
+  screens->SetScreen(ScreenPanel::MARKET_SCREEN, MarketType::GOLD);
+  EXPECT_EQ(FindAll<MarketItemUI>().size(), 2u);
+  screens->SetScreen(ScreenPanel::MARKET_SCREEN, MarketType::ENERGY);
+  EXPECT_EQ(FindAll<EnergyItemUI>().size(), 1u);
+
+  const auto tab = Find<PlayerEnergyScreen>();
+  tab->energyManager->SetData({.energy = 14});
+  EXPECT_TRUE(tab->energyToggle.back()->IsOn());
+  EXPECT_TRUE(tab->energyFull->IsActive());
+}
+
+}  // namespace
+}  // namespace Tamrick
