@@ -30,6 +30,7 @@ void BuildEquippedSoldier(Object& body) {
   if (const auto* gun = player.CurrentWeaponList()[static_cast<size_t>(WeaponCategory::Gun)]) {
     BuildBodyWeapon(rig.gunSocket->AddChild("gun"), gun->WeaponType);
     body.Get<Animator>()->SetInt(ParameterIdOf("WeaponType"), static_cast<int>(gun->WeaponType));
+    body.Get<Animator>()->SetBool(ParameterIdOf("AtEase"), true);
   }
   body.SetLayerOfTree(layer::kPreview);
 }

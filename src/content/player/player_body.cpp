@@ -65,7 +65,7 @@ void AddBody(Object& player, CharacterAccessories character) {
 
   auto& animation = object.Add<PlayerFullbodyAnimation>();
   animation.lookPoint = player.FindChild("look-point");
-  animation.bodyWeight = 0.85f;
+  animation.bodyWeight = 0.7f;
   object.Get<Animator>()->On("OnAnimationCompleted", &animation,
                              &PlayerFullbodyAnimation::OnAnimationCompleted);
 

@@ -25,26 +25,46 @@ struct Stance {
   float hipHeight, lean;
   float speed;        // metres a second at which the feet keep up with the ground
   float cycle, lift;  // seconds for two steps, and how high a foot comes
+  float heel;         // how high the rear heel is while standing still
 };
-constexpr Stance kStanding{"Stand", 0.94f, 4, 5.4f, 0.56f, 0.24f};
-constexpr Stance kCrouched{"Crouch", 0.45f, 28, 2.4f, 0.62f, 0.1f};
+constexpr Stance kStanding{"Stand", 0.925f, 4, 5.4f, 0.56f, 0.34f, 0};
+constexpr Stance kCrouched{"Crouch", 0.45f, 28, 2.4f, 0.62f, 0.1f, 0.11f};
+
+// The hips turn into a sidestep, so that the feet pass each other. At rest the left side leads.
+float HipTurn(Vec3 way) {
+  if (way == Vec3(0)) return 22;
+  return way.x * (way.z < -0.1f ? -45 : 55);
+}
 
 // `way` is in the body's own frame; zero stands and breathes.
 SharedClip Gait(const Puppet& puppet, const Stance& stance, Vec3 way) {
-  const float moving = Length(way);
+  const float moving = Length(way), resting = 1 - moving;
   const float seconds = moving > 0 ? stance.cycle : 2.4f;
-  const Vec3 stride = way * Vec3(0.55f, 0, 1) * (stance.speed * stance.cycle / 7);
+  const float turn = HipTurn(way);
+  const Quat facing = Euler(0, turn, 0);
+  const float ahead = glm::dot(way, facing * kForward);
+  const Vec3 stride = way * (stance.speed * stance.cycle / 7);
   const auto arrange = [&](float time) {
     const float phase = 2 * kPi * time / seconds;
-    const float sink = moving * (0.05f + 0.025f * std::cos(2 * phase)) + 0.004f * std::sin(phase);
-    const float lean = stance.lean + 7 * way.z;
+    const float sink =
+        moving * stance.lift * (0.13f + 0.08f * std::cos(2 * phase)) + 0.006f * std::sin(phase);
+    const float lean = stance.lean + 12 * way.z;
+    const float swing = turn - 9 * ahead * std::sin(phase);
     puppet.rig.hips->SetLocalPosition({0, stance.hipHeight - sink, -stance.lean / 250});
-    AddPose(puppet.root, {{"spine", {lean, 0, -4 * way.x}}, {"ribs", {-lean, 0, 4 * way.x}}});
+    puppet.rig.hips->SetRotation(Euler(lean / 2, swing, 0));
+    puppet.root.FindChild("spine")->SetRotation(Euler(lean, swing / 2, -5 * way.x));
+    // Level, since the arms' clips aim from here.
+    puppet.root.FindChild("ribs")->SetRotation(kNoTurn);
     for (const float side : {-1.f, 1.f}) {
-      const float lift = moving * stance.lift * std::max(0.f, side * std::cos(phase));
-      const Vec3 home{side * (0.14f + 0.06f * std::abs(way.x)), 0.08f + lift, (moving - 1) * side * 0.13f};
+      // A foot is highest early in its swing: the heel kicks up behind a runner.
+      const float swung = 0.5f + 0.5f * side * std::cos(phase + 0.75f * std::max(0.f, ahead));
+      const float lift = moving * stance.lift * swung * swung + (side > 0 ? resting * stance.heel : 0);
+      const Vec3 home = facing * Vec3(side * (0.11f + 0.08f * resting), 0.08f + lift,
+                                      -0.08f * moving - side * 0.09f * resting);
+      const float toes = lift * (260 * resting + 130 - 110 * side * ahead * std::sin(phase));
       puppet.Reach(side < 0 ? puppet.rig.leftLeg : puppet.rig.rightLeg,
-                   home + stride * side * std::sin(phase), {side * 0.3f, 0.7f, 2}, {lift * 130, 0, 0});
+                   home + stride * side * std::sin(phase), facing * Vec3(side * 0.4f, 0.7f, 2),
+                   {toes, turn + side * 14 * resting, 0});
     }
   };
   return Clip({.length = seconds, .loop = true}).Bake(puppet.root, arrange).Share();
@@ -74,25 +94,42 @@ constexpr Death kDeaths[] = {
     {{88, 160, 0}, {0.2f, -0.6f}, 0.25f}, {{-88, -35, 0}, {0.3f, -0.4f}, 0.7f},
 };
 
-SharedClip Fall(const Death& death) {
-  const auto pose = [](Vec3 hipTurn, Vec3 hipShift, float knees, float slump, float spread) {
-    return Pose{{"hips", hipTurn, hipShift},          {"spine", {slump, 0, 0}},
-                {"head", {slump, spread / 2, 0}},     {"left-hip", {-knees / 2, 0, -spread / 6}},
-                {"left-knee", {knees, 0, 0}},         {"right-hip", {-knees / 2, 0, spread / 5}},
-                {"right-knee", {knees * 1.1f, 0, 0}}, {"left-shoulder", {-slump, 0, -spread}},
-                {"left-elbow", {-slump - 8, 0, 0}},   {"right-shoulder", {-slump, 0, spread * 1.4f}},
-                {"right-elbow", {-slump - 12, 0, 0}}};
-  };
-  const Vec3 ground{death.thrown.x, -0.82f, death.thrown.y};
+// The knees give, the body topples and bounces once, and the limbs and the weapon come to lie on the ground.
+SharedClip Fall(const Puppet& puppet, const Death& death) {
+  const float prone = death.lying.x > 0 ? 1 : -1;
+  const float drawnUp = death.lying.y > 0 ? 1 : -1;  // the side whose knee stays bent and whose arm is flung up
   const float landing = death.buckling + 0.5f;
-  return Clip({.length = 2})
-      .Key(0, pose(Vec3(0), Vec3(0), 10, -14, 25))
-      .Key(death.buckling, pose(death.lying * 0.1f, {0, -0.2f, 0}, 80, 22, 15))
-      .Key(landing, pose(death.lying, ground, 18, 0, 50), Ease::In)
-      .Key(landing + 0.12f, pose(death.lying * 0.96f, ground + kUp * 0.04f, 24, 6, 56), Ease::Out)
-      .Key(landing + 0.35f, pose(death.lying, ground, 10, 0, 62))
-      .Raise(2, kClipEvent, static_cast<float>(PlayerAnimationTypes::DIE))
-      .Share();
+  const Quat heading = Euler(0, death.lying.y, 0);
+  const Vec3 ground{death.thrown.x, 0.15f, death.thrown.y};
+  const auto arrange = [&](float time) {
+    const auto between = [time](float from, float to) { return Clamp01(InverseLerp(from, to, time)); };
+    const float buckled = SmoothStep(between(0, death.buckling));
+    const float fallen = Eased(Ease::In, between(death.buckling * 0.5f, landing));
+    const float settled = SmoothStep(between(death.buckling, landing + 0.25f));
+    const float bounce = 0.04f * std::sin(kPi * between(landing, landing + 0.25f));
+    const float slump = Lerp(-14.f, 22.f, buckled) * (1 - fallen);
+    Object& hips = *puppet.rig.hips;
+    hips.SetLocalPosition(Lerp(Vec3(0, 0.92f - 0.24f * buckled, 0), ground, fallen) + kUp * bounce);
+    hips.SetRotation(Euler(death.lying * fallen));
+    AddPose(puppet.root, {{"spine", {slump, 0, drawnUp * 9 * fallen}},
+                          {"head", {slump, drawnUp * 55 * settled, 0}}});
+    for (const float side : {-1.f, 1.f}) {
+      const bool bent = side == drawnUp;
+      const Vec3 foot = ground + heading * Vec3(side * 0.26f, -0.04f, -prone * (bent ? 0.62f : 0.83f));
+      const Vec3 knee = Lerp(Vec3(side * 0.3f, -0.4f, 1), Vec3(side, -0.4f, prone > 0 ? 0 : 0.7f), fallen);
+      puppet.Reach(side < 0 ? puppet.rig.leftLeg : puppet.rig.rightLeg,
+                   Lerp(Vec3(side * 0.17f, 0.08f, -side * 0.12f), foot, fallen), hips.ToWorld(knee),
+                   Vec3(prone > 0 ? 150 : -55, death.lying.y + prone * -side * 25, 0) * fallen * fallen);
+      const Vec3 flung{side * 0.56f, bent ? 0.82f : 0.1f, prone * 0.09f};
+      Vec3 hand = hips.ToWorld(Lerp(Vec3(side * 0.24f, 0.3f - 0.25f * buckled, 0.32f), flung, settled));
+      hand.y = std::max(hand.y, 0.05f);
+      puppet.Reach(side < 0 ? puppet.rig.leftArm : puppet.rig.rightArm, hand,
+                   hips.ToWorld({side * 1.2f, 0.3f, 0}), Vec3(0, death.lying.y + 20, 90) * settled);
+    }
+  };
+  Clip clip({.length = 2});
+  clip.Bake(puppet.root, arrange);
+  return clip.Raise(2, kClipEvent, static_cast<float>(PlayerAnimationTypes::DIE)).Share();
 }
 
 AnimationLayer Legs(const Puppet& puppet) {
@@ -100,7 +137,7 @@ AnimationLayer Legs(const Puppet& puppet) {
   int type = 0;
   for (const Death& death : kDeaths) {
     const std::string name = fmt::format("Die{}", ++type);
-    layer.states.push_back({name, Fall(death)});
+    layer.states.push_back({name, Fall(puppet, death)});
     layer.transitions.push_back({kAnyState, name, {C::Triggered("Die"), C::Is("DieType", type)}, {}, 0.08f});
   }
   layer.transitions.push_back({"Stand", "Crouch", {C::IsOn("Crouch")}, {}, 0.2f});
@@ -113,15 +150,17 @@ struct Hold {
   Vec3 right, left;
   float twist = 0;  // of the chest, to the right
   Vec3 weaponTurn{0};
+  float hunch = 7;  // of the chest, forwards
 };
 struct HoldKey {
   float time;
   Hold hold;
 };
 
-constexpr Hold kLongGun{{0.13f, 1.36f, 0.24f}, {0.11f, 1.39f, 0.5f}, 32};
-constexpr Hold kPistol{{0.06f, 1.42f, 0.48f}, {0.03f, 1.39f, 0.46f}, 6};
+constexpr Hold kLongGun{{0.13f, 1.38f, 0.28f}, {0.11f, 1.41f, 0.53f}, 32};
+constexpr Hold kPistol{{0.05f, 1.48f, 0.52f}, {0.02f, 1.45f, 0.5f}, 6};
 constexpr Hold kInFist{{0.24f, 1.22f, 0.32f}, {-0.2f, 1.28f, 0.3f}, 12, {-25, 0, 0}};
+constexpr Hold kAtEase{{0.13f, 1.2f, 0.25f}, {-0.08f, 1.12f, 0.34f}, 12, {24, -64, 0}, 0};
 constexpr Hold kLowered{{0.25f, 1, 0.12f}, {-0.15f, 1.05f, 0.2f}, 10, {60, 0, 0}};
 
 SharedClip Arms(const Puppet& puppet, const std::vector<HoldKey>& keys, std::optional<float> dropsAt = {}) {
@@ -131,7 +170,8 @@ SharedClip Arms(const Puppet& puppet, const std::vector<HoldKey>& keys, std::opt
     const float t = SmoothStep(InverseLerp(from->time, to->time, time));
     const Hold &a = from->hold, &b = to->hold;
     const float twist = Lerp(a.twist, b.twist, t);
-    AddPose(puppet.root, {{"chest", {0, twist, 0}}, {"head", {0, -twist, 0}}});
+    puppet.rig.chest->SetRotation(Euler(Lerp(a.hunch, b.hunch, t), 0, 0) * Euler(0, twist, 0));
+    puppet.rig.head->SetRotation(kNoTurn);
     puppet.Reach(puppet.rig.rightArm, Lerp(a.right, b.right, t), {0.8f, 0.6f, -0.2f},
                  Lerp(a.weaponTurn, b.weaponTurn, t));
     puppet.Reach(puppet.rig.leftArm, Lerp(a.left, b.left, t), {-0.5f, 0.4f, 0.2f});
@@ -186,6 +226,9 @@ AnimationLayer Weapons(const Puppet& puppet) {
       if (from.name != hold) layer.transitions.push_back({from.name, hold, when, 1});
     }
   }
+  // Added last, since nothing leads out of it.
+  layer.states.push_back({"AtEase", still(kAtEase)});
+  layer.transitions.push_back({"LongGun", "AtEase", {C::IsOn("AtEase")}, {}, 0});
   return layer;
 }
 

@@ -32,7 +32,7 @@ struct BodyRig {
 //
 // Layer 0 holds the legs and the deaths; layer 1 the arms, and its weight is 0 in death.
 //   floats    "SpeedX", "SpeedZ": metres a second in the body's own frame; 5.4 at a run, 2.4 crouched
-//   bool      "Crouch"
+//   bools     "Crouch"; "AtEase", which lowers a long gun across the body for good, for the menus
 //   ints      "WeaponType" (a WeaponType), "DieType" (1 to 8), "AnimationType" (a dance on layer 2, or 0)
 //   triggers  "Reload" (to a state whose name starts so); "Fire" (a stab or a throw, never a shot);
 //             "ChangeWeapon"; "Die", from any state

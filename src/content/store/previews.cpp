@@ -141,6 +141,7 @@ class Cast : public Component {
     Object& gun = rig.gunSocket->AddChild("gun");
     BuildBodyWeapon(gun, WeaponType::M4A1);
     body.Get<Animator>()->SetInt(ParameterIdOf("WeaponType"), static_cast<int>(WeaponType::M4A1));
+    body.Get<Animator>()->SetBool(ParameterIdOf("AtEase"), true);
     body.SetLayerOfTree(layer::kPreview);
     body.SetActive(false);
 
