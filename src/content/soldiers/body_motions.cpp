@@ -97,7 +97,8 @@ constexpr Death kDeaths[] = {
 // The knees give, the body topples and bounces once, and the limbs and the weapon come to lie on the ground.
 SharedClip Fall(const Puppet& puppet, const Death& death) {
   const float prone = death.lying.x > 0 ? 1 : -1;
-  const float drawnUp = death.lying.y > 0 ? 1 : -1;  // the side whose knee stays bent and whose arm is flung up
+  const float drawnUp =
+      death.lying.y > 0 ? 1 : -1;  // the side whose knee stays bent and whose arm is flung up
   const float landing = death.buckling + 0.5f;
   const Quat heading = Euler(0, death.lying.y, 0);
   const Vec3 ground{death.thrown.x, 0.15f, death.thrown.y};
@@ -111,8 +112,8 @@ SharedClip Fall(const Puppet& puppet, const Death& death) {
     Object& hips = *puppet.rig.hips;
     hips.SetLocalPosition(Lerp(Vec3(0, 0.92f - 0.24f * buckled, 0), ground, fallen) + kUp * bounce);
     hips.SetRotation(Euler(death.lying * fallen));
-    AddPose(puppet.root, {{"spine", {slump, 0, drawnUp * 9 * fallen}},
-                          {"head", {slump, drawnUp * 55 * settled, 0}}});
+    AddPose(puppet.root,
+            {{"spine", {slump, 0, drawnUp * 9 * fallen}}, {"head", {slump, drawnUp * 55 * settled, 0}}});
     for (const float side : {-1.f, 1.f}) {
       const bool bent = side == drawnUp;
       const Vec3 foot = ground + heading * Vec3(side * 0.26f, -0.04f, -prone * (bent ? 0.62f : 0.83f));
