@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "game/hub_test.h"
 #include "game/match/game_properties.h"
 #include "game/network/network_manager.h"
 #include "game/network/web_room_list.h"
+#include "online/rooms/rooms.h"
 
 namespace Tamrick {
 namespace {
@@ -29,6 +31,24 @@ TEST(RandomRoom, IsDrawnFromEveryMapThatFitsTheFilter) {
     std::set<std::string> drawn;
     for (int draw = 0; draw < 200; ++draw) drawn.insert((network.*factory)().mapIndex);
     EXPECT_EQ(drawn, levels) << filter.mapName;
+  }
+}
+
+using BestPossibleRoom = HubTest;
+
+TEST_F(BestPossibleRoom, KeepsWhicheverHalvesOfTheFilterAreSet) {
+  using enum MPGameType;
+  auto& network = NewObject().Add<NetworkManager>();
+  network.mapsList = {{{"Dock", "a", DeathMatch}, {"Dock", "b", TeamFlag}, {"Plant", "c", TeamFlag}}};
+  const std::pair<QuickJoinProperties, std::string> kCases[] = {
+      {{"Plant", Any}, "c"}, {{"Any", DeathMatch}, "a"}, {{"Dock", TeamFlag}, "b"}};
+  for (const auto& [filter, level] : kCases) {
+    online::Rooms().SetOffline(true);
+    network.quickJoinProps = filter;
+    network.SendUserInBestPossibleRoom();
+    Frames(2);
+    EXPECT_EQ(online::Rooms().Room().properties.Get<std::string>(GameProperties::MapIndex), level);
+    online::Rooms().SetOffline(false);
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "playtests/library/home.h"
 #include "playtests/library/sign_up.h"
 #include "support/server_files.h"
@@ -55,6 +57,33 @@ TEST_F(Menu, ARegionSwitchReconnects) {
   client.WaitUntil("the report from the new region",
                    [&] { return web.Get("region/get")["data"]["regionsList"][3]["noOfPlayer"] == 1; });
   EXPECT_EQ(client.Text("region"), "JP");
+}
+
+TEST_F(Menu, TheAnalyticsFollowAVisitAndNameThePlayer) {
+  account = ReachHome(client);
+  for (const char* name : {"quick-match", "popup-close", "region", "region-JP", "store", "store-characters",
+                           "dance", "back", "store-weapons", "store-rifle"}) {
+    client.Tap(name);
+  }
+  client.Tap("item", 3);
+  client.Tap("buy");
+  client.WaitForText("buy", "INUSE");
+  client.Quit();
+
+  std::map<std::string, nlohmann::json> sent;
+  std::ifstream lines(client.data.Path() / "analytics.jsonl");
+  for (std::string line; std::getline(lines, line);) {
+    const auto entry = nlohmann::json::parse(line);
+    sent[entry["event"]] = entry["parameters"];
+  }
+  for (const auto& [event, parameter] : {std::pair{"MainScreen", "Time Taken to load"},
+                                         {"QuickMatch", "Player"},
+                                         {"Region", "Region Selected"},
+                                         {"HappyButton", "Character"},
+                                         {"BuyClick", "Item bought"}}) {
+    EXPECT_EQ(sent[event]["Player"], account) << event;
+    EXPECT_TRUE(sent[event].contains(parameter)) << event;
+  }
 }
 
 TEST_F(Menu, ANewLevelIsShownPaidAndFollowedByItsUnlocks) {

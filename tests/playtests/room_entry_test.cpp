@@ -157,5 +157,16 @@ TEST_F(RoomEntry, TheWelcomeSceneEntersAnyRoomWithoutTheMenu) {
   EXPECT_EQ(tester.World().room, RoomChoice().name);
 }
 
+TEST_F(RoomEntry, TheWelcomeScenesPickerLeadsToTheRoomsOfAnotherRegion) {
+  CreateRoom(ada);
+  apart.arguments.insert(apart.arguments.end(), {"--scene", "Welcome"});
+  std::optional<Frozen> slow(rooms);
+  Client tester(service, apart);
+  for (const char* name : {"region", "popup-close", "region", "region-EU"}) tester.Tap(name);
+  slow.reset();
+  tester.WaitForScene("Terminal");
+  EXPECT_EQ(tester.World().room, RoomChoice().name);
+}
+
 }  // namespace
 }  // namespace playtest

@@ -39,11 +39,11 @@ Object& AddHeader(UIScreen& screen) {
 
 template <class Screen>
 CustomToogle& AddTab(Object& header, Screen& screen, const char* name, const char* label,
-                     ScrollableList& list) {
+                     void (Screen::*open)()) {
   auto& tab = theme::Tab<CustomToogle>(header, name, label, {.place = Sized(140), .silent = true});
   tab.clickSound = sounds::Get(sounds::Cue::Tab);
-  tab.onChanged.Add(&screen, [&screen, &list](bool on) {
-    if (on) screen.OnTabClick(list);
+  tab.onChanged.Add(&screen, [&screen, open](bool on) {
+    if (on) (screen.*open)();
   });
   return tab;
 }
@@ -106,11 +106,11 @@ WeaponScreen& AddWeaponScreen(MenuParts& parts, const WeaponStage& stage) {
   ToggleScreen& links = *parts.toggleScreen;
   links.weaponScreen = page;
   links.pistolToggle = screen.pistoltoggle =
-      AddTab(header, screen, "store-pistol", "PISTOL", *screen.pistolScroll);
-  links.rifleToggle = AddTab(header, screen, "store-rifle", "RIFLE", *screen.rifelScroll);
-  links.grenadeToggle = AddTab(header, screen, "store-grenade", "GRENADE", *screen.grenadeScroll);
-  links.sniperToggle = AddTab(header, screen, "store-sniper", "SNIPER", *screen.sniperScroll);
-  links.smgToggle = AddTab(header, screen, "store-smg", "SMG", *screen.SMGScroll);
+      AddTab(header, screen, "store-pistol", "PISTOL", &WeaponScreen::OnPistolBtnClick);
+  links.rifleToggle = AddTab(header, screen, "store-rifle", "RIFLE", &WeaponScreen::OnRifelBtnClick);
+  links.grenadeToggle = AddTab(header, screen, "store-grenade", "GRENADE", &WeaponScreen::OnGrenadeBtnClick);
+  links.sniperToggle = AddTab(header, screen, "store-sniper", "SNIPER", &WeaponScreen::OnSniperBtnClick);
+  links.smgToggle = AddTab(header, screen, "store-smg", "SMG", &WeaponScreen::OnSmgBtnClick);
 
   GunDescriptionPop& gun = AddGunDetails(page, Tag::GUN_DETAILS);
   gun.buyBtn->onClick.Add(&screen, &WeaponScreen::OnBuyBtnClick);
@@ -124,20 +124,21 @@ WeaponScreen& AddWeaponScreen(MenuParts& parts, const WeaponStage& stage) {
 
 WeaponeCoustomizationScreen& AddAccessoryScreen(MenuParts& parts, const WeaponStage& stage) {
   using Screen = WeaponeCoustomizationScreen;
-  constexpr std::pair<const char*, const char*> kTabs[] = {{"store-silencer", "SILENCER"},
-                                                           {"store-scope", "SCOPE"},
-                                                           {"store-bullet", "AMMO"},
-                                                           {"store-skin", "SKIN"},
-                                                           {"store-laser", "LASER"}};
+  constexpr std::tuple<const char*, const char*, void (Screen::*)()> kTabs[] = {
+      {"store-silencer", "SILENCER", &Screen::OnMuzzelBtnClick},
+      {"store-scope", "SCOPE", &Screen::OnScopeBtnClick},
+      {"store-bullet", "AMMO", &Screen::OnBulletBtnClick},
+      {"store-skin", "SKIN", &Screen::OnTextureBtnClick},
+      {"store-laser", "LASER", &Screen::OnTacDeviceBtnClick}};
   auto& screen = AddScreen<Screen>(parts, "accessory-screen", ScreenType::WeaponCustomization);
   Object& area = ShowWeapons(screen, stage);
   AddDragHint(area);
   screen.gunName = theme::Title(area, "gun-title", "", {.place = TopBand(40, {.top = 16})});
 
   Object& header = AddHeader(screen);
-  for (size_t kind = 0; const auto& [name, label] : kTabs) {
+  for (size_t kind = 0; const auto& [name, label, open] : kTabs) {
     ScrollableList& list = AddShelfOf<GunAccessoriesScrollableItem>(screen.Owner(), kWideTile);
-    screen.tabs.at(kind++) = {AddTab(header, screen, name, label, list), list};
+    screen.tabs.at(kind++) = {AddTab(header, screen, name, label, open), list};
   }
   GunDescriptionPop& popup = AddGunDetails(screen.Owner(), Tag::CUSTOME_GUN_DETAILS);
   popup.buyBtn->onClick.Add(&screen, &Screen::OnUnlockBtnClick);
@@ -186,8 +187,8 @@ CharacterCoistomizationScreen& AddWearablesScreen(MenuParts& parts, const Charac
   ToggleScreen& links = *parts.toggleScreen;
   links.characterCustomizeScreen = page;
   links.armorToggle = screen.armourBtn =
-      AddTab(header, screen, "store-jacket", "JACKET", *screen.jacketScroll);
-  links.maskToggle = AddTab(header, screen, "store-mask", "MASK", *screen.maskScroll);
+      AddTab(header, screen, "store-jacket", "JACKET", &Screen::OnArmourBtnClick);
+  links.maskToggle = AddTab(header, screen, "store-mask", "MASK", &Screen::OnMaskBtnClick);
   AddWearableDetails(page, Tag::CHARACTER_CUSTOMIZATION_DETAILS)
       .buyBtn->onClick.Add(&screen, &Screen::OnBuyBtnClick);
   return screen;

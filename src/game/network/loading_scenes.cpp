@@ -14,7 +14,6 @@ namespace {
 
 using online::Rooms;
 
-constexpr char kMatchesEnteredKey[] = "GameOpenTimes";
 constexpr float kSecondsUntilRetry = 10;
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include "content/lobby/lobby.h"
+#include "engine/app/display.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object_pool.h"
 #include "game/data/progression.h"
 #include "game/ui/menu_scene_test.h"
 #include "game/ui/shell/menu_effects.h"
@@ -128,6 +132,15 @@ TEST_F(Shell, APanelSwitchHidesWhatWasShownAndAsksForAdsOnlyOnAChange) {
   EXPECT_EQ(ads, "banner interstitial interstitial over ");
 }
 
+TEST_F(Shell, TheSplashGivesWayToTheMenu) {
+  if (!Scenes::Exists("Splash")) content::RegisterConnectionScenes();
+  Scenes::Load("Splash");
+  Pass(1);
+  EXPECT_FALSE(Find<TopMenu>());
+  Pass(1);
+  EXPECT_TRUE(Find<TopMenu>());
+}
+
 using MenuEffects = WorldTest;
 
 TEST_F(MenuEffects, ATimedObjectIsHiddenAfterItsTimeOrDestroyedAfterTwiceThat) {
@@ -144,6 +157,49 @@ TEST_F(MenuEffects, ATimedObjectIsHiddenAfterItsTimeOrDestroyedAfterTwiceThat) {
   EXPECT_TRUE(destroyed->IsActive());
   Pass(0.6f);
   EXPECT_FALSE(destroyed);
+}
+
+TEST_F(MenuEffects, ARecycledObjectGetsItsWholeTimeAtEachUse) {
+  const ObjectPool pool([](Object& object) {
+    auto& timer = object.Add<DisableObject>();
+    timer.disableTime = 1;
+    timer.isRecycle = true;
+  });
+  const Ref<Object> spark = pool.Spawn({});
+  const Object& trail = spark->AddChild("trail");
+  for (int use = 0; use < 2; ++use) {
+    Pass(0.9f);
+    EXPECT_TRUE(GameObjectExtensions::GetActive(trail));
+    Pass(0.2f);
+    EXPECT_FALSE(GameObjectExtensions::GetActive(trail));
+    EXPECT_EQ(&pool.Spawn({}), spark.Get());
+  }
+}
+
+TEST_F(MenuEffects, ABackgroundCoversTheLongerSideOfTheView) {
+  auto& camera = NewObject().Add<Camera>();
+  camera.orthographicSize = 5;
+  const auto window = Display::size;
+  for (const auto& [size, side] : {std::pair{Vec2(1920, 1080), 17.78f}, std::pair{Vec2(1080, 1920), 10.f}}) {
+    Display::size = size;
+    Object& background = NewObject();
+    background.Add<FitToScreenSize>().cam = camera;
+    Frames(1);
+    EXPECT_LT(glm::distance(background.LocalScale(), Vec3(1.5f, 1, 1) * side), 0.01f) << side;
+  }
+  Display::size = window;
+}
+
+TEST_F(MenuEffects, ATogglePlaysItsTweenOnceEachTimeItGoesOn) {
+  Object& tab = NewObject();
+  tab.Add<Widget>();
+  auto& toggle = tab.Add<CustomToogle>();
+  toggle.openTween = tab.Add<Tween>();
+  for (const auto& [on, plays] : {std::pair{true, true}, {true, false}, {false, false}, {true, true}}) {
+    toggle.SetOn(on);
+    EXPECT_EQ(toggle.openTween->IsPlaying(), plays);
+    Pass(1);
+  }
 }
 
 }  // namespace

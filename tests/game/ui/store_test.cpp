@@ -103,6 +103,30 @@ TEST_F(StoreTest, LinksOpenTheirTab) {
   }
 }
 
+TEST_F(StoreTest, EachTabListsItsOwnKind) {
+  const auto expectTabs = [](const std::vector<std::pair<std::string, std::string>>& tabs) {
+    for (const auto& [tab, item] : tabs) {
+      Tap("store-" + tab);
+      EXPECT_EQ(Find<ShelfScreen>()->currentSelectedItem->itemData->ItemID, item) << tab;
+    }
+  };
+  Tap("store-weapons");
+  expectTabs({{"grenade", hub.grenadeList[0].ItemID},
+              {"sniper", "AWP"},
+              {"smg", "MP9"},
+              {"pistol", "FiveSevenA"},
+              {"rifle", "M4A1"}});
+  Tap("upgrade");
+  const GunScriptableData& gun = *hub.GetGun("M4A1");
+  expectTabs({{"scope", gun.TypeOfScopeAvilable[0]},
+              {"bullet", gun.BulletsList[0]},
+              {"skin", gun.AvilableTextures[0]},
+              {"laser", gun.TypeOfTacticalDeviceAvilable[0]},
+              {"silencer", gun.TypeOfSilencerAvilable[0]}});
+  Walk({"back", "back", "store-characters", "store-wearables"});
+  expectTabs({{"mask", playerData.CurrentMaskID()}, {"jacket", playerData.CurrentJacketID()}});
+}
+
 TEST_F(StoreTest, TheThreePrimaryClassesShareOneSlot) {
   profile.CurrentRank = 1;
   Walk({"store-weapons", "store-smg", "buy"});

@@ -74,7 +74,7 @@ void RegisterScreen::Init() {
 
 Sequence RegisterScreen::GoToMenu() {
   while (gameVersionSettings->Owner().IsActiveInTree()) co_await NextFrame();
-  StoredSettings::SetFloat(kLoadTimeKey, Clock::Now());
+  StoredSettings::SetFloat(kLoadTimeKey, Clock::RealNow());
   Scenes::Load(Constants::SCENE_PLAYER_PROFILE);
 }
 
@@ -127,7 +127,7 @@ void RegisterScreen::OnFBConnectPressed() {
   SetDataText("");
   ShowPage(loading);
   StoredSettings::SetInt(Service::GUEST_USER, 0);
-  StoredSettings::SetFloat(kLoadTimeKey, Clock::Now());
+  StoredSettings::SetFloat(kLoadTimeKey, Clock::RealNow());
   Run(SignInSocially());
 }
 

@@ -9,7 +9,7 @@ namespace Tamrick::inline Dunmere::inline UI {
 // The first screen. It shows the start-up synchronisation, signs a new player up, and leaves for the menu.
 class RegisterScreen : public Component, public RegistrationListener {
  public:
-  // The stored time, in seconds since launch, at which this screen was left.
+  // The stored time, in real seconds since launch, at which this screen was left.
   static constexpr char kLoadTimeKey[] = "LoadTime";
 
   Ref<Object> splashScreen, loading;

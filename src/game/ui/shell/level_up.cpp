@@ -16,7 +16,7 @@ bool HasNewLevel(const PlayerProfile& profile) { return profile.PreviousRank != 
 
 bool IsTimeToAskForRating() {
   const int period = DataManager::instance()->otherSetting.rateUsAfterNoTimes;
-  return period >= 1 && StoredSettings::GetInt("GameOpenTimes", 1) % period == 0 &&
+  return period >= 1 && StoredSettings::GetInt(kMatchesEnteredKey, 1) % period == 0 &&
          StoredSettings::GetInt(kNoThanksKey) == 0 && StoredSettings::GetInt(kRatedKey) == 0;
 }
 

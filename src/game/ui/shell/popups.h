@@ -13,6 +13,8 @@ enum class PopUpType {
 };
 // clang-format on
 
+// The stored count that decides when a rating is asked for.
+inline constexpr char kMatchesEnteredKey[] = "GameOpenTimes";
 // Stored answers to the request for a rating.
 inline constexpr char kRatedKey[] = "isReated";
 inline constexpr char kRemindLaterKey[] = "isRemindLater";

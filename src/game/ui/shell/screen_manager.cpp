@@ -1,6 +1,7 @@
 #include "game/ui/shell/screen_manager.h"
 
 #include "engine/core/stored_settings.h"
+#include "game/ui/registration/register_screen.h"
 
 namespace Tamrick::inline Dunmere::inline UI {
 
@@ -13,7 +14,7 @@ void ScreenManager::Created() {
 
 void ScreenManager::Enabled() {
   if (!topMenu) return;
-  const double loadSeconds = Clock::RealNow() - StoredSettings::GetFloat("LoadTime");
+  const double loadSeconds = Clock::RealNow() - StoredSettings::GetFloat(RegisterScreen::kLoadTimeKey);
   SendAnalyticsEvent({{"Previous Screen", "Registration Scene"},
                       {"Time Taken to load", fmt::format("{:.2f}", loadSeconds)}});
 }

@@ -66,12 +66,15 @@ void CharacterCoistomizationScreen::Enabled() {
   jacketScroll->Fill(hub.jacketList);
   maskScroll->Fill(hub.maskList);
   armourBtn->SetOnSilently(true);
-  OnTabClick(*jacketScroll);
+  OnArmourBtnClick();
 }
 
-void CharacterCoistomizationScreen::OnTabClick(ScrollableList& list) {
-  const PlayerData& player = DataManager::instance()->playerData;
-  ShowList(list, &list == jacketScroll.Get() ? player.CurrentJacketID() : player.CurrentMaskID());
+void CharacterCoistomizationScreen::OnArmourBtnClick() {
+  ShowList(*jacketScroll, DataManager::instance()->playerData.CurrentJacketID());
+}
+
+void CharacterCoistomizationScreen::OnMaskBtnClick() {
+  ShowList(*maskScroll, DataManager::instance()->playerData.CurrentMaskID());
 }
 
 }  // namespace Tamrick::inline Dunmere::inline Store

@@ -46,7 +46,8 @@ class CharacterCoistomizationScreen : public FittingRoomScreen {
   Ref<ScrollableList> jacketScroll, maskScroll;
   Ref<CustomToogle> armourBtn;
 
-  void OnTabClick(ScrollableList& list);
+  void OnArmourBtnClick();
+  void OnMaskBtnClick();
 
   void Enabled() override;
 };

@@ -13,7 +13,7 @@ void WeaponScreen::Enabled() {
   if (const auto* gun = std::exchange(returnsTo_, nullptr))
     return ShowList(*currentActiveScroll, gun->ItemID);
   pistoltoggle->SetOnSilently(true);
-  OnTabClick(*pistolScroll);
+  OnPistolBtnClick();
 }
 
 void WeaponScreen::SetScrollLists() {
@@ -28,7 +28,7 @@ void WeaponScreen::SetScrollLists() {
   SMGScroll->Fill(gunsOf(GunType::SMG));
 }
 
-void WeaponScreen::OnTabClick(ScrollableList& list) {
+void WeaponScreen::OpenTab(ScrollableList& list) {
   ShowList(list);
   const bool showsGrenades = currentActiveScroll == grenadeScroll;
   gunDescriptionPopup->SetActive(currentSelectedItem && !showsGrenades);
@@ -68,7 +68,7 @@ void WeaponeCoustomizationScreen::ResetScreen(const GunScrollableItem& entry) {
   FillTab(GunAccessoriesCategory::Texture, gunData_->AvilableTextures);
   FillTab(GunAccessoriesCategory::TacDevice, gunData_->TypeOfTacticalDeviceAvilable);
   tabs.front().button->SetOnSilently(true);
-  ShowList(*tabs.front().list);
+  OnMuzzelBtnClick();
 }
 
 void WeaponeCoustomizationScreen::FillTab(GunAccessoriesCategory kind, const std::vector<std::string>& ids) {

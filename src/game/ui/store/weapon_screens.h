@@ -15,7 +15,11 @@ class WeaponScreen : public ShelfScreen {
   Ref<Object> gunDescriptionPopup, grenadeDescriptionPopup;
   Ref<WeaponeCoustomizationScreen> weaponCustomizationScreen;
 
-  void OnTabClick(ScrollableList& list);
+  void OnPistolBtnClick() { OpenTab(*pistolScroll); }
+  void OnRifelBtnClick() { OpenTab(*rifelScroll); }
+  void OnGrenadeBtnClick() { OpenTab(*grenadeScroll); }
+  void OnSniperBtnClick() { OpenTab(*sniperScroll); }
+  void OnSmgBtnClick() { OpenTab(*SMGScroll); }
   void OnBuyBtnClick();
   void OnUpgradeBtnClick();
   // Opens on the tab that was open last, and on that gun.
@@ -25,6 +29,7 @@ class WeaponScreen : public ShelfScreen {
 
  private:
   void SetScrollLists();
+  void OpenTab(ScrollableList& list);
 
   bool areScrollsSet_ = false;
   const GunScriptableData* returnsTo_ = nullptr;
@@ -43,7 +48,11 @@ class WeaponeCoustomizationScreen : public ShelfScreen {
 
   // Opens the screen.
   void ResetScreen(const GunScrollableItem& entry);
-  void OnTabClick(ScrollableList& list) { ShowList(list); }
+  void OnMuzzelBtnClick() { OpenTab(GunAccessoriesCategory::Silencer); }
+  void OnScopeBtnClick() { OpenTab(GunAccessoriesCategory::Scope); }
+  void OnBulletBtnClick() { OpenTab(GunAccessoriesCategory::Bullet); }
+  void OnTextureBtnClick() { OpenTab(GunAccessoriesCategory::Texture); }
+  void OnTacDeviceBtnClick() { OpenTab(GunAccessoriesCategory::TacDevice); }
   void OnUnlockBtnClick() { BuySelected({currentActiveScroll}); }
   void OnRemoveBtnClick();
   void OnBackBtnClick() override;
@@ -51,6 +60,7 @@ class WeaponeCoustomizationScreen : public ShelfScreen {
   void Disabled() override;
 
  private:
+  void OpenTab(GunAccessoriesCategory kind) { ShowList(*tabs.at(static_cast<size_t>(kind)).list); }
   void FillTab(GunAccessoriesCategory kind, const std::vector<std::string>& ids);
 
   GunScriptableData* gunData_ = nullptr;
