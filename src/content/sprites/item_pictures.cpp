@@ -47,7 +47,7 @@ Sprite CharacterPicture(const CharacterScriptableData& character) {
     BuildBodyRig(body, character.CharacterAccessories);
     body.Get<StoreCharacter>()->WearOwnOutfit(character);
   };
-  return ModelPicture(dress, Portrait(1.1f, 1.9f));
+  return ModelPicture(dress, Portrait(1.33f, 1.93f));
 }
 
 Sprite WearablePicture(const ArmourScriptableData& wearable) {
@@ -56,7 +56,7 @@ Sprite WearablePicture(const ArmourScriptableData& wearable) {
     body.Get<StoreCharacter>()->CustomiseModal(wearable.ArmoutType, wearable.CharacterAccessories);
   };
   return ModelPicture(
-      dress, wearable.ArmoutType == ArmourType::Mask ? Portrait(1.46f, 1.9f) : Portrait(0.85f, 1.58f));
+      dress, wearable.ArmoutType == ArmourType::Mask ? Portrait(1.52f, 1.94f) : Portrait(1.02f, 1.56f));
 }
 
 // The menu's lists share one picture of an item.
