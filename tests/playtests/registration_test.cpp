@@ -224,6 +224,9 @@ TEST_F(Registration, ASocialSignInReachesTheSameAccountFromAnotherDevice) {
   client.WaitForText("at least 6 characters");
   EXPECT_FALSE(client.SeesText("tiny"));
   client.Tap("social-cancel");
+  client.Tap("social");
+  client.WaitFor("social-name");
+  client.Press("Escape");
   web.ChangeProfile(signIn(client), {{"gold", 777}});
 
   Client other(server);

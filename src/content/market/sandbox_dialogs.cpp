@@ -1,7 +1,7 @@
 #include "content/market/sandbox_dialogs.h"
 
+#include "content/screens/service_dialog.h"
 #include "content/theme/theme.h"
-#include "engine/input/raw_input.h"
 #include "engine/scene/resources.h"
 #include "online/ads.h"
 #include "online/purchases.h"
@@ -24,25 +24,6 @@ constexpr HouseAd kHouseAds[] = {
     {"Terminal", "HOLD THE DOCKS", "Open a private room and settle it with your friends."},
     {"Nuke", "GO CRITICAL", "Three new missions wait in your profile every day."},
     {"AirBase", "CLEARED FOR TAKE-OFF", "The black market changes its offers every day."},
-};
-
-// Takes the back key from the menu for as long as it is open.
-class ServiceDialog : public Component {
- public:
-  void Close() { Owner().Destroy(); }
-
-  void Created() override { ++TopMenu::serviceDialogs; }
-  void AfterFrame() override {
-    if (RawInput::WentDown("Escape")) Close();
-  }
-  void Destroyed() override {
-    --TopMenu::serviceDialogs;
-    Answer();
-  }
-
- private:
-  // However the dialog goes, its service hears of it.
-  virtual void Answer() = 0;
 };
 
 class PurchaseDialog : public ServiceDialog {

@@ -1,5 +1,6 @@
 #include "content/screens/social_dialog.h"
 
+#include "content/screens/service_dialog.h"
 #include "content/theme/theme.h"
 #include "online/social_login.h"
 
@@ -9,8 +10,7 @@ namespace {
 
 constexpr float kAboveEveryScreen = 900;
 
-// However the dialog goes, a scene change included, the login gets its answer.
-class SocialDialog : public Component {
+class SocialDialog : public ServiceDialog {
  public:
   Ref<TextField> name, passphrase;
   Ref<Text> problem;
@@ -19,10 +19,11 @@ class SocialDialog : public Component {
     problem->text = online::SocialSandbox::Confirm(name->Value(), passphrase->Value());
     if (problem->text.empty()) Close();
   }
-  void Close() { Owner().Destroy(); }
 
   void Started() override { name->Focus(); }
-  void Destroyed() override { online::SocialSandbox::Cancel(); }
+
+ private:
+  void Answer() override { online::SocialSandbox::Cancel(); }
 };
 
 void BuildDialog(Object& root) {
