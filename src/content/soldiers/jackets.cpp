@@ -91,8 +91,8 @@ void MotleyCoat(const Modeller& m) {
       .At({0, 0.265f, 0})
       .Around(9, kUp)
       .Cylinder({0, 0.01f, 0.05f}, {0, -0.04f, 0.2f}, 0.045f, {.sides = 4, .endRadius = 0});
-  Tail(red, -0.085f, 0.45f, 0.16f);
-  Tail(gold, 0.085f, 0.45f, 0.16f);
+  Tail(red, -0.085f, 0.29f, 0.16f);
+  Tail(gold, 0.085f, 0.29f, 0.16f);
 }
 
 void PeltMantle(const Modeller& m) {
