@@ -192,6 +192,41 @@ TEST_F(PlayerCombatTest, TheKnifeReachesOneMetreAndRearmsAcrossASwitch) {
   EXPECT_EQ(own.others, 1);
 }
 
+TEST_F(PlayerCombatTest, AStabLeftWaitingAtASwitchDoesNotSpoilTheNext) {
+  Spawn();
+  const CallLog& log = Other({0, 0, 0.8f}).Owner().Add<CallLog>();
+  Press(KNIFE);
+  ASSERT_TRUE(Readies(Category::Knife));
+  Hold(FIRE);
+  Pass(0.2f);
+  Hold(FIRE, 0);
+  Frames(2);
+  Hold(FIRE);
+  Pass(0.1f);
+  Press(PRIMARY_WEAPON, 1);
+  Hold(FIRE, 0);
+  ASSERT_EQ(log.hitTags.size(), 1u);
+
+  Press(KNIFE, 1);
+  Hold(FIRE);
+  Pass(0.5f);
+  EXPECT_EQ(log.hitTags.size(), 2u);
+}
+
+TEST_F(PlayerCombatTest, AGunPutAwayHalfDrawnMustBeDrawnAgainBeforeItFires) {
+  const WeaponBase& pistol = *Spawn().playerHandsArray[1]->weapon;
+  const auto drawPistol = [&] {
+    Press(SECONDARY_WEAPON);
+    return Eventually([&] { return &InHand() == &pistol; });
+  };
+  for (int frames = 10; frames < 20; ++frames) {
+    ASSERT_TRUE(drawPistol());
+    EXPECT_FALSE(pistol.isActive) << "put away after " << frames - 1 << " frames";
+    Frames(frames);
+    Press(PRIMARY_WEAPON, 1);
+  }
+}
+
 TEST_F(PlayerCombatTest, EveryScopeZoomsOutAgainOnAReloadASwitchAndADeath) {
   bool overlay = false;
   Gun::UpdateZoomUI.Add(&hub, [&](ScopeType, bool zoomed) { overlay = zoomed; });

@@ -135,5 +135,38 @@ TEST_F(PlayerMotionTest, StaysCrouchedUnderALowCeiling) {
   EXPECT_GT(Eye().y, 1.6f);
 }
 
+TEST_F(PlayerMotionTest, TheBackupMotorFallsUnhurtFindsItsSurfaceAndNeverStaysCrouched) {
+  const SurfaceIdentifier& surface = floor->Add<SurfaceIdentifier>();
+  auto& backup = player->Owner().Add<PlayerMovementBackup>();
+  backup.mainRotation = motor.mainRotation;
+  player->SetEnabled(false);  // or it would drive the other motor too
+  backup.OnAwake();
+  backup.SetPosition({0, 40, 0});
+  for (int step = 0; step < 500 && !backup.Grounded(); ++step) backup.OnFixedUpdate();
+  ASSERT_TRUE(backup.Grounded());
+  EXPECT_EQ(&*backup.SurfaceType(), &surface);
+  EXPECT_EQ(player->Health, player->rpcPlayerData.Health);
+
+  const float standing = backup.CharacterController()->Height();
+  backup.OnStartCrouchReaction();
+  EXPECT_EQ(backup.CharacterController()->Height(), standing);
+  backup.OnStartJumpReaction();
+  backup.OnFixedUpdate();
+  EXPECT_FALSE(backup.Grounded());
+}
+
+TEST_F(PlayerMotionTest, APushCarriesAsFarAtOnceAsSpreadOutAndStopEndsIt) {
+  const auto carried = [&](const std::function<void()>& push) {
+    const float from = player->Position().x;
+    push();
+    Steps(250);
+    return player->Position().x - from;
+  };
+  // Damping by a twentieth sums to twenty steps of 1.2 sixtieths of a second.
+  EXPECT_NEAR(carried([&] { motor.AddForce(0.1f, 0, 0); }), 2.4f, 0.02f);
+  EXPECT_NEAR(carried([&] { motor.AddSoftForce({0.1f, 0, 0}, 30); }), 2.4f, 0.02f);
+  EXPECT_NEAR(carried([&] { motor.AddSoftForce({0.1f, 0, 0}, 30), motor.Stop(); }), 0, 0.001f);
+}
+
 }  // namespace
 }  // namespace Tamrick

@@ -25,6 +25,45 @@ TEST_F(SpringTest, PullsItsObjectToRestWithoutAllocating) {
   EXPECT_TRUE(Same(object.LocalPosition(), {1, 0, 0}));
 }
 
+TEST_F(SpringTest, EachModeSetsOrAddsToItsOwnProperty) {
+  using enum Spring::UpdateMode;
+  const struct {
+    Spring::UpdateMode mode;
+    Vec3 position, euler, scale;
+  } cases[] = {{Position, {0, 0, 2}, {0, 90, 0}, {1, 1, 1}},
+               {PositionAdditiveLocal, {1, 0, 2}, {0, 90, 0}, {1, 1, 1}},
+               {PositionAdditiveGlobal, {1, 0, -2}, {0, 90, 0}, {1, 1, 1}},
+               {PositionAdditiveSelf, {3, 0, 0}, {0, 90, 0}, {1, 1, 1}},
+               {Rotation, {1, 0, 0}, {0, 0, 2}, {1, 1, 1}},
+               {RotationAdditiveLocal, {1, 0, 0}, {0, 90, 2}, {1, 1, 1}},
+               {RotationAdditiveGlobal, {1, 0, 0}, {0, 90, 2}, {1, 1, 1}},
+               {Scale, {1, 0, 0}, {0, 90, 0}, {0, 0, 2}},
+               {ScaleAdditiveLocal, {1, 0, 0}, {0, 90, 0}, {1, 1, 3}}};
+  Object& turnedRound = NewObject().SetLocalEuler({0, 180, 0});
+  for (const auto& [mode, position, euler, scale] : cases) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Object& object = turnedRound.AddChild("sprung", {1, 0, 0}).SetLocalEuler({0, 90, 0});
+    Spring spring(object, mode, true);
+    spring.State = spring.RestState = {0, 0, 2};
+    spring.FixedStep();
+    EXPECT_LT(Distance(object.LocalPosition(), position), 1e-3f);
+    EXPECT_LT(Distance(object.LocalRotation() * Vec3(1, 2, 3), Euler(euler) * Vec3(1, 2, 3)), 1e-3f);
+    EXPECT_EQ(object.LocalScale(), scale);
+  }
+}
+
+TEST_F(SpringTest, ForcesFadeIn) {
+  Spring spring(NewObject(), Spring::UpdateMode::Position, true);
+  spring.ForceVelocityFadeIn(1);
+  for (const float share : {0.f, 0.5f, 1.f, 1.f}) {
+    spring.Reset();
+    spring.FixedStep();
+    spring.AddForce(kUp);
+    EXPECT_NEAR(spring.State.y, share, 0.03f);
+    Pass(0.5f);
+  }
+}
+
 TEST_F(SpringTest, SoftForcesAreSharedOutOverSteps) {
   const struct {
     float frames, share;

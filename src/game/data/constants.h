@@ -28,6 +28,7 @@ inline std::string GOOGLE_PLAY_URL = "https://dunmere.example/download";
 
 // Remote calls
 inline constexpr char SHOW_MUZZLE_EFFECT[] = "ShowMuzzleEffect";
+inline constexpr char SHOW_BULLET_RAY[] = "ShowBulletRay";
 inline constexpr char ON_FIRE[] = "OnFire";
 inline constexpr char PLAY_DRYFIRE_CLIP[] = "PlayDryFireClip";
 inline constexpr char CHANGE_WEAPON[] = "ChangeWeapon";

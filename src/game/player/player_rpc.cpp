@@ -50,7 +50,7 @@ void PlayerRPC::OnAwake() {
   const std::pair<const char*, void (PlayerRPC::*)()> plainCalls[] = {
       {Constants::ON_FIRE, &PlayerRPC::OnFire},
       {Constants::SHOW_MUZZLE_EFFECT, &PlayerRPC::ShowMuzzleEffect},
-      {"ShowBulletRay", &PlayerRPC::ShowBulletRay},
+      {Constants::SHOW_BULLET_RAY, &PlayerRPC::ShowBulletRay},
       {Constants::PLAY_DRYFIRE_CLIP, &PlayerRPC::PlayDryFireClip},
       {Constants::RELOAD, &PlayerRPC::Reload},
       {Constants::ENABLE_CROUCH, &PlayerRPC::EnableCrouch},

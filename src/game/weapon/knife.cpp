@@ -16,6 +16,12 @@ void Knife::StopFire() {
   isFiring = false;
 }
 
+// The release of a press that was still waiting goes to the next weapon.
+void Knife::Disabled() {
+  WeaponBase::Disabled();
+  StopFire();
+}
+
 void Knife::OnUpdate() {
   if (isFiring) Fire();
 }

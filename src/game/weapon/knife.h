@@ -17,6 +17,7 @@ class Knife : public WeaponBase {
   void ApplyDamage(Vec3 direction) override;
   float GetInitialiAccuracy() const override;
 
+  void Disabled() override;
   void OnUpdate() override;
 
  private:
