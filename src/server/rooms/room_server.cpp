@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kMaxClients = 4000;
 // Sending each message as it comes would take a datagram, and a system call, for each.
-constexpr std::chrono::milliseconds kTick{10};
+constexpr std::chrono::milliseconds kTick{8};
 
 void Serve(std::stop_token stop, protocol::Transport* transport) {
   using Clock = std::chrono::steady_clock;
