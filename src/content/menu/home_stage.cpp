@@ -4,6 +4,7 @@
 #include "content/soldiers/body_rig.h"
 #include "content/theme/theme.h"
 #include "content/weapons/weapon_rigs.h"
+#include "content/menu/preview_camera.h"
 #include "engine/animation/animator.h"
 #include "engine/app/display.h"
 #include "engine/render/camera.h"
@@ -63,13 +64,7 @@ void AddHomeStage(Object& homePanel) {
   Object& stage = homePanel.AddChild("home-stage", kStagePosition);
   stage.AddChild("soldier-stand", {-0.18f, 0, 0}).SetLocalEuler({0, 148, 0}).Add<SoldierStand>();
 
-  auto& camera = stage.AddChild("home-camera", {0, kCameraHeight, -4}).Add<Camera>();
-  camera.depth = kMenuPreviewDepth;
-  camera.fieldOfView = 27;
-  camera.farthest = 20;
-  camera.layers = MaskOf(layer::kPreview);
-  camera.backdrop = Backdrop::Earlier;
-  camera.studioLight = true;
+  AddPreviewCamera(stage.AddChild("home-camera", {0, kCameraHeight, -4}), 27);
 }
 
 }  // namespace content

@@ -71,6 +71,7 @@ void AddReady(CanvasManager& manager, TestPlayerSpawner& spawner) {
   spawner.gameUI = info.readyScreeen = play.Owner();
   play.onClick.Add(&spawner, &TestPlayerSpawner::CreatePlayerObject);
   play.onClick.Add(&info, &GameInfoCanvas::OnGameReadyToPlay);
+  play.onClick.Add(&info.Owner().Add<GamePanel>(), &GamePanel::OnJoinGameButtonClick);
   play.onClick.Add(&manager, &CanvasManager::ShowInputCanvas);
 }
 
@@ -89,6 +90,10 @@ void AddRangeInterface(Object& scene, TestPlayerSpawner& spawner) {
   AddPause(manager);
   AddGameOver(manager, rules);
   AddReady(manager, spawner);
+  canvas.Add<MultiplayerUIManager>();
+  manager.inputControlsCanvas->Add<PlayerHealthManager>();
+  manager.gameInfoCanvas->Add<RotateInfoBase>();
+  manager.gameOverCanvas->Add<KilledPanel>();
   canvas.Add<NetworkLatencyCounter>().m_GuiText = theme::Label(
       canvas, "frame-rate", "", {.place = At(kTopLeft, {kMargin, -kMargin}), .size = 18, .shadow = true});
 }

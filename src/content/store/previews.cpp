@@ -9,6 +9,7 @@
 #include "content/sounds/sounds.h"
 #include "content/theme/palette.h"
 #include "content/weapons/weapon_rigs.h"
+#include "content/menu/preview_camera.h"
 #include "engine/animation/animator.h"
 #include "engine/app/display.h"
 #include "engine/render/camera.h"
@@ -181,14 +182,8 @@ Object& AddSmoke(Object& parent) {
 
 Camera& AddStageCamera(Object& stage) {
   stage.SetActive(false);
-  auto& camera = stage.AddChild("store-camera").Add<Camera>();
-  camera.depth = kMenuPreviewDepth;
-  camera.fieldOfView = kPreviewFieldOfView;
+  Camera& camera = AddPreviewCamera(stage.AddChild("store-camera"), kPreviewFieldOfView);
   camera.nearest = 0.5f;
-  camera.farthest = 30;
-  camera.layers = MaskOf(layer::kPreview);
-  camera.backdrop = Backdrop::Earlier;
-  camera.studioLight = true;
   return camera;
 }
 

@@ -20,8 +20,8 @@ void GameOverPanel::Frame() {
   for (const auto& text : timerText) text->text = left;
 }
 
-void GameOverPanel::StartSlide(Vec2 entry, Vec2 exit) {
-  if (!slide_.IsRunning()) slide_ = Run(Slide(entry, exit));
+void GameOverPanel::StartSlide(Sequence (GameOverPanel::*move)()) {
+  if (!slide_.IsRunning()) slide_ = Run((this->*move)());
 }
 
 Sequence GameOverPanel::Slide(Vec2 entry, Vec2 exit) {

@@ -12,14 +12,16 @@ class GameOverPanel : public PanelBase {
   std::vector<Ref<Text>> timerText;
   Vec2 leftPosition{0}, centerPosition{0}, rightPosition{0};  // of a page
 
-  void LeftButtonClick() { StartSlide(rightPosition, leftPosition); }
-  void RightButtonClick() { StartSlide(leftPosition, rightPosition); }
+  void LeftButtonClick() { StartSlide(&GameOverPanel::LeftMove); }
+  void RightButtonClick() { StartSlide(&GameOverPanel::RightMove); }
 
   void Enabled() override;
   void Frame() override;
 
  private:
-  void StartSlide(Vec2 entry, Vec2 exit);
+  void StartSlide(Sequence (GameOverPanel::*move)());
+  Sequence LeftMove() { return Slide(rightPosition, leftPosition); }
+  Sequence RightMove() { return Slide(leftPosition, rightPosition); }
   Sequence Slide(Vec2 entry, Vec2 exit);
 
   Ref<Widget> current, next;

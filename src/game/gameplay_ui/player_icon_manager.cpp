@@ -50,10 +50,7 @@ void PlayerIconManager::OnInstantiated(const online::Values&) {
   if (IsOwner()) return OnLocalPlayerInstanciate();
   const auto match = GameManager::instance();
   if (!match) return;
-  if (MiniMap::MapUIRoot) {
-    playerIcon = Instantiate(playerMiniObject, MiniMap::MapUIRoot->Owner()).Get<PlayerIcon>();
-    playerIcon->SetIsFriendTeam(false);
-  }
+  if (MiniMap::MapUIRoot) CreateIcon();
   if (match->playerController) return SetLocalPlayerTeam();
   OnLocalPlayerInstanciate.Add(this, &PlayerIconManager::SetLocalPlayerTeam);
 }
@@ -65,6 +62,11 @@ void PlayerIconManager::SetLocalPlayerTeam() {
   if (isFriend && MiniMap::PlayerNameRoot) CreatePlayerUIName();
   if (playerIcon) playerIcon->SetIsFriendTeam(isFriend);
   ShowWidgets(Owner().IsActiveInTree());
+}
+
+void PlayerIconManager::CreateIcon() {
+  playerIcon = Instantiate(playerMiniObject, MiniMap::MapUIRoot->Owner()).Get<PlayerIcon>();
+  playerIcon->SetIsFriendTeam(false);
 }
 
 void PlayerIconManager::CreatePlayerUIName() {
@@ -84,9 +86,11 @@ void PlayerIconManager::Frame() {
   if (playerUIName) MiniMapPlayerNameMove();
 }
 
+Vec3 PlayerIconManager::TargetPosition() const { return EngineUtility::HorizontalVector(Owner().Position()); }
+
 void PlayerIconManager::MiniMapPlayerIconMove() const {
   Widget& map = *MiniMap::MapUIRoot;
-  const Vec3 ground = EngineUtility::HorizontalVector(Owner().Position()) + OffSet;
+  const Vec3 ground = TargetPosition() + OffSet;
   const Vec2 bound = glm::max(map.Size() / 2.f - BorderOffScreen, Vec2(0));
   Place& place = playerIcon->Owner().Get<Widget>()->place;
   place.position = PositionInView(*MiniMap::MiniMapCamera, ground, map);
@@ -105,20 +109,20 @@ void PlayerIconManager::MiniMapPlayerNameMove() {
   tag.Get<Widget>()->place.position = PositionInView(*MainCamera, point, *MiniMap::PlayerNameRoot);
 }
 
-std::vector<Object*> PlayerIconManager::Widgets() const {
-  std::vector<Object*> widgets;
-  if (playerIcon) widgets.push_back(&playerIcon->Owner());
-  if (playerUIName) widgets.push_back(&playerUIName->Owner());
+std::vector<PlayerMarker*> PlayerIconManager::Widgets() const {
+  std::vector<PlayerMarker*> widgets;
+  if (playerIcon) widgets.push_back(&*playerIcon);
+  if (playerUIName) widgets.push_back(&*playerUIName);
   return widgets;
 }
 
 void PlayerIconManager::ShowWidgets(bool shown) const {
-  for (Object* widget : Widgets()) widget->SetActive(shown);
+  for (const PlayerMarker* widget : Widgets()) shown ? widget->ShowPlayerIcon() : widget->HidePlayerIcon();
 }
 
 void PlayerIconManager::Destroyed() {
   OnLocalPlayerInstanciate.RemoveAll(this);
-  for (Object* widget : Widgets()) widget->Destroy();
+  for (const PlayerMarker* widget : Widgets()) widget->DestroyIcon();
 }
 
 }  // namespace Tamrick::inline Dunmere::inline GamePlayUI

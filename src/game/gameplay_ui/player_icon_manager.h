@@ -10,8 +10,16 @@ class Camera;
 
 namespace Tamrick::inline Dunmere::inline GamePlayUI {
 
+// A widget that follows another player, and lives on a canvas instead of under that player's object.
+class PlayerMarker : public Component {
+ public:
+  void ShowPlayerIcon() const { Owner().SetActive(true); }
+  void HidePlayerIcon() const { Owner().SetActive(false); }
+  void DestroyIcon() const { Owner().Destroy(); }
+};
+
 // Another player on the mini-map. A friend always shows, an enemy only for a second after a shot.
-class PlayerIcon : public Component {
+class PlayerIcon : public PlayerMarker {
  public:
   Ref<Image> TargetGrapihc;
   Color friendTeamColor, enemyTeamColor;
@@ -30,7 +38,7 @@ class PlayerIcon : public Component {
 };
 
 // The tag over a team-mate's head.
-class PlayerUIName : public Component {
+class PlayerUIName : public PlayerMarker {
  public:
   Ref<Text> playerName;
   Ref<Image> playerKillSign;
@@ -60,10 +68,12 @@ class PlayerIconManager : public PlayerBaseNetwork, public online::ViewListener 
 
  private:
   void SetLocalPlayerTeam();
+  void CreateIcon();
   void CreatePlayerUIName();
+  Vec3 TargetPosition() const;
   void MiniMapPlayerIconMove() const;
   void MiniMapPlayerNameMove();
-  std::vector<Object*> Widgets() const;
+  std::vector<PlayerMarker*> Widgets() const;
   void ShowWidgets(bool shown) const;
 
   Ref<PlayerIcon> playerIcon;

@@ -10,7 +10,7 @@ class PlayerItemBar : public Component {
  public:
   Ref<Image> killSign, rank;
   Ref<Text> name, score, kills, deaths, killDeathRatio;
-  Color aliveColor, deadColor{1, 0, 0};  // of the name
+  Color aliveColor, deadColor;  // of the name
   Ref<Object> ownMark;                   // shown on the local player's row
 
   void EnablePlayerItem(const PlayerInfo& playerInfo) const;

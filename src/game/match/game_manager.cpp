@@ -16,6 +16,19 @@ namespace Tamrick::inline Dunmere {
 using online::RoomPlayer;
 using online::Rooms;
 
+namespace {
+
+// A phone may put the game in the background for this many seconds without costing the player the match.
+void GameBackgroundTimerSetup() { Rooms().backgroundTimeout = 30; }
+
+// The tables are static, so they still hold the players of the last match.
+void InitPlayerInfoList() {
+  GameManager::playerInfoPerTeam = {{Team::spectrator, {}}, {Team::good, {}}, {Team::bad, {}}, {Team::none, {}}};
+  GameManager::allPlayersInGame.clear();
+}
+
+}  // namespace
+
 GameManager::GameManager()
     : missionManager(DataManager::instance()->playerMissionData),
       achivementManager(DataManager::instance()->achivementList.achivementList),
@@ -27,11 +40,11 @@ void GameManager::Created() {
     Scenes::Load(Constants::SCENE_REGISTRATION);
     return;
   }
-  Rooms().backgroundTimeout = 30;
+  GameBackgroundTimerSetup();
   if (!current) current = this;
   spectratorHandler = FindByTag(Tag::SPECTATOR)->Get<SpectratorHandler>();
   currentGame.ResetCurrentGame();
-  allPlayersInGame.clear();
+  InitPlayerInfoList();
   multiPlayerServer->OnAwake();
 }
 
@@ -101,7 +114,7 @@ void GameManager::OnPlayerDisconnectedFromGame(const RoomPlayer& otherPlayer) {
 }
 
 void GameManager::UpdatePlayerInfoList() {
-  playerInfoPerTeam = {{Team::spectrator, {}}, {Team::good, {}}, {Team::bad, {}}, {Team::none, {}}};
+  for (auto& [team, players] : playerInfoPerTeam) players.clear();
   for (const RoomPlayer& player : Rooms().Players()) {
     PlayerInfo info = PlayerInfo::Of(player);
     playerInfoPerTeam[info.team].push_back(std::move(info));

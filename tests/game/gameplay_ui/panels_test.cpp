@@ -1,4 +1,6 @@
 #include "content/match/match_scene.h"
+#include "content/player/player_variables.h"
+#include "content/player/range_interface.h"
 #include "engine/widgets/controls.h"
 #include "game/data/energy_manager.h"
 #include "game/gameplay_ui/game_info_panel.h"
@@ -6,9 +8,12 @@
 #include "game/gameplay_ui/player_icon_manager.h"
 #include "game/gameplay_ui/pre_match_panels.h"
 #include "game/gameplay_ui/respawn_panel.h"
+#include "game/gameplay_ui/simple_canvases.h"
+#include "game/gameplay_ui/zoom_handler.h"
 #include "game/hub_test.h"
 #include "game/match/game_manager.h"
 #include "game/match/game_properties.h"
+#include "online/rooms/room_view.h"
 #include "online/rooms/rooms.h"
 
 namespace Tamrick {
@@ -193,6 +198,61 @@ TEST_F(PanelsTest, AnEnemysIconIsLitUntilASecondAfterTheLastShot) {
   }
   Pass(0.2f);
   EXPECT_EQ(icon.TargetGrapihc->color.a, 0);
+}
+
+TEST_F(PanelsTest, AimingSwapsTheCrossHairForWhatTheSightShows) {
+  Enter(MPGameType::DeathMatch);
+  const auto& zoom = The<ZoomHandler>();
+  const struct {
+    ScopeType sight;
+    bool picture, pointer;
+  } cases[] = {{ScopeType::Scope, true, false}, {ScopeType::RenderTexture, false, false}, {ScopeType::Normal, false, true}};
+  for (const auto& [sight, picture, pointer] : cases) {
+    for (const bool aiming : {true, false}) {
+      zoom.SetZoomUI(sight, aiming);
+      EXPECT_EQ(zoom.uiScope->Owner().IsActive(), aiming && picture);
+      EXPECT_EQ(zoom.gunPointer->IsActive(), aiming && pointer);
+      EXPECT_NE(zoom.crossHair->crossHairImages.front()->IsEnabled(), aiming);
+    }
+  }
+}
+
+// The test range has no rounds, so its canvases are given a match's rules here.
+TEST_F(PanelsTest, TheSimpleCanvasesFollowARoundToItsEnd) {
+  Enter(MPGameType::DeathMatch);
+  const auto rules = GameManager::instance()->multiPlayerServer;
+  Object& range = NewObject();
+  range.SetActive(false);
+  content::AddRangeInterface(range, range.Add<TestPlayerSpawner>());
+  auto& timer = The<GameTimerCanvas>();
+  auto& gameOver = The<GameOverCanvas>();
+  timer.mpServer = gameOver.mpServer = rules;
+  range.SetActive(true);
+  timer.canvasManager->ShowInputCanvas();
+
+  rules->GameSetup.TimeLimit = 90.5f;
+  rules->view->Call("OnRespawnMasterClient", online::Target::AllThroughServer);
+  Frames(3);
+  EXPECT_EQ(rules->State(), GameState::Running);
+  EXPECT_EQ(timer.timerText->text, rules->TimeLeftString);
+  EXPECT_EQ(timer.badTeamScore->text, "1");
+  EXPECT_FALSE(gameOver.Owner().IsActiveInTree());
+
+  rules->GameSetup.TimeLimit = 0;
+  Pass(1.5f);
+  EXPECT_EQ(gameOver.gameRestartTimeText->text, "0:28");
+  EXPECT_FALSE(timer.canvasManager->inputControlsCanvas->IsActive());
+}
+
+TEST(PlayerVariables, PlayersTakeTheFourColoursByTurns) {
+  using content::PlayerVariables;
+  for (const auto& [number, name] : {std::pair{-1, "none"}, {0, "none"}, {1, "red"}, {4, "yellow"}, {7, "cyan"}}) {
+    EXPECT_EQ(PlayerVariables::GetColorName(number), name);
+  }
+  const Material plain;
+  EXPECT_EQ(PlayerVariables::GetMaterial(plain, 1), PlayerVariables::GetMaterial(plain, 5));
+  EXPECT_EQ(PlayerVariables::GetMaterial(plain, 1)->color.g, 0);
+  EXPECT_EQ(PlayerVariables::GetMaterial(plain, 2)->color.g, 1);
 }
 
 }  // namespace

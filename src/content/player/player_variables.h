@@ -3,7 +3,9 @@
 #include "engine/render/model.h"
 #include "game/prelude.h"
 
-namespace Tamrick::inline Dunmere::inline GamePlayUI {
+namespace content {
+
+using namespace Tamrick;
 
 // Four colours that players take by turns, by their numbers from 1 up. A lower number has white, "none".
 class PlayerVariables {
@@ -31,4 +33,4 @@ class PlayerVariables {
   static inline std::map<std::string_view, std::shared_ptr<Material>> materials_;
 };
 
-}  // namespace Tamrick::inline Dunmere::inline GamePlayUI
+}  // namespace content
