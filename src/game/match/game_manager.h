@@ -132,7 +132,9 @@ class GameManager : public GameBasic, public SingleInstance<GameManager>, public
   void OnGameStart() const;
   void SetGamePlayTime();
   void SaveProgress();
-  bool HasWon() const;
+  void OnDeathMatchOver();
+  void OnTeamEliminationAndFlagMatchOver();
+  void CountWin();
 
   Ref<SpectratorHandler> spectratorHandler;
   MissonManager missionManager;

@@ -60,21 +60,28 @@ void GameManager::GameOver() {
   playerController->OnGameOver();
   playerManager.UpdateLiveStatus(false);
   playerManager.SyncLocalPlayerInfo();
-  if (HasWon() && played) {
-    ++CountersOf(GameType).won;
-    dataManager.OnGameWin();
-  }
+  // The results list the players best first.
+  for (auto& [team, players] : playerInfoPerTeam) std::stable_sort(players.begin(), players.end());
+  if (played && GameType == MPGameType::DeathMatch) OnDeathMatchOver();
+  if (played && HasSides(GameType)) OnTeamEliminationAndFlagMatchOver();
   SaveProgress();
   currentGame.SetOverAllData(GameType);
   InvokeEvent(UIActionType::GAME_OVER);
 }
 
-bool GameManager::HasWon() const {
+void GameManager::OnDeathMatchOver() {
   const auto best = GetBestPlayerInMatch();
-  if (GameType == MPGameType::DeathMatch) return best && best->playerId == playerManager.GetPlayerID();
+  if (best && best->playerId == playerManager.GetPlayerID()) CountWin();
+}
+
+void GameManager::OnTeamEliminationAndFlagMatchOver() {
   const int good = multiPlayerServer->GoodTeamScore(), bad = multiPlayerServer->BadTeamScore();
-  return (playerController->Team == Team::good && good > bad) ||
-         (playerController->Team == Team::bad && bad > good);
+  if (good != bad && playerController->Team == (good > bad ? Team::good : Team::bad)) CountWin();
+}
+
+void GameManager::CountWin() {
+  ++CountersOf(GameType).won;
+  dataManager.OnGameWin();
 }
 
 void GameManager::SetCurrentGameOverData() {
