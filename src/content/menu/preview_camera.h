@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/layers.h"
 #include "content/menu/menu_parts.h"
 #include "engine/render/camera.h"
-#include "content/layers.h"
 
 namespace content {
 

@@ -11,7 +11,7 @@ class PlayerItemBar : public Component {
   Ref<Image> killSign, rank;
   Ref<Text> name, score, kills, deaths, killDeathRatio;
   Color aliveColor, deadColor;  // of the name
-  Ref<Object> ownMark;                   // shown on the local player's row
+  Ref<Object> ownMark;          // shown on the local player's row
 
   void EnablePlayerItem(const PlayerInfo& playerInfo) const;
   void DisablePlayerItem() const;

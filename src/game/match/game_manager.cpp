@@ -23,7 +23,8 @@ void GameBackgroundTimerSetup() { Rooms().backgroundTimeout = 30; }
 
 // The tables are static, so they still hold the players of the last match.
 void InitPlayerInfoList() {
-  GameManager::playerInfoPerTeam = {{Team::spectrator, {}}, {Team::good, {}}, {Team::bad, {}}, {Team::none, {}}};
+  GameManager::playerInfoPerTeam = {
+      {Team::spectrator, {}}, {Team::good, {}}, {Team::bad, {}}, {Team::none, {}}};
   GameManager::allPlayersInGame.clear();
 }
 

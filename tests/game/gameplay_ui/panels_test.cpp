@@ -206,7 +206,9 @@ TEST_F(PanelsTest, AimingSwapsTheCrossHairForWhatTheSightShows) {
   const struct {
     ScopeType sight;
     bool picture, pointer;
-  } cases[] = {{ScopeType::Scope, true, false}, {ScopeType::RenderTexture, false, false}, {ScopeType::Normal, false, true}};
+  } cases[] = {{ScopeType::Scope, true, false},
+               {ScopeType::RenderTexture, false, false},
+               {ScopeType::Normal, false, true}};
   for (const auto& [sight, picture, pointer] : cases) {
     for (const bool aiming : {true, false}) {
       zoom.SetZoomUI(sight, aiming);
@@ -246,7 +248,8 @@ TEST_F(PanelsTest, TheSimpleCanvasesFollowARoundToItsEnd) {
 
 TEST(PlayerVariables, PlayersTakeTheFourColoursByTurns) {
   using content::PlayerVariables;
-  for (const auto& [number, name] : {std::pair{-1, "none"}, {0, "none"}, {1, "red"}, {4, "yellow"}, {7, "cyan"}}) {
+  for (const auto& [number, name] :
+       {std::pair{-1, "none"}, {0, "none"}, {1, "red"}, {4, "yellow"}, {7, "cyan"}}) {
     EXPECT_EQ(PlayerVariables::GetColorName(number), name);
   }
   const Material plain;
