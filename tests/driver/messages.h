@@ -103,6 +103,9 @@ struct Player {
   Triple position{0, 0, 0};
   int weapon = 0;                   // the slot in hand
   bool armed = false;               // the local player's weapon has been drawn
+  bool aiming = false;              // the local player looks through the sights
+  float fieldOfView = 0;            // the local player's
+  bool lens = false;                // a scope in the local player's hands shows a picture of its own
   std::string arms;                 // the state of a remote copy's arms
   std::vector<std::string> outfit;  // the ids of what a remote copy wears and carries
   std::optional<Triple> head, torso, leg;
@@ -120,6 +123,9 @@ struct Player {
     json("position", position);
     json("weapon", weapon);
     json("armed", armed);
+    json("aiming", aiming);
+    json("field_of_view", fieldOfView);
+    json("lens", lens);
     json("arms", arms);
     json("outfit", outfit);
     Optional(json, "leg", leg);

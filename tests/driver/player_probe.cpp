@@ -1,6 +1,9 @@
 #include "driver/probes.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
+#include "engine/scene/resources.h"
 #include "game/data/data_manager.h"
 #include "game/data/tag.h"
 #include "game/match/game_properties.h"
@@ -57,8 +60,17 @@ std::vector<std::string> OutfitOf(const PlayerController& player) {
   // Weapons and their accessories are objects named after their ids.
   for (const auto& weapon : player.Owner().GetAllInChildren<FullBodyWeapon>(Among::All)) {
     ids.push_back(weapon->Owner().name);
-    for (const auto& silencer : hub.silencerList) {
-      if (weapon->Owner().FindChild(silencer.ItemID)) ids.push_back(silencer.ItemID);
+    const auto addFitted = [&](const auto& accessories) {
+      for (const Accessories& accessory : accessories) {
+        if (weapon->Owner().FindChild(accessory.ItemID)) ids.push_back(accessory.ItemID);
+      }
+    };
+    addFitted(hub.silencerList);
+    addFitted(hub.scopeList);
+    addFitted(hub.tacDeviceList);
+    for (const auto& skin : hub.weaponTextureList) {
+      if (weapon->Owner().Get<Model>()->material->texture == Resources::Load<Texture>(skin.FullBodyPath()))
+        ids.push_back(skin.ItemID);
     }
   }
   return ids;
@@ -72,6 +84,11 @@ void DescribeObject(const PlayerController& object, driver::Player& player) {
   if (player.local) {
     player.weapon = object.m_CurrentHand ? static_cast<int>(object.m_CurrentHand->WeaponCategory()) : 0;
     player.armed = object.m_CurrentHand && object.m_CurrentHand->weapon->isActive;
+    player.aiming = player.armed && object.m_CurrentHand->weapon->isZooming;
+    for (const auto& camera : object.Owner().GetAllInChildren<Camera>()) {
+      if (camera->Owner().tag == Tag::MAIN_CAMERA) player.fieldOfView = camera->fieldOfView;
+      if (camera->target) player.lens = true;
+    }
     return;
   }
   player.weapon = static_cast<int>(object.fullBodyWeapon.weaponCategory);

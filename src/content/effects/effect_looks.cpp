@@ -117,16 +117,16 @@ ParticleStyle Fireball(float size) {
           .radius = 0.3f,
           .size = {size * 0.6f, size},
           .growth = 2,
-          .color = kEmber,
+          .color = Rgb(0xFFA238),
           .endColor = Rgb(0xC22F08, 0),
-          .glow = 0.85f,
+          .glow = 0.45f,
           .gravity = -4,
           .drag = 5,
           .spin = 120};
 }
 
 Styles Fragmentation() {
-  return {Puffs(Rgb(0x3C3834, 0.8f), 10, 1.1f, 2.4f), Fireball(1.4f), Chips(Rgb(0x2B2824), 18, 13, 0.12f),
+  return {Puffs(Rgb(0x4A443E, 0.9f), 10, 1.4f, 2.4f), Fireball(2), Chips(Rgb(0x2B2824), 18, 13, 0.12f),
           Sparks(kEmber, 28, 22, 0.06f), Flash(Speck::Flash, Rgb(0xFFF1CF), 5, 0.1f)};
 }
 
@@ -162,29 +162,31 @@ Styles Inferno() {
                              .fadeIn = 0.15f,
                              .glow = 0.9f,
                              .spin = 60};
-  return {Puffs(Rgb(0x1F1C1A, 0.85f), 10, 1.6f, 3), Fireball(2.3f), flames, Sparks(kFire, 36, 18, 0.08f),
-          Flash(Speck::Ring, kEmber, 2, 0.3f, 7)};
+  return {Puffs(Rgb(0x1F1C1A, 0.85f), 10, 1.6f, 3), Fireball(3), flames, Sparks(kFire, 36, 18, 0.08f),
+          Flash(Speck::Ring, kFire.WithAlpha(0.45f), 2, 0.25f, 7)};
 }
 
 // Few and large puffs, each opaque for most of its life: enough to hide a soldier, and cheap to draw.
 Styles SmokeScreen() {
   const Color smoke = Rgb(0xC8CDD0);
-  const ParticleStyle cloud{.sprite = SpeckSprite(Speck::Smoke),
-                            .burst = 6,
-                            .rate = 3,
-                            .duration = kSmokeScreenSeconds - 5,
-                            .life = {4, 5},
-                            .speed = {1, 3},
-                            .cone = 85,
-                            .radius = 0.6f,
-                            .size = {2.6f, 3.4f},
-                            .growth = 1.8f,
-                            .color = smoke,
-                            .endColor = smoke.WithAlpha(0),
-                            .fadeIn = 0.1f,
-                            .gravity = -0.15f,
-                            .drag = 1.2f,
-                            .spin = 12};
+  const ParticleStyle cloud{
+      .sprite = SpeckSprite(Speck::Smoke),
+      .burst = 6,
+      .rate = 3,
+      .duration = kSmokeScreenSeconds - 5,
+      .life = {4, 5},
+      .speed = {1.5f, 3.5f},
+      .cone = 100,
+      .radius = 0.8f,
+      .size = {4.4f, 5.4f},
+      .growth = 1.6f,
+      .color = smoke.WithAlpha(3),  // more than opaque, so that it thins only at the end
+
+      .endColor = smoke.WithAlpha(0),
+      .fadeIn = 0.3f,
+      .gravity = -0.15f,
+      .drag = 1.2f,
+      .spin = 12};
   return {cloud, Sparks(kEmber, 10, 6, 0.03f)};
 }
 

@@ -35,12 +35,30 @@ Shot Framed(const Object& subject, const ModelFraming& framing) {
 }
 
 // All three channels by one factor, which keeps the hue.
-void Lift(Bitmap& picture) {
+Bitmap Lifted(Bitmap picture) {
   for (Pixel& pixel : picture.pixels) {
     const float brightest = std::max<float>({1.f * pixel.r, 1.f * pixel.g, 1.f * pixel.b, 1}) / 255;
-    const float gain = std::pow(brightest, -0.42f);
+    const float gain = std::pow(brightest, -0.5f);
     for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = static_cast<uint8_t>(*channel * gain);
   }
+  return picture;
+}
+
+// Laid over a black copy of itself that is a little larger.
+Bitmap Outlined(Bitmap picture) {
+  const int reach = std::max(picture.width / 128, 1);
+  Bitmap outlined = picture;
+  for (int y = reach; y < picture.height - reach; ++y) {
+    for (int x = reach; x < picture.width - reach; ++x) {
+      Pixel& pixel = outlined.At(x, y);
+      for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * pixel.a / 255;
+      for (const int up : {-reach, 0, reach}) {
+        for (const int across : {-reach, 0, reach})
+          pixel.a = std::max(pixel.a, picture.At(x + across, y + up).a);
+      }
+    }
+  }
+  return outlined;
 }
 
 }  // namespace
@@ -52,7 +70,7 @@ Sprite ModelPicture(Template model, ModelFraming framing) {
     if (framing.silhouette) {
       for (Pixel& pixel : picture.pixels) pixel = {255, 255, 255, pixel.a};
     }
-    if (framing.lifted) Lift(picture);
+    if (framing.lifted) picture = Outlined(Lifted(std::move(picture)));
     return picture;
   };
   return {Texture::Lazy(framing.width, framing.height, take, {.mipmaps = true})};

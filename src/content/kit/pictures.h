@@ -21,7 +21,7 @@ struct ModelFraming {
   std::optional<Extent> focus;
   // Flat white, to be tinted.
   bool silhouette = false;
-  // Lightens the dark tones, for a dark thing on a dark card.
+  // Lightens the dark tones and draws a black outline, so that a dark thing stands out on any card.
   bool lifted = false;
 };
 

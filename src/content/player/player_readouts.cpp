@@ -40,10 +40,10 @@ CrossHair& AddCrossHair(InputPanel& panel) {
   crossHair.zoomCrossHair = -30;
   crossHair.lerpSpeed = 16;
   for (const Vec2 side : {kLeft, kMidRight})
-    crossHair.crossHairImages.emplace_back(AddMark(object, "cross-hair-arm", side, {15, 4.5f}));
+    crossHair.crossHairImages.emplace_back(AddMark(object, "cross-hair-arm", side, {15, 6}));
   for (const Vec2 side : {kTop, kBottom})
-    crossHair.crossHairImages.emplace_back(AddMark(object, "cross-hair-arm", side, {4.5f, 15}));
-  crossHair.crossHairImages.emplace_back(AddMark(object, "cross-hair-dot", kCentre, {5, 5}));
+    crossHair.crossHairImages.emplace_back(AddMark(object, "cross-hair-arm", side, {6, 15}));
+  crossHair.crossHairImages.emplace_back(AddMark(object, "cross-hair-dot", kCentre, {6, 6}));
   panel.crossHair = crossHair;
   return crossHair;
 }

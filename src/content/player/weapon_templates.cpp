@@ -58,7 +58,7 @@ std::pair<Kind&, HandRig> BuildHand(Object& object, WeaponType type, Cue draw,
   object.SetActive(false);
   Object& model = object.AddChild("model");
   HandRig rig = BuildHandRig(model, type, scope);
-  model.SetLocalPosition(rig.restPosition);
+  model.SetLocalPosition(rig.restPosition).SetLocalEuler(rig.restEuler);
   object.SetLayerOfTree(layer::kHands);
 
   sounds::AddSource(*rig.weapon);
@@ -87,7 +87,7 @@ void BuildInHand(Object& object, const GunScriptableData& entry) {
   const auto [gun, rig] = BuildHand<Gun>(object, entry.WeaponType, Cue::DrawGun, scope);
   gun.gunScriptableData = &entry;
   gun.handTransform = object.FindChild("model");
-  gun.zoomOutTransform = object.AddChild("at-rest", rig.restPosition);
+  gun.zoomOutTransform = object.AddChild("at-rest", rig.restPosition).SetLocalEuler(rig.restEuler);
   gun.zoomInTransform = object.AddChild("aimed", rig.aimPosition);
   gun.gunMaterial = rig.gunMaterial;
   gun.muzzleFlash = rig.muzzleFlash;

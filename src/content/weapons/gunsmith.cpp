@@ -127,7 +127,7 @@ void Gunsmith::Blade(Vec2 foot, float line, bool guarded) const {
     Fine().Pair(7).At({0, line - 12, foot.x}, {0, 0, -12}).Block({-5, 5}, {0, 17}, 2);
   }
   Block({foot.x - 2, foot.x + 5}, {foot.y, line}, 3.6f);
-  (*this)(Lit(0x9CFF6B)).Fine().Block({foot.x - 2.5f, foot.x}, {line - 3, line}, 3);
+  (*this)(Lit(0x9CFF6B)).Fine().Block({foot.x - 2.5f, foot.x}, {line - 4, line}, 3.8f);
 }
 
 }  // namespace content

@@ -20,11 +20,11 @@ constexpr Finish Skinned(uint32_t color, float shine) {
 }
 constexpr Finish Lit(uint32_t color) { return {.color = Rgb(color), .glow = 1}; }
 
-inline constexpr Finish kAlloy = Skinned(0x4E5155, 0.45f), kShell = Skinned(0x3B3D40, 0.22f);
-inline constexpr Finish kSteel{Rgb(0x30343A), 0.55f}, kBright{Rgb(0xA9B0B7), 0.8f},
+inline constexpr Finish kAlloy = Skinned(0x464A50, 0.3f), kShell = Skinned(0x383B3F, 0.15f);
+inline constexpr Finish kSteel{Rgb(0x262A30), 0.35f}, kBright{Rgb(0x8A9199), 0.6f},
     kBrass{Rgb(0xC79A3C), 0.8f};
 inline constexpr Finish kPolymer{Rgb(0x27292C), 0.2f}, kRubber{Rgb(0x191A1C), 0.05f}, kGap{Rgb(0x08090A), 0};
-inline constexpr Finish kWood{Rgb(0x8C4F24), 0.25f}, kSand{Rgb(0xA58D62), 0.15f}, kOlive{Rgb(0x56633B), 0.2f};
+inline constexpr Finish kWood{Rgb(0x6E401F), 0.25f}, kSand{Rgb(0x917D58), 0.15f}, kOlive{Rgb(0x56633B), 0.2f};
 
 }  // namespace stuff
 

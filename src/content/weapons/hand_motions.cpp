@@ -56,7 +56,7 @@ SharedClip Fire(Kick kick, float riseShare) {
 
 // The moments are those of the reload's sound.
 SharedClip Reload(float seconds, Vec3 toMagazine) {
-  const Vec3 tilt{-9, -14, -24}, raised{0, 0.04f, 0.04f}, away{-0.08f, -0.4f, -0.1f};
+  const Vec3 tilt{-9, -12, -24}, raised{0, 0.08f, 0.09f}, away{-0.08f, -0.4f, -0.1f};
   const auto carry = [&](Vec3 offset) {
     return Pose{{"left-hand", Vec3(0), toMagazine + offset}, {"magazine", Vec3(0), offset}};
   };
@@ -85,8 +85,8 @@ SharedClip Stab() {
   Clip clip({.length = 0.55f});
   clip.Key(0, Grip())
       .Key(0.04f, Grip({-8, 14, 0}, {0.04f, 0.02f, -0.06f}), Ease::Out)
-      .Key(0.13f, Grip({16, -14, 55}, {-0.12f, 0.1f, 0.24f}), Ease::Out)
-      .Key(0.24f, Grip({24, -48, 70}, {-0.26f, 0.03f, 0.12f}))
+      .Key(0.13f, Grip({32, 6, 12}, {-0.1f, 0.06f, 0.2f}), Ease::Out)
+      .Key(0.24f, Grip({26, -14, 28}, {-0.22f, -0.01f, 0.12f}))
       .Key(0.55f, Grip());
   return Report(clip, 0.12f, KNIFE_FIRE).Share();
 }
@@ -97,7 +97,7 @@ SharedClip Throw(Vec3 toPin) {
       .Key(0.16f, {{"grip"}, {"left-hand", Vec3(0), toPin}}, Ease::Out)
       .Key(0.3f, {{"grip", {0, 0, -10}}, {"left-hand", Vec3(0), {-0.12f, -0.2f, 0}}})
       .Key(0.44f, Grip({-45, 10, 0}, {0.1f, 0.16f, -0.16f}))
-      .Key(0.56f, Grip({15, -8, 0}, {-0.06f, 0.2f, 0.2f}), Ease::In)
+      .Key(0.56f, Grip({12, -8, 0}, {-0.03f, 0.12f, 0.16f}), Ease::In)
       .Key(0.8f, Lowered());
   return Report(Report(Report(clip, 0.16f, TAKE_WEAPON), 0.55f, GRENADE_FIRE), 0.8f, DROP_WEAPON).Share();
 }

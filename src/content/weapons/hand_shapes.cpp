@@ -7,7 +7,7 @@
 namespace content {
 namespace {
 
-constexpr Finish kGlove{Rgb(0x6B5B45), 0.08f}, kPadding{Rgb(0x2C2925), 0.2f};
+constexpr Finish kGlove{Rgb(0x4A4A3E), 0.05f}, kPadding{Rgb(0x232422), 0.2f};
 constexpr float kFinger = 9.4f;
 
 // From the knuckle to the tip, which is of darker leather.
@@ -90,9 +90,9 @@ void AddArm(const Modeller& m, Grasp grasp) {
     case Grasp::Trigger:
       return AddFist(m.At({0, -12, -11}), {.half = {15, 22}, .rake = 0.26f, .onTrigger = true});
     case Grasp::Hilt:
-      return AddFist(m, {.half = {12, 16}, .elbow = {130, -330, -300}});
+      return AddFist(m, {.half = {12, 16}, .elbow = {60, -560, -300}});
     case Grasp::Ball:
-      return AddFist(m.At({0, -10, 0}), {.half = {30, 30}});
+      return AddFist(m.At({0, -22, 0}), {.half = {30, 30}, .elbow = {170, -420, -440}});
     case Grasp::Handguard:
       return AddCradle(m);
     case Grasp::Foregrip:

@@ -7,7 +7,7 @@ using namespace stuff;
 using Smith = const Gunsmith&;
 
 constexpr float kBore = 80;
-constexpr Finish kIvory{Rgb(0xC4C8C6), 0.25f}, kPlum{Rgb(0x6A2C28), 0.3f}, kAmber{Rgb(0xC0641E), 0.3f};
+constexpr Finish kIvory{Rgb(0xA9AEAE), 0.25f}, kPlum{Rgb(0x5A2925), 0.3f}, kAmber{Rgb(0x9A531E), 0.3f};
 
 // The forged upper and lower of the Wardens and the Paladin.
 void CarbineReceiver(Smith g) {
@@ -17,7 +17,7 @@ void CarbineReceiver(Smith g) {
   const Gunsmith fine = g.Fine();
   fine(kAlloy).Plate({{70, 5}, {148, 13}, {148, 22}, {70, 14}}, 35, 2);
   fine(kAlloy).Rod({-40, 158}, 82, 18.5f);
-  fine(kSteel).Block({-70, -56}, {96, 103}, 44, 2);
+  fine(kSteel).Block({-70, -56}, {96, 102}, 30, 2);
   fine(kSteel).At({20, 0, 0}).Rod({-46, 0}, 88, 7);
   fine(kSteel).Plate({{52, 46}, {60, 46}, {62, 70}, {50, 70}}, 37, 1.5f);
   fine(kSteel).Plate({{-14, 48}, {12, 51}, {12, 55}, {-14, 58}}, 36, 1.5f);
@@ -202,8 +202,8 @@ const GunDesign kWarden{.body = Warden,
                             },
                         .sights =
                             [](Smith g) {
-                              g(kSteel).Peep({-26, 112}, 140);
-                              g(kSteel).Blade({410, 92}, 140, true);
+                              g(kRubber).Peep({-26, 112}, 140);
+                              g(kRubber).Blade({410, 92}, 140, true);
                               g(kSteel).Wire({{380, 92}, {406, 127}}, 4);
                             },
                         .sightLine = 140,
@@ -221,8 +221,8 @@ const GunDesign kWardenScout{
         },
     .sights =
         [](Smith g) {
-          g(kSteel).Peep({-26, 112}, 140);
-          g(kSteel).Blade({284, 112}, 140, true);
+          g(kRubber).Peep({-26, 112}, 140);
+          g(kRubber).Blade({284, 112}, 140, true);
         },
     .sightLine = 140,
     .muzzle = {404, kBore},
@@ -239,8 +239,8 @@ const GunDesign kPaladin{.body = Paladin,
                              },
                          .sights =
                              [](Smith g) {
-                               g(kSteel).Peep({-26, 112}, 140);
-                               g(kSteel).Blade({462, 112}, 140, true);
+                               g(kRubber).Peep({-26, 112}, 140);
+                               g(kRubber).Blade({462, 112}, 140, true);
                              },
                          .sightLine = 140,
                          .muzzle = {664, kBore},
@@ -256,8 +256,8 @@ const GunDesign kLongwatch{.body = Longwatch,
                                },
                            .sights =
                                [](Smith g) {
-                                 g(kSteel).Peep({-10, 112}, 136);
-                                 g(kSteel).Blade({760, 96}, 136, true);
+                                 g(kRubber).Peep({-10, 112}, 136);
+                                 g(kRubber).Blade({760, 96}, 136, true);
                                },
                            .sightLine = 136,
                            .muzzle = {850, 88},
@@ -273,8 +273,8 @@ const GunDesign kBrigand{.body = Brigand,
                              },
                          .sights =
                              [](Smith g) {
-                               g(kSteel).Notch({160, 108}, 132);
-                               g(kSteel).Blade({560, 84}, 132, true);
+                               g(kRubber).Notch({160, 108}, 132);
+                               g(kRubber).Blade({560, 84}, 132, true);
                              },
                          .sightLine = 132,
                          .muzzle = {604, kBore},
@@ -291,8 +291,8 @@ const GunDesign kMarauder{
         },
     .sights =
         [](Smith g) {
-          g(kSteel).Notch({160, 108}, 134);
-          g(kSteel).Blade({546, 84}, 134, true);
+          g(kRubber).Notch({160, 108}, 134);
+          g(kRubber).Blade({546, 84}, 134, true);
         },
     .sightLine = 134,
     .muzzle = {648, kBore},
@@ -311,8 +311,8 @@ const GunDesign kReaver{.body = Reaver,
                             },
                         .sights =
                             [](Smith g) {
-                              g(kSteel).Notch({160, 108}, 134);
-                              g(kSteel).Blade({392, 84}, 134, true);
+                              g(kRubber).Notch({160, 108}, 134);
+                              g(kRubber).Blade({392, 84}, 134, true);
                             },
                         .sightLine = 134,
                         .muzzle = {476, kBore},

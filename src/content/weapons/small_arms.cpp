@@ -20,7 +20,7 @@ void Hornet(Smith g) {
   g(kPolymer).Plate({{-212, 82}, {-230, 82}, {-234, -8}, {-222, -8}}, 38, 4);
   const Gunsmith fine = g.Fine();
   fine(kWarning).Row(3, 18).Plate({{92, 50}, {101, 50}, {113, 82}, {104, 82}}, 41, 0);
-  fine(kWarning).Block({-88, -74}, {80, 89}, 46, 2);
+  fine(kSteel).Block({-84, -74}, {78, 86}, 30, 2);
   fine(kGap).Block({-56, 76}, {58, 60}, 41);
   fine(kBright).Row(3, 58).Pin({-52, 49}, 2.6f, 42);
 }
@@ -121,8 +121,8 @@ void GripMagazine(Smith g, float length) {
 }
 
 void PistolSights(Smith g, float slideTop, float front) {
-  g(kSteel).Notch({-30, slideTop}, slideTop + 9);
-  g(kSteel).Blade({front, slideTop}, slideTop + 9, false);
+  g(kRubber).Notch({-30, slideTop}, slideTop + 9);
+  g(kRubber).Blade({front, slideTop}, slideTop + 9, false);
 }
 
 }  // namespace
@@ -131,8 +131,8 @@ const GunDesign kHornet{.body = Hornet,
                         .magazine = [](Smith g) { GripMagazine(g, 185); },
                         .sights =
                             [](Smith g) {
-                              g(kSteel).Notch({-44, 101}, 118);
-                              g(kSteel).Blade({132, 101}, 118, true);
+                              g(kRubber).Notch({-44, 101}, 118);
+                              g(kRubber).Blade({132, 101}, 118, true);
                             },
                         .sightLine = 118,
                         .muzzle = {226, 66},
@@ -150,9 +150,9 @@ const GunDesign kSandfly{
         },
     .sights =
         [](Smith g) {
-          g(kSteel).Peep({-34, 100}, 128);
-          g(kSteel).Blade({314, 100}, 128, false);
-          g(kSteel).Hoop({308, 320}, 122, 14, 17);
+          g(kRubber).Peep({-34, 100}, 128);
+          g(kRubber).Blade({314, 100}, 128, false);
+          g(kRubber).Hoop({308, 320}, 122, 14, 17);
         },
     .sightLine = 128,
     .muzzle = {368, 72},
@@ -170,8 +170,8 @@ const GunDesign kTempest{.body = Tempest,
                              },
                          .sights =
                              [](Smith g) {
-                               g(kSteel).Peep({-26, 110}, 136);
-                               g(kSteel).Blade({240, 110}, 136, true);
+                               g(kRubber).Peep({-26, 110}, 136);
+                               g(kRubber).Blade({240, 110}, 136, true);
                              },
                          .sightLine = 136,
                          .muzzle = {356, 68},

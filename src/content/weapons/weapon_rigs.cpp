@@ -25,7 +25,7 @@ BodyWeaponRig FitOut(Object& gun, WeaponType type, Seen seen) {
   Object& muzzle = gun.AddChild("muzzle", InMetres(design.muzzle));
   Object& rail = gun.AddChild("rail", InMetres(design.rail));
   AddModel(rail, "iron-sights", IronSightsMesh(type, DetailFor(seen)), -InMetres(design.rail));
-  return {.muzzleFlash = AddMuzzleFlash(muzzle, seen == Seen::InHand ? 0.16f : 0.4f),
+  return {.muzzleFlash = AddMuzzleFlash(muzzle, seen == Seen::InHand ? 0.21f : 0.4f),
           .muzzle = muzzle,
           .scopeSocket = rail,
           .tacticalSocket = gun.AddChild("laser-mount", design.laser * kMillimetre),
@@ -35,8 +35,8 @@ BodyWeaponRig FitOut(Object& gun, WeaponType type, Seen seen) {
 void AddBeam(Object& laser, bool green) {
   auto& beam = laser.Add<Beam>();
   beam.to = kForward * 2.f;
-  beam.width = 0.006f;
-  beam.color = Rgb(green ? 0x4DFF6A : 0xFF3020, 0.7f);
+  beam.width = 0.012f;
+  beam.color = Rgb(green ? 0x4DFF6A : 0xFF3020, 0.9f);
 }
 
 void AddLens(Object& scope) {
@@ -57,11 +57,12 @@ void AddLens(Object& scope) {
 
 Vec3 AimPosition(const GunDesign& design, GunAccessories scope) {
   const Vec3 rail = InMetres(design.rail);
-  const float reach = design.IsPistol() ? 0.36f : 0.2f;
+  const float reach = design.IsPistol() ? 0.36f : 0.23f;
   if (scope == GunAccessories::Non || scope == GunAccessories::DeadRingerSnakeEyes)
     return {0, -design.sightLine * kMillimetre, reach};
   const float atEyepiece = kEyepiece - rail.z + 0.075f;
-  return {0, -rail.y - kScopeSightHeight, scope == GunAccessories::LongRangeScope1 ? atEyepiece : reach};
+  return {0, -rail.y - kScopeSightHeight,
+          scope == GunAccessories::LongRangeScope1 ? atEyepiece : reach - 0.06f};
 }
 
 struct Hands {
@@ -73,7 +74,8 @@ struct Hands {
 Hands HoldGun(HandRig& rig, WeaponType type, GunAccessories scope) {
   const GunDesign& design = DesignOf(type);
   const BodyWeaponRig fittings = FitOut(*rig.weapon, type, Seen::InHand);
-  rig.restPosition = design.IsPistol() ? Vec3(0.12f, -0.14f, 0.42f) : Vec3(0.15f, -0.185f, 0.4f);
+  rig.restPosition = design.IsPistol() ? Vec3(0.14f, -0.135f, 0.42f) : Vec3(0.19f, -0.19f, 0.42f);
+  rig.restEuler = {-1, design.IsPistol() ? -7 : -4, -3};  // shows the side
   rig.aimPosition = AimPosition(design, scope);
   rig.gunMaterial = rig.weapon->Get<Model>()->material;
   rig.muzzleFlash = fittings.muzzleFlash;

@@ -32,7 +32,7 @@ struct HandRig {
   Ref<Object> arms;    // carries the animator
   Ref<Object> weapon;  // below `arms`, with the weapon's shapes alone: a thrown grenade switches it off
   std::shared_ptr<Material> armsMaterial;  // takes the character's hand texture
-  Vec3 restPosition{0};
+  Vec3 restPosition{0}, restEuler{0};
 
   // Guns only.
   Vec3 aimPosition{0};                    // puts the sights, or the fitted scope, on the view's axis

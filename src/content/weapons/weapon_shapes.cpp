@@ -129,7 +129,7 @@ void Heron(Smith g) { AddTelescope(g, {180, 14, 25, 13, kPolymer, {Rgb(0x3B86B8)
 void Osprey(Smith g) { AddTelescope(g, {112, 18, 23, 8, kSand, {Rgb(0xD0742C), 1}}); }
 void Condor(Smith g) { AddTelescope(g, {250, 17, 33, 22, {Rgb(0x5C636B), 0.5f}, {Rgb(0x3FAE86), 1}}); }
 
-void Dot(Smith g, float forward) { g(Lit(0xFF3020)).Fine().Rod({forward, forward + 0.4f}, kLine, 0.9f); }
+void Dot(Smith g, float forward) { g(Lit(0xFF3020)).Fine().Rod({forward, forward + 0.4f}, kLine, 1.5f); }
 
 // An open window about the line of sight.
 void Window(Smith g, Vec2 along, Vec2 half, float wall) {
@@ -154,7 +154,7 @@ void HaloSight(Smith g) {
   g(kSand).Plate({{-32, 7}, {-28, 22}, {50, 25}, {66, 20}, {66, 7}}, 40, 3);
   Window(g(kPolymer), {2, 26}, {23, 19}, 3.4f);
   g(kRubber).Fine().Pair(8).Block({-33, -28}, {11, 18}, 10, 1);
-  g(Lit(0xFF3020)).Fine().Hoop({14, 14.3f}, kLine, 6, 6.6f);
+  g(Lit(0xFF3020)).Fine().Hoop({14, 14.3f}, kLine, 7, 8.1f);
   Dot(g, 14);
 }
 
@@ -164,7 +164,7 @@ void PrismTube(Smith g) {
   g(kRubber).Fine().Row(2, 56).Hoop({-18, -10}, kLine, 18, 22.5f);
   g(kBrass).Fine().Post(14, {kLine + 20, kLine + 28}, 8);
   g(kSteel).Fine().At({25, 0, 0}).Pin({14, kLine}, 9, 10);
-  g(Lit(0xFFB020)).Fine().Hoop({30, 30.3f}, kLine, 3.2f, 4);
+  g(Lit(0xFFB020)).Fine().Hoop({30, 30.3f}, kLine, 4.4f, 5.6f);
   Dot(g, 30);
 }
 

@@ -88,6 +88,7 @@ void Particles::Describe(DrawList& list) {
     const float half = particle.size * Lerp(1, style.growth, spent * (2 - spent)) / 2;
     Color color = Lerp(style.color, style.endColor, spent);
     if (spent < style.fadeIn) color.a *= spent / style.fadeIn;
+    color.a = std::min(color.a, 1.f);
 
     const Vec3 centre = style.attached ? Owner().ToWorld(particle.position) : particle.position;
     const Vec3 right(std::cos(particle.angle) * half, std::sin(particle.angle) * half, 0);

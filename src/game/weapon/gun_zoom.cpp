@@ -69,8 +69,9 @@ Sequence Gun::WaitAndEnableFire() {
 
 void Gun::UpdateZoom(float share) {
   if (!handTransform) return;
-  const Vec3 target = (isZooming ? zoomInTransform : zoomOutTransform)->LocalPosition();
-  handTransform->SetLocalPosition(Lerp(handTransform->LocalPosition(), target, share));
+  const Object& target = *(isZooming ? zoomInTransform : zoomOutTransform);
+  handTransform->SetLocalPosition(Lerp(handTransform->LocalPosition(), target.LocalPosition(), share));
+  handTransform->SetLocalRotation(Slerp(handTransform->LocalRotation(), target.LocalRotation(), share));
   float& fieldOfView = playerHandCamera->fieldOfView;
   fieldOfView = Lerp(fieldOfView, isZooming ? gunScriptableData->ZoomFOV : cameraOriginalFOV, share);
 }
