@@ -74,11 +74,11 @@ struct Mark {
 };
 
 constexpr Mark kMarks[] = {
-    {PoolType::CementEffect, PoolType::BulletHoleCement, Speck::Hole, 0.14f, Rgb(0xC9C2B4, 0.7f),
+    {PoolType::CementEffect, PoolType::BulletHoleCement, Speck::Hole, 0.18f, Rgb(0xC9C2B4, 0.7f),
      Rgb(0x8C877E)},
-    {PoolType::MetalEffect, PoolType::BulletHoleMetal, Speck::Hole, 0.09f, Rgb(0x9AA0A6, 0.3f), Rgb(0x5A5F66),
+    {PoolType::MetalEffect, PoolType::BulletHoleMetal, Speck::Hole, 0.14f, Rgb(0x9AA0A6, 0.3f), Rgb(0x5A5F66),
      8},
-    {PoolType::WoodEffect, PoolType::BulletHoleWood, Speck::Hole, 0.12f, Rgb(0xB89A6C, 0.5f), Rgb(0xD2AE74)},
+    {PoolType::WoodEffect, PoolType::BulletHoleWood, Speck::Hole, 0.16f, Rgb(0xB89A6C, 0.5f), Rgb(0xD2AE74)},
     {PoolType::GlassEffect, PoolType::BulletHoleGlass, Speck::Crack, 0.3f, Rgb(0xE4F2F7, 0.3f),
      Rgb(0xD8F0FA)},
     {PoolType::CardboardEffect, PoolType::BulletHoleCardboard, Speck::Hole, 0.1f, Rgb(0xC2A57A, 0.45f),
@@ -264,7 +264,9 @@ Object& AddMuzzleFlash(Object& muzzle, float size) {
                              .color = kFire,
                              .glow = 1,
                              .streak = 0.04f};
-  Styles styles{tongue, Flash(Speck::Flash, Rgb(0xFFE2A6), size, life)};
+  ParticleStyle star = Flash(Speck::Flash, Rgb(0xFFA840), size, life);
+  star.glow = 0.4f;  // added light alone turns white against the sky
+  Styles styles{tongue, star, Flash(Speck::Spot, Rgb(0xFFE2A6), size / 2, life)};
   for (ParticleStyle& style : styles) style.attached = true;
   flash.Add<Particles>(std::move(styles));
   flash.Add<SwitchesItselfOff>();

@@ -36,6 +36,7 @@ void AddBeam(Object& laser, bool green) {
   auto& beam = laser.Add<Beam>();
   beam.to = kForward * 2.f;
   beam.width = 0.012f;
+  beam.glow = 0.4f;
   beam.color = Rgb(green ? 0x4DFF6A : 0xFF3020, 0.9f);
 }
 
