@@ -78,7 +78,8 @@ GameTimerPanel& AddTimerPanel(Object& canvas, MPGameType mode) {
 }
 
 KilledScreen& AddKillersCard(Object& panel) {
-  Object& object = theme::Panel(panel, "killer-card", At(kBottom, {0, 152}, {640, 128}));
+  // At the top, because the player whom the view goes on to follow fills the middle.
+  Object& object = theme::Panel(panel, "killer-card", At(kTop, {0, -56}, {640, 128}));
   theme::PopIn(object);
   auto& card = object.Add<KilledScreen>();
   card.killerScreenDisableTime = 5;

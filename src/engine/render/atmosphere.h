@@ -16,6 +16,8 @@ struct Atmosphere {
   Color zenith = Rgb(0x3F7CC4), horizon = Rgb(0xD3DCE0), clouds = Rgb(0xFFF6E8, 0.85f);
   // Fog has the horizon's colour. It begins and is complete at these distances.
   float fogStart = 18, fogEnd = 210;
+  // How much distant figures are lit up, from 0 to 1. In a bright place they show best if they stay dark.
+  float figureLift = 0;
 
   Vec3 TowardsSun() const { return Euler(-sunHeight, sunBearing, 0) * kForward; }
 };

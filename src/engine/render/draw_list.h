@@ -15,6 +15,7 @@ struct MeshDraw {
   Extent bounds;  // in the world
   // The top three rows of each part's matrix.
   std::vector<Vec4> poses;
+  bool isFigure = false;
 
   void AddPart(const Mat4& pose, const Extent& localBounds);
 };

@@ -61,7 +61,7 @@ void PosedModels::Describe(DrawList& list) {
     Merged& merged = merged_[index];
     if (merged.parts != parts) merged = {parts, std::make_shared<Mesh>([all = parts] { return Merge(all); })};
 
-    MeshDraw draw{merged.mesh.get(), material, Owner().layer};
+    MeshDraw draw{.mesh = merged.mesh.get(), .material = material, .layer = Owner().layer, .isFigure = true};
     for (size_t part = 0; part < parts.size(); ++part)
       draw.AddPart(joints[part]->WorldMatrix(), parts[part]->Bounds());
     list.meshes.push_back(std::move(draw));

@@ -111,7 +111,7 @@ void main() {
 const std::string kModelFragment = kFogged + R"(
 uniform sampler2D picture;
 uniform vec3 towardsSun, sun, ambient;
-uniform float seeThrough;
+uniform float seeThrough, lift;
 in vec4 normalAndShine, toEyeAndFog, paint, texelAndFinish;
 void main() {
   vec4 base = paint;
@@ -129,8 +129,10 @@ void main() {
   glint *= glint;
   vec3 reflected = sun * glint * 0.9 + ambient * smoothstep(-0.25, 0.8, mirrored.y) * 0.42;
   vec3 color = base.rgb * light + reflected * shine * mix(vec3(0.7), base.rgb + 0.22, shine);
-  // A little light along the outline lifts a figure off its background.
+  // A little light along the outline lifts a figure off its background, and a distant one needs more. What
+  // glows, like a side's flag, keeps its own colour.
   color += ambient * (rim * rim * rim * 0.2);
+  color += (base.rgb * 0.3 + vec3(0.9, 0.42, 0.12) * rim * rim) * lift * step(texelAndFinish.w, 0.1);
   color = Fogged(mix(color, base.rgb, texelAndFinish.w), toEyeAndFog.w * 0.6);
   result = vec4(color, 1) * mix(1.0, base.a, seeThrough);
 }

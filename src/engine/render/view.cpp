@@ -11,6 +11,9 @@ namespace {
 
 // Players must be seen in the darkest corner.
 constexpr float kLeastModelLight = 0.52f;
+// A figure is lit up more and more as it gets smaller on screen: between these heights of the view where it
+// stands, in metres.
+constexpr float kNearViewHeight = 6, kFarViewHeight = 25;
 
 Atmosphere Studio() {
   return {.sun{0.66f, 0.62f, 0.55f}, .skyLight{0.74f, 0.77f, 0.83f}, .fogStart = 1e5f, .fogEnd = 2e5f};
@@ -95,6 +98,12 @@ class ViewPainter {
     for (const MeshDraw* draw : seen) DrawMesh(*draw);
   }
 
+  float Farness(Vec3 point) const {
+    if (view_.lens.orthographic) return 0;
+    const float viewHeight = 2 * Distance(point, view_.position) / view_.projection[1][1];
+    return glm::smoothstep(kNearViewHeight, kFarViewHeight, viewHeight);
+  }
+
   void DrawMesh(const MeshDraw& draw) const {
     const Material& material = draw.material;
     if (material.texture) material.texture->Bind();
@@ -107,6 +116,7 @@ class ViewPainter {
     program.Set("towardsSun", towardsSun_);
     program.Set("sun", ToVec3(air_.sun) * SmoothStep(light.sun));
     program.Set("ambient", light.ambient + std::max(kLeastModelLight - brightest, 0.f));
+    program.Set("lift", draw.isFigure ? Farness(draw.bounds.Centre()) * air_.figureLift : 0.f);
     program.Set("tint", material.color);
     program.Set("seeThrough", material.seeThrough ? 1.f : 0.f);
     glUniform4fv(program.Uniform("poses"), draw.poses.size(), &draw.poses[0].x);

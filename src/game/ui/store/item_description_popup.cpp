@@ -8,6 +8,7 @@ void ItemDescriptionPopup::SetData(const StoreScriptableData& item) {
   data_ = &item;
   nameText->text = item.ItemDisplatName;
   unlockText->text = fmt::format("Unlock at lev {}", item.ItemLevelToUnlock);
+  unlockText->SetEnabled(item.ItemLevelToUnlock > 0);
   detailText->text = item.Description;
   costText->text = std::to_string(item.Cost);
   const ObjectManager& sprites = DataManager::instance()->objectManager;
