@@ -29,7 +29,8 @@ constexpr Atmosphere kDusk{.sunBearing = 250,
                            .horizon = Rgb(0xDC9A7E),
                            .clouds = Rgb(0xF2A58C, 0.7f),
                            .fogStart = 35,
-                           .fogEnd = 330, .figureLift = 1};
+                           .fogEnd = 330,
+                           .figureLift = 1};
 
 void AddGround(const Level& level) {
   const Coat slabs{Surface::Paving, Rgb(0x9B9A98)}, grass{Surface::Grass, Rgb(0x55693F)};
