@@ -31,7 +31,7 @@ void TakeMenus() {
 }
 
 void TakeFight(const std::string& map, const std::string& name, std::vector<std::string> arguments) {
-  Squad squad({.mode = Mode::DeathMatch, .map = map});
+  Squad squad({.mode = Mode::DeathMatch, .map = map, .roundSeconds = 300});
   Soldier& ada = squad.Enlist("Ada", {.headless = false, .arguments = std::move(arguments)});
   Soldier& bob = squad.Enlist("Bob");
   ada.Spawn();

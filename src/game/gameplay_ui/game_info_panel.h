@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/widgets/text.h"
 #include "game/gameplay_ui/panel_manager.h"
 #include "game/match/match_events.h"
