@@ -12,6 +12,12 @@ void MarkFitted(Accessories* accessory) {
   if (accessory) accessory->IsInUse = accessory->IsPurchased = true;
 }
 
+// Wraps round in 32 bits, as the stored format does: any int may come from the service, and taking an
+// accessory off must give back exactly what fitting it added.
+int Shifted(int value, int delta, int sign) {
+  return static_cast<int>(static_cast<uint32_t>(value) + static_cast<uint32_t>(int64_t{sign} * delta));
+}
+
 }  // namespace
 
 WeaponeTexture* Base::CurrentTexture() const {
@@ -93,13 +99,13 @@ void GunScriptableData::SetData() {
 }
 
 void GunScriptableData::ChangeData(const Accessories& deltas, int sign) {
-  Damage += sign * deltas.Damage;
-  Accuracy += sign * deltas.Accuracy;
-  Recoil += sign * deltas.Recoil;
-  RateOfFire += sign * deltas.RateOfFire;
-  MagazineCapacity += sign * deltas.MagazineCapacity;
-  Mobility += sign * deltas.Mobility;
-  Range += sign * deltas.Range;
+  Damage = Shifted(Damage, deltas.Damage, sign);
+  Accuracy = Shifted(Accuracy, deltas.Accuracy, sign);
+  Recoil += static_cast<float>(int64_t{sign} * deltas.Recoil);
+  RateOfFire += static_cast<float>(int64_t{sign} * deltas.RateOfFire);
+  MagazineCapacity = Shifted(MagazineCapacity, deltas.MagazineCapacity, sign);
+  Mobility += static_cast<float>(int64_t{sign} * deltas.Mobility);
+  Range = Shifted(Range, deltas.Range, sign);
 }
 
 void GunScriptableData::AddAccessoriesToGun(Accessories* accessorie) {

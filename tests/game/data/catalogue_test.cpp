@@ -31,6 +31,16 @@ TEST_F(Catalogue, ItemsNameTheirResources) {
   for (const auto& [path, expected] : cases) EXPECT_EQ(path, expected);
 }
 
+TEST_F(Catalogue, ACharacterFindsItsMaskOnceItExistsAndThenKeepsIt) {
+  CharacterScriptableData stranger;
+  stranger.MaskID = "Unheard";
+  EXPECT_EQ(stranger.CharacterMask(), nullptr);
+  stranger.MaskID = "GhostMask";
+  EXPECT_EQ(stranger.CharacterMask(), hub.GetMask("GhostMask")) << "a failed lookup is tried again";
+  stranger.MaskID = "CaptainMask";
+  EXPECT_EQ(stranger.CharacterMask(), hub.GetMask("GhostMask"));
+}
+
 TEST_F(Catalogue, AGunsStatsFollowWhatIsFitted) {
   ScopeData &dot = *hub.GetScopeData("RedDotSight"), &other = *hub.GetScopeData("RedDotSight1");
   SilencerData& silencer = *hub.GetSilencerData("Silencer");
@@ -53,10 +63,31 @@ TEST_F(Catalogue, AGunsStatsFollowWhatIsFitted) {
   EXPECT_EQ(rifle.CurrentScope(), &other);
   EXPECT_FALSE(dot.IsInUse);
 
+  rifle.AddAccessories(&other);
+  EXPECT_EQ(rifle.Damage, 45) << "refitting takes the same deltas off and on";
+  EXPECT_FALSE(other.IsInUse) << "the store marks it again";
+
   rifle.RemoveCurrentAccessories(&silencer);
   EXPECT_EQ(rifle.Damage, 40);
   EXPECT_EQ(rifle.CurrentSilencerID(), "");
   EXPECT_EQ(rifle.CurrentSilencer(), nullptr);
+
+  rifle.SetCurrentScopeID("Silencer");
+  EXPECT_EQ(rifle.CurrentScope(), nullptr) << "an id of another kind names no scope";
+  EXPECT_FALSE(silencer.IsInUse);
+}
+
+TEST_F(Catalogue, StatsAtTheEndsOfTheirRangeComeBackWhenAnAccessoryIsTakenOff) {
+  SilencerData& silencer = *hub.GetSilencerData("Silencer");
+  rifle.BaseDamage = rifle.BaseRange = INT_MAX;
+  silencer.Damage = INT_MIN, silencer.Range = 5;
+  rifle.SetCurrentSilencerID("Silencer");
+  rifle.SetData();
+  EXPECT_EQ(rifle.Damage, -1);
+
+  rifle.RemoveCurrentAccessories(&silencer);
+  EXPECT_EQ(rifle.Damage, INT_MAX);
+  EXPECT_EQ(rifle.Range, INT_MAX);
 }
 
 TEST_F(Catalogue, ADownloadIsMergedByIdOntoTheSameItems) {
