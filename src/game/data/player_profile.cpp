@@ -4,6 +4,15 @@
 
 namespace Tamrick::inline Dunmere {
 
+namespace {
+
+// The counters come from the service, which may send any int: a total stops at the ends of the range.
+int Sum(int64_t a, int64_t b, int64_t c) {
+  return static_cast<int>(std::clamp<int64_t>(a + b + c, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
 void Country::Members(JsonMembers& json) {
   json("id", id);
   json("countryName", countryName);
@@ -32,11 +41,11 @@ float PlayerProfile::TotalGamePlayTime() const {
 }
 
 int PlayerProfile::TotalMatchWon() const {
-  return TotalDeathMatchWon + TotalTeamMatchWon + TotalFlagMatchWon;
+  return Sum(TotalDeathMatchWon, TotalTeamMatchWon, TotalFlagMatchWon);
 }
 
 int PlayerProfile::TotalMatchPlayed() const {
-  return TotalDeathMatchPlayed + TotaIntelMatchPlayed + TotalTeamMatchPlayed;
+  return Sum(TotalDeathMatchPlayed, TotaIntelMatchPlayed, TotalTeamMatchPlayed);
 }
 
 void PlayerProfile::Members(JsonMembers& json) {

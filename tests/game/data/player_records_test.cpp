@@ -102,6 +102,56 @@ TEST_F(PlayerRecords, AchievementsReadTheCounterOfTheirCategory) {
   }
 }
 
+TEST_F(PlayerRecords, ALinkedProfileIsReadAndClaimsAreLeftToThePlayerData) {
+  PlayerProfile other{.TotalKills = 7};
+  AchivementsListScriptable list{.achivementList = {{.AchivementType = AchivementType::TotalKills,
+                                                     .TargetValue = 7,
+                                                     .IsCompleted = true,
+                                                     .IsClaimed = true},
+                                                    {.IsClaimed = true}}};
+  list.SetPlayerProfileInAchivement(other);
+  EXPECT_THAT(list.achivementList, testing::Each(testing::Field(&Achivement::IsClaimed, false)));
+  Achivement& kills = list.achivementList.front();
+  EXPECT_EQ(kills.SetCurrentValue(), 7);
+  EXPECT_TRUE(kills.IsCompleted);
+  other.TotalKills = 6;
+  kills.SetCurrentValue();
+  EXPECT_FALSE(kills.IsCompleted) << "a lower count reopens it";
+}
+
+TEST_F(PlayerRecords, GunRecordsAreReplacedOnlyWhereOwnedAndWornItemsFollowTheirIds) {
+  playerData.purchasedGunList = {{.gunID = "AK47"}, {.gunID = "M4A1"}, {.gunID = "AK47"}};
+  playerData.SetGunServerData({.gunID = "AK47", .totalKill = 3});
+  playerData.SetGunServerData({.gunID = "AWP", .totalKill = 4});
+  using testing::Field;
+  EXPECT_THAT(playerData.purchasedGunList,
+              testing::ElementsAre(Field(&GunServerData::totalKill, 3), Field(&GunServerData::totalKill, 0),
+                                   Field(&GunServerData::totalKill, 3)));
+  EXPECT_EQ(playerData.GetGunServerData("ak47"), nullptr);
+  playerData.grenadeData.clear();
+  EXPECT_EQ(playerData.GetGrenadeData("DigiGrenade"), nullptr);
+
+  const std::string maskId = playerData.CurrentMaskID();
+  MaskScriptableData* const mask = playerData.CurrentMask();
+  ASSERT_NE(mask, nullptr);
+  const int armour = playerData.ArmourHealth();
+  playerData.SetCurrentMaskID("Unheard");
+  EXPECT_EQ(playerData.CurrentMask(), nullptr);
+  EXPECT_EQ(playerData.ArmourHealth(), armour - mask->Health);
+  playerData.SetCurrentMaskID(maskId);
+  EXPECT_EQ(playerData.CurrentMask(), mask);
+}
+
+TEST_F(PlayerRecords, SpritesAreFoundByListAndName) {
+  const ObjectManager& sprites = hub.objectManager;
+  const KillSign& sign = KillSignData::Table().GetKillSign(3);
+  EXPECT_TRUE(sprites.GetSprite(TypeOfList::KillSign, "3"));
+  EXPECT_FALSE(sprites.GetSprite(TypeOfList::KillSign, sign.name));
+  EXPECT_TRUE(sprites.GetSprite(TypeOfList::InGameGun, "M4A1"));
+  EXPECT_FALSE(sprites.GetSprite(TypeOfList::KillSign, "M4A1"));
+  EXPECT_FALSE(sprites.GetSprite(TypeOfList{9}, "3"));
+}
+
 TEST_F(PlayerRecords, TheControlLayoutOutlastsARunAndFallsBackOnTheDefault) {
   hub.defaultHUDPosition.firePosition = {1, 2, 0};
   hub.currentHUDPosition = {.firePosition = {-30, 40, 0}, .opacity = 0.5f};
@@ -137,7 +187,13 @@ TEST(Statistics, ReadAsPlayersExpect) {
   const auto ratio = [](int kills, int deaths) {
     return PlayerProfile{.TotalKills = kills, .TotalDeath = deaths}.KillDeathRatio();
   };
-  const std::pair<std::string, const char*> cases[] = {{ratio(0, 0), "0"},
+  const auto team = [](int protector, int predator) {
+    return PlayerProfile{.protectorSelectionCount = protector, .predatorSelectionCount = predator}
+        .FavoriteTeam();
+  };
+  const std::pair<std::string, const char*> cases[] = {{team(0, 0), "Protector"},
+                                                       {team(1, 2), "Predator"},
+                                                       {ratio(0, 0), "0"},
                                                        {ratio(7, 2), "3.50"},
                                                        {ratio(1, 8), "0.13"},
                                                        {ratio(5, 0), "5.00"},
@@ -145,6 +201,30 @@ TEST(Statistics, ReadAsPlayersExpect) {
                                                        {TimeUtility::TimerCountDown(3725), "1:2:5"},
                                                        {TimeUtility::TimerCountDown(25 * 3600), "25:0:0"}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST(Profile, ExperienceIsTheScoreAndWhatIsDerivedIsOnlyWritten) {
+  PlayerProfile profile;
+  profile.SetTotalExperiance(40);
+  const std::string text = ToJson(profile);
+  EXPECT_THAT(text, testing::HasSubstr(R"("TotalExperiance":40)"));
+  EXPECT_THAT(text, testing::HasSubstr(R"("TotalScore":40)"));
+  EXPECT_THAT(text, testing::HasSubstr(R"("Country":null)"));
+
+  ReadJson(R"({"TotalScore":5,"TotalExperiance":9,"TotalMatchWon":70,"FavoriteTeam":"Predator",
+               "KillDeathRatio":"9.00","TotalGamePlayTime":60})",
+           profile);
+  EXPECT_EQ(profile.TotalScore, 9) << "the later member wins";
+  EXPECT_EQ(profile.TotalMatchWon(), 0);
+  EXPECT_EQ(profile.FavoriteTeam(), "Protector");
+  EXPECT_EQ(profile.KillDeathRatio(), "0");
+  EXPECT_EQ(profile.TotalGamePlayTime(), 0);
+  EXPECT_FALSE(profile.Country);
+
+  profile.TotalDeathMatchWon = profile.TotalTeamMatchWon = INT_MAX;
+  profile.TotalDeathMatchPlayed = profile.TotaIntelMatchPlayed = INT_MIN;
+  EXPECT_EQ(profile.TotalMatchWon(), INT_MAX) << "a service's counters may be anything";
+  EXPECT_EQ(profile.TotalMatchPlayed(), INT_MIN);
 }
 
 }  // namespace
