@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/pool_type.h"
-#include "game/prelude.h"
+#include "game/data/utilities.h"
 
 namespace Tamrick::Dunmere::Player {
 class PlayerController;
@@ -13,7 +13,7 @@ namespace Tamrick::inline Dunmere {
 Ref<PlayerController> LivingPlayerOf(const Collider& collider);
 
 // The pickup that a kill leaves. It exists on the killer's client only.
-class CollectReward : public Component {
+class CollectReward : public TamrickBehaviour {
  public:
   PoolType poolType{};
   Event<> onCollected;
