@@ -183,6 +183,18 @@ TEST_F(PlayerRecords, TablesAnswerForAnIndexOutsideThem) {
   EXPECT_EQ(settings.selectedLanguage.id, 0);
 }
 
+using Behaviours = WorldTest;
+
+TEST_F(Behaviours, KeepTheRootTheyFoundFirst) {
+  Object& first = NewObject("first");
+  Object& hand = first.AddChild("arm").AddChild("hand");
+  const auto& behaviour = hand.Add<TamrickBehaviour>();
+  EXPECT_EQ(&behaviour.Root(), &first);
+  hand.SetParent(NewObject("second"));
+  EXPECT_EQ(&behaviour.Root(), &first);
+  EXPECT_EQ(&behaviour.Transform(), &hand);
+}
+
 TEST(Statistics, ReadAsPlayersExpect) {
   const auto ratio = [](int kills, int deaths) {
     return PlayerProfile{.TotalKills = kills, .TotalDeath = deaths}.KillDeathRatio();
