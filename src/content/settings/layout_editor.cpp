@@ -63,6 +63,11 @@ Object& AddLayoutEditor(SettingsPanel& panel) {
     drager.uIType = control;
     drager.hUDCurrentPosition = editor.currentHUDPosition;
   }
+  // What a match would show, so that no plate reads as empty or out of grenades.
+  for (const auto& text : field.GetAllInChildren<Text>(Among::All)) {
+    if (text->Owner().name == "ammo") text->text = "30\n90";
+    if (text->Owner().name == "grenade-count") text->text = "2";
+  }
   editor.listOfImages = field.GetAllInChildren<Image>(Among::All);
   AddToolbar(root, editor);
   return root;

@@ -29,6 +29,16 @@ TEST_F(MarketPanel, ALinkOpensItsTabAloneAndBackClosesThemAll) {
   }
 }
 
+TEST_F(MarketPanel, TheRailLightsTheMarketForAnOfferTabEnteredFromEnergy) {
+  const auto market = Find<MarketManager>(Among::All);
+  screens->SetScreen(ScreenPanel::MARKET_SCREEN, MarketType::ENERGY);
+  market->tabs[static_cast<size_t>(MarketType::BUNDLES)]->SetOn(true);
+  EXPECT_TRUE(screens->goldToggle->IsOn());
+  EXPECT_FALSE(screens->energyToggle->IsOn());
+  EXPECT_TRUE(market->tabs[static_cast<size_t>(MarketType::BUNDLES)]->IsOn());
+  EXPECT_FALSE(market->tabs[static_cast<size_t>(MarketType::GOLD)]->IsOn());
+}
+
 TEST_F(MarketPanel, ShowsWhatThereIsOfPacksAndEnergy) {
   DataManager& data = *DataManager::instance();
   data.energyMarketItemDataList.energyList.resize(3);

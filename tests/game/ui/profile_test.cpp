@@ -60,6 +60,22 @@ TEST_F(ProfileScreens, AClaimThatTheServiceMissedIsNotOfferedAgain) {
   EXPECT_EQ(profile.gold, 30);
 }
 
+TEST_F(ProfileScreens, AFailedRefreshWaitsBeforeAskingAgain) {
+  std::atomic<int> asked = 0;
+  const ScriptedWebServer behind([&](const ScriptedWebServer::Request& request) {
+    if (request.path.ends_with("mission/get")) ++asked;
+    return Answer(R"({"error":"not today"})");
+  });
+  WebSettings::base = behind.Base();
+  OpenMissions({.MissionId = 7});
+  hub.playerMissionData.timer = 0;
+  ASSERT_TRUE(RunUntil([&] { return asked > 0; }));
+  const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  EXPECT_TRUE(RunUntil([&] { return std::chrono::steady_clock::now() > later; }));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(hub.playerMissionData.playerMissions.at(0).MissionId, 7);
+}
+
 TEST_F(ProfileScreens, AChosenKillSignReachesTheTopBar) {
   Find<ToggleScreen>()->Enable(ButtonAction::KillSign);
   Find<PlayerKillSign>()->killSignIconList[1]->Owner().Get<Toggle>()->SetOn(true);

@@ -18,8 +18,12 @@ void MarketManager::OnBackPress() { ScreenManager::instance()->GoOnHomeScreen();
 
 void MarketManager::ActivatePopup(const CustomToogle& toggle) {
   const MarketType type{toggle.buttonNo};
-  if (toggle.IsOn() && type <= MarketType::ENERGY)
-    ScreenManager::instance()->SetScreen(ScreenPanel::MARKET_SCREEN, type);
+  ScreenManager& screens = *ScreenManager::instance();
+  if (toggle.IsOn() && type <= MarketType::ENERGY) screens.SetScreen(ScreenPanel::MARKET_SCREEN, type);
+  // Else the energy tab of the rail would stay lit over the black market. Silent, so that the market's tab
+  // stays as chosen.
+  if (toggle.IsOn() && type > MarketType::ENERGY && screens.goldToggle)
+    screens.goldToggle->SetOnSilently(true);
   popUpManager->Activate(toggle);
 }
 

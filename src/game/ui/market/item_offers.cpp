@@ -120,7 +120,7 @@ void BundleData::Members(JsonMembers& json) {
 bool BundleData::IsLocked() const { return Hub().playerProfile.CurrentRank < levelToUnlock; }
 bool BundleData::IsBought() const { return purchased || Hub().playerData.IsBundleItemPurchased(id); }
 
-Sequence BundleMarketScreen::Load() {
+Sequence BundleMarketScreen::LoadBundleMarketDataFromServer() {
   auto request = Get<BundleMarketServerData>(Constants::BUNDLE_GET_URL);
   const auto reply = co_await request;
   const auto bundles = FromJson<std::vector<BundleData>>(reply->data);
@@ -159,10 +159,10 @@ void BundleMarketUI::SetData(BundleData bundle, std::vector<StoreScriptableData*
   Refresh();
 }
 
-void BundleMarketUI::Refresh() {
-  Locked->SetActive(bundle_.IsLocked());
-  buyButton->Get<Button>()->interactable = !bundle_.IsLocked();
-  SetPurchased(!bundle_.IsLocked() && bundle_.IsBought());
+void BundleMarketUI::SetItemState(const BundleData& bundle) {
+  Locked->SetActive(bundle.IsLocked());
+  buyButton->Get<Button>()->interactable = !bundle.IsLocked();
+  SetPurchased(!bundle.IsLocked() && bundle.IsBought());
 }
 
 }  // namespace Tamrick::inline Dunmere::inline UI

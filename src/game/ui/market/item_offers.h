@@ -102,9 +102,10 @@ class BundleMarketScreen : public OfferTab {
  public:
   // True when the purchase went through.
   bool OnBuyButtonClick(const BundleData& bundle, const std::vector<StoreScriptableData*>& items);
+  Sequence LoadBundleMarketDataFromServer();
 
  private:
-  Sequence Load() override;
+  Sequence Load() override { return LoadBundleMarketDataFromServer(); }
 };
 
 class BundleMarketUI : public OfferRow {
@@ -113,7 +114,8 @@ class BundleMarketUI : public OfferRow {
   Ref<Object> Locked;
 
   void SetData(BundleData bundle, std::vector<StoreScriptableData*> items, BundleMarketScreen& screen);
-  void Refresh() override;
+  void SetItemState(const BundleData& bundle);
+  void Refresh() override { SetItemState(bundle_); }
   void OnBuyButtonClick() override { screen_->OnBuyButtonClick(bundle_, items_); }
 
  private:

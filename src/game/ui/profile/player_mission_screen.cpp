@@ -11,6 +11,8 @@ namespace {
 using MissionReply = WebResult<ServerMissionData>;
 
 constexpr float kLongestWait = 100000;
+// After a failed refresh; the timer stays at 0 then, and would ask again at once.
+constexpr double kSecondsBeforeRetry = 10;
 constexpr int kSecondsInDay = 24 * 3600;
 
 std::vector<PlayerMission>& Missions() { return DataManager::instance()->playerMissionData.playerMissions; }
@@ -79,7 +81,7 @@ void PlayerMissionScreen::SetTime() {
   float& timer = DataManager::instance()->playerMissionData.timer;
   timer = Clamp(timer - Clock::Delta(), 0.f, kLongestWait);
   timerText->text = TimerCountDown(static_cast<int>(timer));
-  if (timer <= 0 && !isDataLoading) Refresh();
+  if (timer <= 0 && !isDataLoading && Clock::RealNow() >= retryAt_) Refresh();
 }
 
 void PlayerMissionScreen::Refresh() {
@@ -89,6 +91,7 @@ void PlayerMissionScreen::Refresh() {
         ApplyOrFallBack(reply);
         if (!self) return;
         self->isDataLoading = false;
+        if (!reply) self->retryAt_ = Clock::RealNow() + kSecondsBeforeRetry;
         self->SetMissionUI();
       });
 }

@@ -40,6 +40,7 @@ class PlayerMissionScreen : public ScreenBase {
   void Refresh();
 
   bool isDataLoading = false;
+  double retryAt_ = 0;  // real seconds
   // Ids of missions that show as done while their skip is under way. The records stay as they are, so that a
   // claim in between does not post them as done.
   std::set<int> skipping_;
