@@ -120,6 +120,25 @@ TEST_F(Catalogue, ALevelUpUnlocksWhatLiesAboveTheLastAnnouncedLevel) {
   EXPECT_THAT(hub.ListOfUnlockItemInBetween(), testing::ElementsAre(hub.GetCharacter("Grim"), &rifle));
 }
 
+TEST_F(Catalogue, ALookupByCategoryFindsOnlyItsOwnKind) {
+  using Offer = BlackMarketItemCategory;
+  using Bundle = BundleItemCategory;
+  for (const StoreScriptableData* item :
+       std::initializer_list<StoreScriptableData*>{hub.GetMask("JokerMask"), hub.GetBulletData("RifleBall"),
+                                                   hub.GetTacticleData("LaserDot"), hub.GetKnife("Knife")})
+    ASSERT_NE(item, nullptr);
+  const std::pair<StoreScriptableData*, StoreScriptableData*> cases[] = {
+      {hub.GetStoreItem(Offer::Mask, "JokerMask"), hub.GetMask("JokerMask")},
+      {hub.GetStoreItem(Offer::Gun, "JokerMask"), nullptr},
+      {hub.GetStoreItem(static_cast<Offer>(5), "RifleBall"), nullptr},
+      {hub.GetBundleItem(Bundle::Bullet, "RifleBall"), hub.GetBulletData("RifleBall")},
+      {hub.GetBundleItem(Bundle::TacDevice, "LaserDot"), hub.GetTacticleData("LaserDot")},
+      {hub.GetBundleItem(Bundle::Energy, "RifleBall"), nullptr},
+      {hub.GetWeapon("Knife"), hub.GetKnife("Knife")},
+      {hub.GetWeapon("JokerMask"), nullptr}};
+  for (size_t row = 0; row < std::size(cases); ++row) EXPECT_EQ(cases[row].first, cases[row].second) << row;
+}
+
 TEST_F(Catalogue, ASecondHubRemovesItself) {
   profile.gold = 17;
   const Ref<DataManager> second = NewObject().Add<DataManager>();
