@@ -109,6 +109,18 @@ TEST_F(Catalogue, AnItemSavedThroughItsBaseClassComesBackWhole) {
   EXPECT_EQ(hub.GetGun("AK47")->BaseAccuracy, otherAccuracy);
 }
 
+TEST_F(Catalogue, NoItemLeavesItsCopyAloneAndAnEmptyCopyIsNone) {
+  PlayerPrefSerialization::Save("AK47", hub.GetGun("AK47"));
+  const std::string copy = StoredSettings::GetString("AK47");
+  ASSERT_FALSE(copy.empty());
+  PlayerPrefSerialization::Save("AK47", static_cast<const GunScriptableData*>(nullptr));
+  EXPECT_EQ(StoredSettings::GetString("AK47"), copy);
+
+  StoredSettings::SetString("AK47", "");
+  EXPECT_FALSE(PlayerPrefSerialization::Load<GunScriptableData>("AK47"));
+  EXPECT_FALSE(PlayerPrefSerialization::Load<GunScriptableData>("NeverSaved"));
+}
+
 TEST_F(Catalogue, ALevelUpUnlocksWhatLiesAboveTheLastAnnouncedLevel) {
   profile.PreviousRank = 100;
   profile.CurrentRank = 102;
