@@ -140,6 +140,18 @@ TEST_F(Catalogue, AnItemSavedThroughItsBaseClassComesBackWhole) {
   EXPECT_EQ(hub.GetGun("AK47")->BaseAccuracy, otherAccuracy);
 }
 
+TEST_F(Catalogue, NoItemLeavesItsCopyAloneAndAnEmptyCopyIsNone) {
+  PlayerPrefSerialization::Save("AK47", hub.GetGun("AK47"));
+  const std::string copy = StoredSettings::GetString("AK47");
+  ASSERT_FALSE(copy.empty());
+  PlayerPrefSerialization::Save("AK47", static_cast<const GunScriptableData*>(nullptr));
+  EXPECT_EQ(StoredSettings::GetString("AK47"), copy);
+
+  StoredSettings::SetString("AK47", "");
+  EXPECT_FALSE(PlayerPrefSerialization::Load<GunScriptableData>("AK47"));
+  EXPECT_FALSE(PlayerPrefSerialization::Load<GunScriptableData>("NeverSaved"));
+}
+
 TEST_F(Catalogue, ALevelUpUnlocksWhatLiesAboveTheLastAnnouncedLevel) {
   profile.PreviousRank = 100;
   profile.CurrentRank = 102;
@@ -149,6 +161,25 @@ TEST_F(Catalogue, ALevelUpUnlocksWhatLiesAboveTheLastAnnouncedLevel) {
   hub.GetCharacter("Grim")->ItemLevelToUnlock = 102;
   rifle.ItemLevelToUnlock = 101;
   EXPECT_THAT(hub.ListOfUnlockItemInBetween(), testing::ElementsAre(hub.GetCharacter("Grim"), &rifle));
+}
+
+TEST_F(Catalogue, ALookupByCategoryFindsOnlyItsOwnKind) {
+  using Offer = BlackMarketItemCategory;
+  using Bundle = BundleItemCategory;
+  for (const StoreScriptableData* item :
+       std::initializer_list<StoreScriptableData*>{hub.GetMask("JokerMask"), hub.GetBulletData("RifleBall"),
+                                                   hub.GetTacticleData("LaserDot"), hub.GetKnife("Knife")})
+    ASSERT_NE(item, nullptr);
+  const std::pair<StoreScriptableData*, StoreScriptableData*> cases[] = {
+      {hub.GetStoreItem(Offer::Mask, "JokerMask"), hub.GetMask("JokerMask")},
+      {hub.GetStoreItem(Offer::Gun, "JokerMask"), nullptr},
+      {hub.GetStoreItem(static_cast<Offer>(5), "RifleBall"), nullptr},
+      {hub.GetBundleItem(Bundle::Bullet, "RifleBall"), hub.GetBulletData("RifleBall")},
+      {hub.GetBundleItem(Bundle::TacDevice, "LaserDot"), hub.GetTacticleData("LaserDot")},
+      {hub.GetBundleItem(Bundle::Energy, "RifleBall"), nullptr},
+      {hub.GetWeapon("Knife"), hub.GetKnife("Knife")},
+      {hub.GetWeapon("JokerMask"), nullptr}};
+  for (size_t row = 0; row < std::size(cases); ++row) EXPECT_EQ(cases[row].first, cases[row].second) << row;
 }
 
 TEST_F(Catalogue, ASecondHubRemovesItself) {

@@ -71,6 +71,26 @@ TEST_F(PlayerRecords, AnUnreadableProfileLeavesThePlayerDataAloneToo) {
   EXPECT_EQ(ToJson(playerData) + ToJson(profile), before);
 }
 
+TEST_F(PlayerRecords, AFetchedAccountKeepsOneRecordOfTheFirstGrenade) {
+  const auto ids = [](const PlayerData& data) {
+    std::vector<std::pair<std::string, int>> records;
+    for (const GrenadeServerData& record : data.grenadeData)
+      records.emplace_back(record.id, record.totalKill);
+    return records;
+  };
+  const auto earlier = ids(playerData);
+  ASSERT_FALSE(earlier.empty());
+  const std::pair<std::vector<GrenadeServerData>, std::vector<std::pair<std::string, int>>> cases[] = {
+      {{}, earlier},  // first, while the device still has the starter's records
+      {{{.id = "SmokeGrenade", .totalKill = 2}}, {{"SmokeGrenade", 2}, {"DigiGrenade", 0}}},
+      {{{.id = "DigiGrenade", .totalKill = 5}}, {{"DigiGrenade", 5}}}};
+  for (const auto& [grenades, expected] : cases) {
+    fetched.grenadeData = grenades;
+    ASSERT_TRUE(Fetch(fetched));
+    EXPECT_EQ(ids(playerData), expected) << grenades.size();
+  }
+}
+
 TEST_F(PlayerRecords, AchievementsReadTheCounterOfTheirCategory) {
   using Category = AchivementTypeCategory;
   using Type = AchivementType;
