@@ -126,6 +126,33 @@ TEST_F(DrawingTest, PosedModelsTakeOneCallAndFollowTheirJoints) {
   EXPECT_EQ(Drawing::counts.drawCalls, 0) << "it is behind the camera";
 }
 
+TEST_F(DrawingTest, AFarFigureIsDrawnCoarseOnlyAtALowQuality) {
+  Object& body = NewObject();
+  body.Add<PosedModels>();
+  Object& part = body.AddChild("part", {0, 0, 12});
+  part.Add<Model>(std::make_shared<Mesh>([] {
+    MeshData mesh;
+    for (int row = 0; row < 20; ++row) {
+      for (int column = 0; column < 20; ++column) {
+        const Vec3 centre{column * 0.05f - 0.5f, row * 0.05f - 0.5f, 0};
+        AddSquare(mesh, centre, kRight * 0.025f, kUp * 0.025f, {.color = kRed, .glow = 255});
+      }
+    }
+    return mesh;
+  }));
+  const Camera& camera = NewCamera();
+  EXPECT_EQ(Seen(camera, {0, 0, 12}), kRed);
+  EXPECT_EQ(Drawing::counts.triangles, 800);
+
+  Display::SetQuality(0);
+  EXPECT_EQ(Seen(camera, {0, 0, 12}), kRed);
+  EXPECT_LT(Drawing::counts.triangles, 400);
+
+  body.SetLocalPosition({0, 0, -9});
+  EXPECT_EQ(Seen(camera, {0, 0, 3}), kRed);
+  EXPECT_GE(Drawing::counts.triangles, 800) << "near, it keeps every triangle";
+}
+
 TEST_F(DrawingTest, ARoofShadesTheGroundAndALampStopsAtAWall) {
   SceneryPlan& plan = NewObject().Add<Scenery>().plan;
   plan.atmosphere.sunHeight = 85;

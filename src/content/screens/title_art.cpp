@@ -151,9 +151,12 @@ Sprite Wordmark() {
   return {Texture::Lazy(1120, 224, [] { return Lettering().Rasterise(1120, 224); }, {.mipmaps = true})};
 }
 
+// Shared while some screen shows it, and painted anew after: it takes 4.6 MB, which a match needs more.
 Sprite DocksAtSunset() {
-  static const Sprite kPicture{Texture::Lazy(kPictureSize.x, kPictureSize.y, PaintDocks)};
-  return kPicture;
+  static std::weak_ptr<Texture> shown;
+  auto picture = shown.lock();
+  if (!picture) shown = picture = Texture::Lazy(kPictureSize.x, kPictureSize.y, PaintDocks);
+  return {picture};
 }
 
 }  // namespace content

@@ -37,10 +37,13 @@ void OpenDataDirectory(const std::filesystem::path& directory) {
 }
 
 // A software renderer allocates and frees megabytes in every frame. With glibc's defaults those go back to
-// the kernel each time, which doubles the cost of drawing.
+// the kernel each time, which doubles the cost of drawing. That threshold also holds for the arena of each
+// thread, which malloc_trim leaves alone: the threads that paint a map's textures kept some 12 MB between
+// them until they were made to share.
 void KeepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_ARENA_MAX, 2);
 }
 
 }  // namespace

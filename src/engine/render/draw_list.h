@@ -10,6 +10,7 @@ class BakedScenery;
 
 struct MeshDraw {
   Mesh* mesh;
+  Mesh* coarse = nullptr;  // the same figure, for where it is small on screen
   Material material;
   int layer;
   Extent bounds;  // in the world

@@ -1,6 +1,8 @@
 #include "engine/render/model.h"
 
+#include "engine/render/coarse_mesh.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/quality.h"
 
 namespace engine {
 namespace {
@@ -30,7 +32,7 @@ void Model::SetOwnTexture(std::shared_ptr<Texture> texture) {
 
 void Model::Describe(DrawList& list) {
   if (!mesh || !material || takenByFigureFor_ == list.number) return;
-  MeshDraw draw{mesh.get(), *material, Owner().layer};
+  MeshDraw draw{.mesh = mesh.get(), .material = *material, .layer = Owner().layer};
   draw.AddPart(Owner().WorldMatrix(), mesh->Bounds());
   list.meshes.push_back(std::move(draw));
 }
@@ -59,9 +61,16 @@ void PosedModels::Describe(DrawList& list) {
   for (size_t index = 0; index < batches.size(); ++index) {
     const auto& [material, parts, joints] = batches[index];
     Merged& merged = merged_[index];
-    if (merged.parts != parts) merged = {parts, std::make_shared<Mesh>([all = parts] { return Merge(all); })};
+    if (merged.parts != parts) {
+      merged = {parts, std::make_shared<Mesh>([all = parts] { return Merge(all); }),
+                std::make_shared<Mesh>([all = parts] { return Coarsened(Merge(all), kCoarseCell); })};
+    }
 
-    MeshDraw draw{.mesh = merged.mesh.get(), .material = material, .layer = Owner().layer, .isFigure = true};
+    MeshDraw draw{.mesh = merged.mesh.get(),
+                  .coarse = merged.coarse.get(),
+                  .material = material,
+                  .layer = Owner().layer,
+                  .isFigure = true};
     for (size_t part = 0; part < parts.size(); ++part)
       draw.AddPart(joints[part]->WorldMatrix(), parts[part]->Bounds());
     list.meshes.push_back(std::move(draw));

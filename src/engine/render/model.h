@@ -57,7 +57,7 @@ class PosedModels : public Drawable {
   };
   struct Merged {
     std::vector<std::shared_ptr<Mesh>> parts;
-    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Mesh> mesh, coarse;
   };
 
   std::vector<Batch> TakeModels(const DrawList& list);

@@ -98,10 +98,15 @@ class ViewPainter {
     for (const MeshDraw* draw : seen) DrawMesh(*draw);
   }
 
+  // How tall the view is where the point lies, in metres.
+  float ViewHeight(Vec3 point) const {
+    if (view_.lens.orthographic) return 2 / view_.projection[1][1];
+    return 2 * Distance(point, view_.position) / view_.projection[1][1];
+  }
+
   float Farness(Vec3 point) const {
     if (view_.lens.orthographic) return 0;
-    const float viewHeight = 2 * Distance(point, view_.position) / view_.projection[1][1];
-    return glm::smoothstep(kNearViewHeight, kFarViewHeight, viewHeight);
+    return glm::smoothstep(kNearViewHeight, kFarViewHeight, ViewHeight(point));
   }
 
   void DrawMesh(const MeshDraw& draw) const {
@@ -120,8 +125,10 @@ class ViewPainter {
     program.Set("tint", material.color);
     program.Set("seeThrough", material.seeThrough ? 1.f : 0.f);
     glUniform4fv(program.Uniform("poses"), draw.poses.size(), &draw.poses[0].x);
-    draw.mesh->Bind();
-    DrawIndexedTriangles(0, draw.mesh->Data().indices.size());
+    const bool coarse = draw.coarse && view_.quality.DrawsCoarse(ViewHeight(draw.bounds.Centre()));
+    Mesh& mesh = coarse ? *draw.coarse : *draw.mesh;
+    mesh.Bind();
+    DrawIndexedTriangles(0, mesh.Data().indices.size());
   }
 
   void DrawSky() const {
