@@ -200,6 +200,7 @@ int main(int argc, char** argv) {
   std::vector<Tally> shares(options.threads);
   std::barrier together(options.threads);
   std::vector<std::jthread> threads;
+  threads.reserve(options.threads);
   for (int share = 0; share < options.threads; ++share) {
     threads.emplace_back([&, share] { Generate(options, share, server.roomPort, together, shares[share]); });
   }

@@ -39,7 +39,7 @@ void DisplayAds::DestroyBanner() { AdSandbox::onBannerShown(false); }
 bool PlacementAds::IsReady(Placement /*placement*/) { return !openAd && AdSandbox::onAdAsked.HasHandlers(); }
 
 engine::Pending<PlacementAds::Result> PlacementAds::Show(Placement placement) {
-  const engine::Pending<Result> result;
+  engine::Pending<Result> result;
   if (IsReady(placement)) {
     openAd = result;
     AdSandbox::onAdAsked(placement);

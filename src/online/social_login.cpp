@@ -55,7 +55,7 @@ bool SocialLogin::IsLoggedIn() { return user.has_value(); }
 engine::Pending<bool> SocialLogin::LogIn(const std::vector<std::string>& /*readPermissions*/) {
   if (openLogIn) return *openLogIn;
   user.reset();
-  const engine::Pending<bool> logIn = openLogIn.emplace();
+  engine::Pending<bool> logIn = openLogIn.emplace();
   SocialSandbox::onLogInAsked.HasHandlers() ? SocialSandbox::onLogInAsked() : Finish(false);
   return logIn;
 }

@@ -17,58 +17,58 @@ TEST(ModellerTest, ShapesAreClosedAndFaceOutwards) {
   const std::vector<Vec2> hook{{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
   const ShapeCase cases[] = {
       {"box",
-       [](Modeller m) {
+       [](const Modeller& m) {
          m.Box({1, 2, 3}, {1, 2, 3});
        },
        6},
       {"bevelled",
-       [](Modeller m) {
+       [](const Modeller& m) {
          m.Box({1, 2, 3}, Vec3(2), {.bevel = 0.1f});
        },
        7.885f},
       {"tiny",
-       [](Modeller m) {
+       [](const Modeller& m) {
          m.Box({0, 0, 0}, Vec3(0.002f));
        },
        8e-9f},
       {"pyramid",
-       [](Modeller m) {
+       [](const Modeller& m) {
          m.Box({0, 0, 0}, Vec3(3), {.taper = {0, 0}});
        },
        9},
       {"mirrored",
-       [](Modeller m) {
+       [](const Modeller& m) {
          m.Mirrored().At({2, 0, 0}, {10, 20, 30}).Box({0, 0, 0}, Vec3(1));
        },
        2},
       {"cone",
-       [](Modeller m) {
+       [](const Modeller& m) {
          m.Cylinder({0, 3, 0}, {0, 0, 0}, 1, {.sides = 64, .endRadius = 0});
        },
        kPi},
       {"bent tube",
-       [](Modeller m) {
+       [](const Modeller& m) {
          m.Tube({{0, 0, 0}, {0, 5, 0}, {5, 5, 0}}, 1, 64);
        },
        10 * kPi},
       {"ellipsoid",
-       [](Modeller m) {
+       [](const Modeller& m) {
          m.Ellipsoid({1, 1, 1}, {1, 2, 3}, 64);
        },
        8 * kPi},
-      {"notched", [&](Modeller m) { m.Extrude(hook, 2); }, 10},
+      {"notched", [&](const Modeller& m) { m.Extrude(hook, 2); }, 10},
       {"notched, reversed",
-       [&](Modeller m) {
+       [&](const Modeller& m) {
          m.Extrude({hook.rbegin(), hook.rend()}, 2, 0.01f);
        },
        10},
       {"ring",
-       [](Modeller m) {
+       [](const Modeller& m) {
          m.Lathe({{1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 0}}, kForward, 64);
        },
        3 * kPi},
       {"loft",
-       [](Modeller m) {
+       [](const Modeller& m) {
          m.Loft({{{0, 2, 0}, {1, 2}, 0}, {{1, 0, 0}, {1, 2}, 0}});
        },
        4},

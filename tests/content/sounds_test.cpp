@@ -13,7 +13,8 @@ TEST(Sounds, EachIsAudibleUnclippedItsOwnAndEndsWithoutAClick) {
     ASSERT_TRUE(sound);
     SCOPED_TRACE(sound->name);
     const auto [channels, values] = sound->make();
-    EXPECT_NEAR(values.size() / channels, sound->seconds * engine::kSampleRate, 1);
+    const size_t frames = values.size() / channels;
+    EXPECT_NEAR(frames, sound->seconds * engine::kSampleRate, 1);
 
     int peak = 0;
     double sum = 0, energy = 0;

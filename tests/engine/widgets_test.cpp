@@ -125,7 +125,7 @@ TEST_F(Widgets, MarkupIsReadOnlyWhenAskedForAndNeverInEscapedText) {
 TEST_F(Widgets, ATogglesSetReportsChangesByCodeAndKeepsOneOnAgainstTaps) {
   ToggleSet& set = canvas.Add<ToggleSet>();
   std::vector<std::string> reports;
-  const auto add = [&](std::string name, const Place& place) -> Toggle& {
+  const auto add = [&](const std::string& name, const Place& place) -> Toggle& {
     Toggle& toggle = Area(canvas, name, place).Add<Toggle>();
     toggle.Join(set);
     toggle.onChanged.Add([&reports, name](bool on) { reports.push_back(name + (on ? "+" : "-")); });

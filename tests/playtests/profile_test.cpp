@@ -77,7 +77,7 @@ TEST_F(Profile, ASkipBringsANewMissionForItsPrice) {
   client.WaitUntil("the skip", [&] { return Missions()[0]["MissionId"] != skipped["MissionId"]; });
   client.Tap("profile-missions");
   client.WaitFor("mission-skip", 2);
-  EXPECT_EQ(client.Text("mission-name"), Missions()[0]["MissionName"]);
+  EXPECT_EQ(client.Text("mission-name"), Missions()[0]["MissionName"].get<std::string>());
   client.WaitUntil("the payment", [&] { return Wealth() == after; });
 }
 

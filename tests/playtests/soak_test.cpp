@@ -119,6 +119,7 @@ TEST_F(Soak, EverybodyAgreesOnEachRoundAndNothingBreaksOrGrows) {
   const char* minutes = std::getenv("DUNMERE_SOAK_MINUTES");
   const auto end = Time::now() + std::chrono::minutes(minutes ? std::atoi(minutes) : 0);
   std::vector<std::jthread> players;
+  players.reserve(members.size());
   for (Member& member : members)
     players.emplace_back([&](const std::stop_token& stop) { Play(member, stop); });
 

@@ -60,14 +60,14 @@ BadLine::BadLine(int serverPort, const LineFaults& faults)
     : port_(ReservePort()),
       socket_(OpenSocket(port_)),
       loss_(faults.loss),
-      thread_([=, this](std::stop_token stop) { Relay(stop, serverPort, faults); }) {}
+      thread_([=, this](const std::stop_token& stop) { Relay(stop, serverPort, faults); }) {}
 
 BadLine::~BadLine() {
   thread_ = {};
   close(socket_);
 }
 
-void BadLine::Relay(std::stop_token stop, int serverPort, LineFaults faults) {
+void BadLine::Relay(const std::stop_token& stop, int serverPort, LineFaults faults) {
   std::mt19937 random(1);
   std::uniform_real_distribution<double> chance;
   std::multimap<Clock::time_point, Datagram> underWay;

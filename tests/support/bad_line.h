@@ -26,7 +26,7 @@ class BadLine {
   void SetLoss(double loss) { loss_ = loss; }
 
  private:
-  void Relay(std::stop_token stop, int serverPort, LineFaults faults);
+  void Relay(const std::stop_token& stop, int serverPort, LineFaults faults);
 
   int port_;
   int socket_;

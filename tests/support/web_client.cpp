@@ -73,6 +73,7 @@ void WebClient::ChangeData(const std::string& account, const json& changes) cons
 
 json WebClient::Succeed(const std::string& path, const FormFields& fields) const {
   json reply = Post(path, fields);
+  // NOLINTNEXTLINE(readability-container-size-empty): a JSON "" is not empty(), and a null is not "".
   if (reply["error"] != "") throw std::runtime_error(path + ": " + reply["error"].dump());
   return reply;
 }

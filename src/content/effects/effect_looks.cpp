@@ -102,7 +102,7 @@ void AddHole(Object& effect, const Mark& mark) {
 
 void AddShell(Object& effect, bool isLong) {
   const float half = isLong ? 0.022f : 0.011f;
-  effect.Add<Model>(SharedMesh(isLong ? "long shell" : "short shell", [=](Modeller m) {
+  effect.Add<Model>(SharedMesh(isLong ? "long shell" : "short shell", [=](const Modeller& m) {
     m.With({Rgb(0xD9A441), 0.9f})
         .Cylinder({0, 0, -half}, {0, 0, half}, 0.0055f, {.sides = 6, .endRadius = isLong ? 0.004f : -1});
   }));

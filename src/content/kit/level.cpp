@@ -94,6 +94,7 @@ void Level::AddHull(const char* tag, const std::vector<Vec3>& points) const {
   if (!solid_) return;
   for (const Mat4& placement : placed_.Placements()) {
     std::vector<Vec3> world;
+    world.reserve(points.size());
     for (const Vec3 point : points) world.push_back(placement * Vec4(point, 1));
     site_->AddCollider(tag, layer_, Shape::Hull(world));
   }

@@ -1,5 +1,6 @@
 #include "content/kit/modeller.h"
 
+#include <cmath>
 #include <map>
 
 #include "content/kit/hull.h"
@@ -9,7 +10,7 @@ namespace {
 
 constexpr float kBevelLightness = 1.16f;
 
-uint8_t Byte(float fraction) { return static_cast<uint8_t>(Clamp01(fraction) * 255 + 0.5f); }
+uint8_t Byte(float fraction) { return static_cast<uint8_t>(std::lround(Clamp01(fraction) * 255)); }
 
 float SmoothingFor(int sides) { return sides <= 6 ? 0 : std::max(40.f, 360.f / sides + 4); }
 
@@ -79,6 +80,7 @@ Modeller Modeller::Mirrored() const { return Placed({Mat4(1), Compose(Vec3(0), k
 
 Modeller Modeller::Repeated(int count, Vec3 step) const {
   std::vector<Mat4> within;
+  within.reserve(std::max(count, 0));
   for (int copy = 0; copy < count; ++copy)
     within.push_back(Compose(step * static_cast<float>(copy), kNoTurn));
   return Placed(within);
@@ -86,6 +88,7 @@ Modeller Modeller::Repeated(int count, Vec3 step) const {
 
 Modeller Modeller::Around(int count, Vec3 axis) const {
   std::vector<Mat4> within;
+  within.reserve(std::max(count, 0));
   for (int copy = 0; copy < count; ++copy)
     within.push_back(Compose(Vec3(0), AxisAngle(axis, 360.f * copy / count)));
   return Placed(within);
@@ -205,6 +208,7 @@ void Modeller::Extrude(const std::vector<Vec2>& outline, float width, float beve
 void Modeller::Lathe(const std::vector<Vec2>& profile, Vec3 axis, int sides) const {
   if (!target_ || profile.empty()) return;
   std::vector<Ring> rings;
+  rings.reserve(profile.size());
   for (const Vec2 point : profile)
     rings.push_back(Circle(Normalized(axis) * point.y, Along(axis), point.x, sides));
   Add(Hull(rings, {.smoothBelow = SmoothingFor(sides), .capped = profile.front() != profile.back()}));

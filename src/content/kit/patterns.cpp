@@ -116,8 +116,8 @@ Sprite SpeckSprite(Speck speck) {
       },
       {.mipmaps = true});
   constexpr float kShare = 1.f / kSpecksAcross;
-  const int index = static_cast<int>(speck);
-  return {sheet, {index % kSpecksAcross * kShare, index / kSpecksAcross * kShare, kShare, kShare}};
+  const int index = static_cast<int>(speck), row = index / kSpecksAcross;
+  return {sheet, {index % kSpecksAcross * kShare, row * kShare, kShare, kShare}};
 }
 
 }  // namespace content

@@ -68,8 +68,8 @@ Sprite Glow() {
 
 }  // namespace
 
-ScrollView& AddMarketShelf(Object& page, std::string name, int columns, float cardHeight) {
-  return theme::ScrollList(page, std::move(name), {.gap = 12, .cell = {0, cardHeight}, .columns = columns});
+ScrollView& AddMarketShelf(Object& page, const std::string& name, int columns, float cardHeight) {
+  return theme::ScrollList(page, name, {.gap = 12, .cell = {0, cardHeight}, .columns = columns});
 }
 
 Image& AsMarketCard(Object& card, const std::string& name, Color glow) {

@@ -15,7 +15,8 @@ void BuildBundleTab(Object& page);
 inline constexpr float kMarketCardHeight = 472;
 
 // A list that shows cards side by side, and more of them below.
-ScrollView& AddMarketShelf(Object& page, std::string name, int columns, float cardHeight = kMarketCardHeight);
+ScrollView& AddMarketShelf(Object& page, const std::string& name, int columns,
+                           float cardHeight = kMarketCardHeight);
 // Makes the object a column that starts with a picture on a glow, and returns the picture.
 Image& AsMarketCard(Object& card, const std::string& name, Color glow);
 

@@ -93,8 +93,8 @@ void BuildReward(Object& object, const Reward& reward) {
   auto& pickup = object.Add<CollectReward>();
   pickup.poolType = reward.type;
   pickup.onCollected.Add([] { Audio::Play(sounds::Get(Cue::Pickup)); });
-  const auto mesh =
-      SharedMesh(fmt::format("reward {}", reward.chevrons), [reward](Modeller m) { ShapeTag(m, reward); });
+  const auto mesh = SharedMesh(fmt::format("reward {}", reward.chevrons),
+                               [reward](const Modeller& m) { ShapeTag(m, reward); });
   AddModel(object, "tag", mesh).Owner().Add<Hover>(0.55f);
   AddHalo(object.AddChild("ground", -kUp * 0.3f), reward.color, 1.1f);
 }
@@ -151,7 +151,7 @@ PickUpIntel& AddFlag(Object& scene, Team team, Vec3 home, int viewId) {
 
   Object& model = AddModel(object, "pole", SharedMesh("flag pole", ShapePole)).Owner();
   model.Add<PosedModels>();
-  AddModel(model, "banner", MakeMesh([color](Modeller m) { ShapeBanner(m, color); }), kUp * 2.1f)
+  AddModel(model, "banner", MakeMesh([color](const Modeller& m) { ShapeBanner(m, color); }), kUp * 2.1f)
       .Owner()
       .Add<Flutter>();
   AddFlagMarker(model, team);

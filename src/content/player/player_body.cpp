@@ -41,7 +41,7 @@ void AddHitZones(const BodyRig& rig, Vec3 up) {
 
 // A pennant on a pole, strapped to the back and tall enough to show over cover.
 Object& AddCarriedFlag(Object& chest, const std::string& name, Color color) {
-  const auto mesh = SharedMesh(name, [=](Modeller m) {
+  const auto mesh = SharedMesh(name, [=](const Modeller& m) {
     m.With({Rgb(0x2A2F35), 0.5f}).Cylinder({0, -0.2f, -0.22f}, {0, 1.15f, -0.3f}, 0.014f, {.sides = 6});
     m.With({color, 0, 0.5f})
         .Extrude({{-0.3f, 1.13f}, {-0.85f, 1.08f}, {-0.68f, 0.95f}, {-0.84f, 0.8f}, {-0.28f, 0.78f}}, 0.015f);

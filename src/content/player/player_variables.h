@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/render/model.h"
 #include "game/prelude.h"
 

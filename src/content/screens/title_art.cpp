@@ -100,6 +100,7 @@ void Container(Figure& picture, Rect box, Color paint) {
 // 270 high, standing on `foot` with a rifle at the low ready.
 void Soldier(Figure& picture, Vec2 foot) {
   const Path parts[] = {
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one outline, split to fit the line.
       "M-19 -246 Q-20 -271 3 -271 Q25 -270 24 -246 L22 -237 L12 -234 L14 -222 H-6 L-8 -227 L-15 -229 L-17 "
       "-238 L-18 -243 H-25 Z",
       "M-10 -225 L18 -227 L34 -213 L36 -180 L27 -150 L31 -126 H-24 L-22 -150 L-29 -160 L-30 -186 L-25 -212 Z",

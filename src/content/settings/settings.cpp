@@ -1,3 +1,5 @@
+#include <span>
+
 #include "content/input/controls_legend.h"
 #include "content/menu/menu_parts.h"
 #include "content/settings/settings_pages.h"

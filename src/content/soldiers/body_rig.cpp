@@ -1,5 +1,7 @@
 #include "content/soldiers/body_rig.h"
 
+#include <span>
+
 #include "content/kit/patterns.h"
 #include "content/soldiers/outfits.h"
 #include "content/soldiers/skeleton.h"
@@ -38,7 +40,7 @@ std::shared_ptr<Texture> SleeveTexture(CharacterAccessories character) {
 }
 
 BodyRig BuildBodyRig(Object& body, CharacterAccessories character) {
-  const BodyRig rig = AddSkeleton(body);
+  BodyRig rig = AddSkeleton(body);
   outfits::AddBody(rig, IndexOf(character));
   auto& wardrobe = body.Add<StoreCharacter>();
   wardrobe.jacket = Wardrobe(*rig.chest, "jacket", outfits::kJackets, CharacterAccessories::LiuetenantJacket);

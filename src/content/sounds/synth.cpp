@@ -185,7 +185,8 @@ Wave Tone(Shape shape, Glide pitch, float seconds) {
   for (float& sample : wave.samples) {
     const float step = glider.Next() / kRate;
     sample = Oscillate(shape, phase, step);
-    if ((phase += step) >= 1) phase -= 1;
+    phase += step;
+    if (phase >= 1) phase -= 1;
   }
   return wave;
 }
@@ -196,7 +197,8 @@ Wave Bell(float pitch, float ratio, float depth, float decay) {
   float phase = 0;
   for (float& sample : wave.samples) {
     sample = std::sin(phase + sample * (depth *= falloff));
-    if ((phase += step) > 2 * kPi) phase -= 2 * kPi;
+    phase += step;
+    if (phase > 2 * kPi) phase -= 2 * kPi;
   }
   return wave.Strike(0.002f, decay);
 }

@@ -14,19 +14,19 @@ constexpr ModelFraming kPackView{.width = 320, .height = 320, .view = {26, 32, 0
 // A bar and a wad each take this much room in a pile.
 constexpr Vec3 kPiece{0.11f, 0.05f, 0.22f};
 
-void GoldBar(Modeller m) {
+void GoldBar(const Modeller& m) {
   m.With(kBullion).Box({0, 0.025f, 0}, {0.1f, 0.05f, 0.21f}, {.bevel = 0.004f, .taper = {0.74f, 0.88f}});
   m.With(kBullion).Colored(Rgb(0xC98F14)).Box({0, 0.05f, 0}, {0.036f, 0.002f, 0.1f});
 }
 
-void CashWad(Modeller m) {
+void CashWad(const Modeller& m) {
   const Modeller paper = m.With(kNotes);
   paper.Repeated(3, {0, 0.016f, 0}).Box({0, 0.008f, 0}, {0.1f, 0.014f, 0.21f}, {.bevel = 0.002f});
   paper.Colored(Rgb(0x2F7D43)).Box({0, 0.047f, 0}, {0.076f, 0.002f, 0.18f});
   paper.Colored(Rgb(0xF3EBD0)).Box({0, 0.025f, 0}, {0.104f, 0.051f, 0.045f});
 }
 
-void Pyramid(Modeller m, int base, const Shaper& piece) {
+void Pyramid(const Modeller& m, int base, const Shaper& piece) {
   for (int layer = 0; layer < base; ++layer) {
     const int count = base - layer;
     piece(m.At({-kPiece.x * (count - 1) / 2, kPiece.y * layer, 0}).Repeated(count, {kPiece.x, 0, 0}));
@@ -34,7 +34,7 @@ void Pyramid(Modeller m, int base, const Shaper& piece) {
 }
 
 // Stands on the origin.
-void Crate(Modeller m, Vec3 size, Color color) {
+void Crate(const Modeller& m, Vec3 size, Color color) {
   const Vec3 middle{0, size.y / 2, 0};
   m.With({color, 0.3f, 0.1f}).Box(middle, size, {.bevel = 0.01f});
   const Modeller steel = m.With(kSteel);
@@ -45,7 +45,7 @@ void Crate(Modeller m, Vec3 size, Color color) {
 }
 
 // Tier 1 is a few pieces; tier 4 a crate with more on top and in front.
-void Hoard(Modeller m, int tier, const Shaper& piece) {
+void Hoard(const Modeller& m, int tier, const Shaper& piece) {
   if (tier <= 2) return Pyramid(m, 2 * tier, piece);
   const Vec3 crate = tier == 3 ? Vec3(0.5f, 0.16f, 0.3f) : Vec3(0.62f, 0.3f, 0.34f);
   Crate(m, crate, tier == 3 ? Rgb(0x56643F) : Rgb(0x8E2F26));
@@ -53,7 +53,7 @@ void Hoard(Modeller m, int tier, const Shaper& piece) {
   if (tier == 4) Pyramid(m.At({0.12f, 0, -0.33f}, {0, -12, 0}), 3, piece);
 }
 
-void PowerCells(Modeller m, int count) {
+void PowerCells(const Modeller& m, int count) {
   constexpr float kPitch = 0.15f;
   const Modeller cell = m.At({-kPitch * (count - 1) / 2, 0, 0}).Repeated(count, {kPitch, 0, 0});
   const RoundShape round{.sides = 20, .bevel = 0.005f};
@@ -71,7 +71,7 @@ void PowerCells(Modeller m, int count) {
                0.006f);
 }
 
-Sprite Picture(Shaper shape, ModelFraming framing = kPackView) {
+Sprite Picture(const Shaper& shape, ModelFraming framing = kPackView) {
   return ModelPicture([shape](Object& model) { AddModel(model, "pack", MakeMesh(shape)); }, framing);
 }
 
@@ -88,7 +88,9 @@ constexpr BundleLook kBundles[] = {{"bundle_raider", WeaponType::MP9, Rgb(0x5E70
 // Its gun over its crate.
 Sprite BundlePicture(const BundleLook& look) {
   const auto build = [look](Object& model) {
-    AddModel(model, "crate", MakeMesh([look](Modeller m) { Crate(m, {0.66f, 0.26f, 0.3f}, look.crate); }));
+    AddModel(model, "crate", MakeMesh([look](const Modeller& m) {
+               Crate(m, {0.66f, 0.26f, 0.3f}, look.crate);
+             }));
     BuildBodyWeapon(model.AddChild("gun", {-0.13f, 0.4f, 0}).SetLocalEuler({-16, 90, 0}), look.gun);
   };
   return ModelPicture(build, {.width = 320, .height = 320, .view = {14, 18, 0}});
@@ -97,17 +99,17 @@ Sprite BundlePicture(const BundleLook& look) {
 }  // namespace
 
 void AddMarketPictures(ObjectManager& sprites) {
-  const auto addPack = [&sprites](const char* family, int tier, Shaper shape,
+  const auto addPack = [&sprites](const char* family, int tier, const Shaper& shape,
                                   ModelFraming framing = kPackView) {
     sprites.Add(TypeOfList::MarketItem, family + std::to_string(tier),
                 [=] { return Picture(shape, framing); });
   };
   for (int tier = 1; tier <= 4; ++tier) {
-    addPack("gold_pack", tier, [tier](Modeller m) { Hoard(m, tier, GoldBar); });
-    addPack("cash_pack", tier, [tier](Modeller m) { Hoard(m, tier, CashWad); });
+    addPack("gold_pack", tier, [tier](const Modeller& m) { Hoard(m, tier, GoldBar); });
+    addPack("cash_pack", tier, [tier](const Modeller& m) { Hoard(m, tier, CashWad); });
   }
   for (int tier = 1; tier <= 3; ++tier) {
-    addPack("pack", tier, [tier](Modeller m) { PowerCells(m, tier); },
+    addPack("pack", tier, [tier](const Modeller& m) { PowerCells(m, tier); },
             {.width = 400, .height = 200, .view = {14, 8, 0}});
   }
   for (const BundleLook& look : kBundles)

@@ -155,7 +155,7 @@ class Cast : public Component {
   }
 };
 
-void ShapePodium(Modeller m) {
+void ShapePodium(const Modeller& m) {
   m.With({theme::kLine, 0.2f})
       .Cylinder({0, -0.07f, 0}, {0, -0.004f, 0}, 0.62f, {.sides = 32, .bevel = 0.012f});
   m.With({.color = theme::kAccent, .glow = 1})

@@ -85,7 +85,7 @@ Tween& PopIn(Object& object) {
   return tween;
 }
 
-Object& Popup(Object& parent, std::string name, const PopupOptions& options) {
+Object& Popup(Object& parent, const std::string& name, const PopupOptions& options) {
   const float top = kMargin + (options.title.empty() ? 0 : kHeader);
   Object& popup = Area(parent, name, At(kCentre, {0, 0}, {options.width, options.height}));
   AsColumn(popup, {.gap = 16, .padding = {kMargin, top, kMargin, kMargin}});
@@ -108,7 +108,7 @@ engine::Button& DismissButton(Object& popup, std::string name) {
   return button;
 }
 
-ScrollView& ScrollList(Object& parent, std::string name, const ListOptions& options) {
+ScrollView& ScrollList(Object& parent, const std::string& name, const ListOptions& options) {
   Place place = options.place;
   if (place.grow > 0) {
     // Anchors count only outside a line.

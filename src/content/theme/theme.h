@@ -94,7 +94,7 @@ struct PopupOptions {
 };
 // A centred column over a dimmer, which pops up whenever it is activated; it is built active. A pointer
 // receiver on the returned object gets the presses beside the popup.
-Object& Popup(Object& parent, std::string name, const PopupOptions& options = {});
+Object& Popup(Object& parent, const std::string& name, const PopupOptions& options = {});
 // The cross in a popup's corner. The second one also deactivates the popup.
 engine::Button& CloseButton(Object& popup, std::string name = "popup-close");
 engine::Button& DismissButton(Object& popup, std::string name = "popup-close");
@@ -108,7 +108,7 @@ struct ListOptions {
   int columns = 0;
 };
 // Entries go under its `content`.
-ScrollView& ScrollList(Object& parent, std::string name, const ListOptions& options = {});
+ScrollView& ScrollList(Object& parent, const std::string& name, const ListOptions& options = {});
 // Says, over the middle of its parent, why a list is empty.
 Object& EmptyNote(Object& parent, std::string name, std::string text, std::string_view icon = "magnify");
 
@@ -157,7 +157,9 @@ T& MainButton(Object& parent, std::string name, std::string label, const Control
   return Dressed<T>(parent, std::move(name), Look::Main, std::move(label), options);
 }
 
+// `icon` is moved: clang-tidy 16 misses a move in a call that depends on T.
 template <class T = engine::Button>
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 T& IconButton(Object& parent, std::string name, std::string icon, const Place& place = {},
               Look look = Look::Plain) {
   return Dressed<T>(parent, std::move(name), look, "", {.place = place, .icon = std::move(icon)});
@@ -177,7 +179,7 @@ T& Card(Object& parent, std::string name, const ControlOptions& options = {}) {
 
 // Values
 
-Toggle& Switch(Object& parent, std::string name, std::string label, const Place& place = {});
+Toggle& Switch(Object& parent, const std::string& name, std::string label, const Place& place = {});
 
 struct RangeOptions {
   Place place;
@@ -185,7 +187,7 @@ struct RangeOptions {
   Color color = kAccent;
   bool track = true;  // off for a bar that lies over another
 };
-engine::Slider& Slider(Object& parent, std::string name, const RangeOptions& options = {});
+engine::Slider& Slider(Object& parent, const std::string& name, const RangeOptions& options = {});
 // Only shows its value. 12 units high.
 engine::Slider& Bar(Object& parent, std::string name, const RangeOptions& options = {});
 
@@ -202,8 +204,8 @@ struct FieldOptions {
   std::string hint;
   int limit = 0;  // characters; 0 leaves 200 for a field and 1000 for an area
 };
-TextField& Field(Object& parent, std::string name, const FieldOptions& options = {});
-TextField& TextArea(Object& parent, std::string name, const FieldOptions& options = {});
+TextField& Field(Object& parent, const std::string& name, const FieldOptions& options = {});
+TextField& TextArea(Object& parent, const std::string& name, const FieldOptions& options = {});
 
 // Makes the object grow and fade in whenever it is activated.
 Tween& PopIn(Object& object);

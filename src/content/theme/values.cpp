@@ -47,7 +47,7 @@ TextField& AddField(Object& parent, const std::string& name, const FieldOptions&
 
 }  // namespace
 
-Toggle& Switch(Object& parent, std::string name, std::string label, const Place& place) {
+Toggle& Switch(Object& parent, const std::string& name, std::string label, const Place& place) {
   constexpr Corners kCut{7, Corners::kTopLeft | Corners::kBottomRight};
   Object& object = AsRow(Area(parent, name, WithSize(place, {0, kThumb})), {.gap = 16});
   Toggle& toggle = object.Add<Toggle>();
@@ -72,7 +72,7 @@ Toggle& Switch(Object& parent, std::string name, std::string label, const Place&
   return toggle;
 }
 
-engine::Slider& Slider(Object& parent, std::string name, const RangeOptions& options) {
+engine::Slider& Slider(Object& parent, const std::string& name, const RangeOptions& options) {
   Object& object = Area(parent, name, Long(options.place, kThumb));
   Object& track =
       Area(object, name + "-track", {.anchorMin = kLeft, .anchorMax = kMidRight, .size = {-20, 8}});
@@ -105,11 +105,11 @@ StepperParts Stepper(Object& parent, const std::string& name, const Place& place
   return {previous, value, next};
 }
 
-TextField& Field(Object& parent, std::string name, const FieldOptions& options) {
+TextField& Field(Object& parent, const std::string& name, const FieldOptions& options) {
   return AddField(parent, name, options, false);
 }
 
-TextField& TextArea(Object& parent, std::string name, const FieldOptions& options) {
+TextField& TextArea(Object& parent, const std::string& name, const FieldOptions& options) {
   return AddField(parent, name, options, true);
 }
 

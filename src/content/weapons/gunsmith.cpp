@@ -34,6 +34,7 @@ void Gunsmith::Pin(Vec2 at, float radius, float width) const {
 
 void Gunsmith::Wire(const std::vector<Vec2>& path, float radius) const {
   std::vector<Vec3> points;
+  points.reserve(path.size());
   for (const Vec2 point : path) points.emplace_back(0, point.y, point.x);
   m_.Tube(points, radius, IsFull() ? 7 : 3);
 }

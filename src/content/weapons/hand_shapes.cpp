@@ -106,7 +106,7 @@ void AddArm(const Modeller& m, Grasp grasp) {
 
 std::shared_ptr<Mesh> ArmMesh(Grasp grasp) {
   return SharedMesh(fmt::format("arm {}", static_cast<int>(grasp)),
-                    [=](Modeller m) { AddArm(m.Scaled(Vec3(kMillimetre)), grasp); });
+                    [=](const Modeller& m) { AddArm(m.Scaled(Vec3(kMillimetre)), grasp); });
 }
 
 }  // namespace content

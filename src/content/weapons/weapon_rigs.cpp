@@ -48,7 +48,7 @@ void AddLens(Object& scope) {
   camera.fieldOfView = 7;
   camera.layers = layer::kSeenInMatch;
   zoom.Add<Model>(SharedMesh("scope lens",
-                             [](Modeller m) {
+                             [](const Modeller& m) {
                                m.With({.glow = 1, .texturing = 1, .tile = 0}).Disc(Vec3(0), 0.021f);
                                for (const Vec2 size : {Vec2(0.042f, 0.0003f), Vec2(0.0003f, 0.042f)})
                                  m.Colored(Rgb(0)).Box({0, 0, -0.001f}, Vec3(size, 0.0002f));

@@ -206,7 +206,7 @@ GunDesign::Part ShapeOf(GunAccessories accessory) {
 std::shared_ptr<Mesh> MeshOf(GunDesign::Part part, Detail detail) {
   static std::map<std::pair<GunDesign::Part, Detail>, std::shared_ptr<Mesh>> made;
   auto& mesh = made[{part, detail}];
-  if (part && !mesh) mesh = MakeMesh([=](Modeller m) { part(Gunsmith(m, detail)); });
+  if (part && !mesh) mesh = MakeMesh([=](const Modeller& m) { part(Gunsmith(m, detail)); });
   return mesh;
 }
 

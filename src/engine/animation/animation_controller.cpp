@@ -50,7 +50,8 @@ int AnimationController::JointIndex(const std::string& name) {
   return static_cast<int>(index);
 }
 
-SharedAnimationController MakeAnimationController(std::vector<AnimationLayer> layers, LookJoints look) {
+SharedAnimationController MakeAnimationController(const std::vector<AnimationLayer>& layers,
+                                                  const LookJoints& look) {
   auto controller = std::make_shared<AnimationController>();
   for (const AnimationLayer& layer : layers) controller->layers.push_back(Numbered(layer, *controller));
   for (const std::string& name : look.spine) controller->spine.push_back(controller->JointIndex(name));

@@ -94,6 +94,7 @@ using SharedAnimationController = std::shared_ptr<const AnimationController>;
 
 // Make it once and share it between animators. Throws when a layer has no state or a transition names an
 // unknown one.
-SharedAnimationController MakeAnimationController(std::vector<AnimationLayer> layers, LookJoints look = {});
+SharedAnimationController MakeAnimationController(const std::vector<AnimationLayer>& layers,
+                                                  const LookJoints& look = {});
 
 }  // namespace engine

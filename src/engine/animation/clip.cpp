@@ -75,6 +75,7 @@ Clip& Clip::Key(float time, const Pose& pose, Ease ease) {
 std::vector<float> Clip::SampleTimes() const {
   const int spans = std::max(1, static_cast<int>(std::ceil(Length() * options_.samplesPerSecond)));
   std::vector<float> times;
+  times.reserve(spans + 1);
   for (int i = 0; i < spans; ++i) times.push_back(Length() * i / spans);
   if (!Loops()) times.push_back(Length());
   return times;

@@ -91,6 +91,7 @@ void BakedScenery::UploadTextures(std::vector<Texture::Maker> makers) {
   if (makers.empty()) makers.push_back([] { return Bitmap(kSide, kSide, ToPixel({})); });
   // Painted one after another, they would be much of a map's loading time.
   std::vector<std::future<std::vector<Bitmap>>> paintings;
+  paintings.reserve(makers.size());
   for (const auto& make : makers)
     paintings.push_back(std::async(std::launch::async, [&make] { return make().Mipmaps(); }));
 

@@ -22,7 +22,9 @@ struct Templates {
 // changes.
 class Resources {
  public:
+  // `path` is moved: clang-tidy 16 misses a move in a call that depends on T.
   template <class T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   static void Register(std::string path, std::function<std::shared_ptr<T>()> make) {
     Add(typeid(T), std::move(path), [make = std::move(make)] { return std::shared_ptr<const void>(make()); });
   }

@@ -1,5 +1,6 @@
 #include "engine/widgets/atlas.h"
 
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -68,7 +69,7 @@ Atlas::Cell Atlas::Store(const Bitmap& bitmap) {
 }
 
 const Atlas::Cell& Atlas::Of(const Font::Glyph& glyph, float pixelSize, int phase) {
-  const int halfPixels = std::clamp(static_cast<int>(pixelSize * 2 + 0.5f), 2, 1000);
+  const int halfPixels = std::clamp(static_cast<int>(std::lround(pixelSize * 2)), 2, 1000);
   const auto [entry, isNew] = cells_.try_emplace({glyph.font, Packed(0, halfPixels, phase, glyph.index)});
   if (!isNew) return entry->second;
   const auto coverage =

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -139,6 +140,7 @@ Path Path::Box(Vec2 topLeft, Vec2 size, float cornerRadius) {
 
 Path Path::Star(Vec2 centre, int tips, float radius, float innerRadius) {
   std::vector<Vec2> points;
+  points.reserve(std::max(2 * tips, 0));
   for (int i = 0; i < 2 * tips; ++i) {
     points.push_back(centre + Towards(180.f * i / tips) * (i % 2 ? innerRadius : radius));
   }

@@ -66,7 +66,7 @@ bool IsHeld(const Press& press) {
 // The nearest one from `object` up that has something to scroll, that way if one is given.
 Ref<ScrollView> ScrollViewAround(Ref<Object> object, std::optional<bool> horizontal = {}) {
   for (; object; object = object->Parent()) {
-    const auto view = object->Get<ScrollView>();
+    auto view = object->Get<ScrollView>();
     if (view && view->IsLive() && view->CanScroll() &&
         view->horizontal == horizontal.value_or(view->horizontal)) {
       return view;

@@ -115,6 +115,7 @@ Sequence RoomListManager::SetRoomListDataOnServer() {
   do {
     unposted_ = false;
     std::vector<RoomRecord> records;
+    records.reserve(updatedRoomInfos.size());
     for (const RoomInfo& room : updatedRoomInfos) records.push_back({room});
     auto request = CallService(Constants::ROOMLIST_URL_SET,
                                {{Constants::REGION_PARAM, region}, {Constants::DATA_PARAM, ToJson(records)}});

@@ -56,7 +56,7 @@ void PlayerController::InstantiateHands(PlayerData& playerData) {
 }
 
 Ref<PlayerHand> PlayerController::InitHand(Object& parent, const std::string& handPath) {
-  const auto hand = Instantiate(Templates::Find(handPath)).Get<PlayerHand>();
+  auto hand = Instantiate(Templates::Find(handPath)).Get<PlayerHand>();
   hand->SetParent(parent);
   return hand;
 }

@@ -11,7 +11,7 @@ constexpr int kMaxClients = 4000;
 // Sending each message as it comes would take a datagram, and a system call, for each.
 constexpr std::chrono::milliseconds kTick{8};
 
-void Serve(std::stop_token stop, protocol::Transport* transport) {
+void Serve(const std::stop_token& stop, protocol::Transport* transport) {
   using Clock = std::chrono::steady_clock;
   Switchboard switchboard(*transport);
   const Clock::time_point start = Clock::now();

@@ -139,7 +139,9 @@ class HttpServer::Implementation {
     exchange.request.origin = Origin(connection);
     // Held until the connection is suspended, so a quick reply cannot resume it first.
     const std::lock_guard lock(mutex_);
-    const auto later = [this, connection, &exchange](WebReply reply) { Resume(connection, exchange, reply); };
+    const auto later = [this, connection, &exchange](const WebReply& reply) {
+      Resume(connection, exchange, reply);
+    };
     exchange.reply = closing_ ? Empty(503) : service_.Handle(std::move(exchange.request), later);
     if (exchange.reply) return true;
     MHD_suspend_connection(connection);

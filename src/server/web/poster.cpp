@@ -104,7 +104,7 @@ void Poster::Fill(Point from, Point to, const Paint& paint, const std::function<
       if (opacity <= 0) continue;
       std::uint8_t* value = &pixels_[(row * width_ + column) * kChannels];
       for (const float target : colour) {
-        *value = static_cast<std::uint8_t>(*value + (target - *value) * opacity + 0.5f);
+        *value = static_cast<std::uint8_t>(std::lround(*value + (target - *value) * opacity));
         ++value;
       }
     }

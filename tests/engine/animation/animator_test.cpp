@@ -8,8 +8,8 @@ namespace {
 
 class AnimatorTest : public WorldTest {
  protected:
-  Animator& Animate(std::vector<AnimationLayer> layers, LookJoints look = {}) {
-    auto& animator = rig.Add<Animator>(MakeAnimationController(std::move(layers), std::move(look)));
+  Animator& Animate(const std::vector<AnimationLayer>& layers, const LookJoints& look = {}) {
+    auto& animator = rig.Add<Animator>(MakeAnimationController(layers, look));
     animator.On("cue").Add([this](float value) { cues += std::to_string(static_cast<int>(value)); });
     return animator;
   }

@@ -40,10 +40,12 @@ int SpendAtOnce(const std::vector<WebClient>& servers) {
   std::atomic<int> succeeded = 0;
   std::latch ready(50);
   std::vector<std::jthread> spenders;
+  spenders.reserve(50);
   for (int spender = 0; spender < 50; ++spender) {
     spenders.emplace_back([&, spender] {
       ready.arrive_and_wait();
       const WebClient& web = servers[spender % servers.size()];
+      // NOLINTNEXTLINE(readability-container-size-empty): a JSON "" is not empty(), and a null is not "".
       if (web.Post("player/energy/spent", {{"email", "ann"}, {"energy", "1"}})["error"] == "") ++succeeded;
     });
   }

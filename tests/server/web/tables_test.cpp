@@ -16,7 +16,7 @@ using testing::AllOf;
 using testing::HasSubstr;
 
 std::string FaultOf(const support::ChangedAssets& assets) try {
-  Tables{assets.Path()};
+  const Tables tables{assets.Path()};
   return "";
 } catch (const std::runtime_error& error) {
   return error.what();

@@ -185,7 +185,8 @@ void LuggageTrolley(const Level& level, int number) {
       .Detail(kBlack)
       .Cylinder({0.52f, 0.21f, -0.85f}, {0.7f, 0.21f, -0.85f}, 0.21f);
   for (int bag = 0; bag < 11; ++bag) {
-    Suitcase(level.At({bag % 2 * 0.66f - 0.33f, 0.53f + bag / 6 * 0.28f, bag / 2 % 3 * 0.82f - 0.82f}),
+    const int row = bag / 6;
+    Suitcase(level.At({bag % 2 * 0.66f - 0.33f, 0.53f + row * 0.28f, bag / 2 % 3 * 0.82f - 0.82f}),
              number * 5 + bag * 3);
   }
 }

@@ -179,7 +179,8 @@ void StorageRack(const Level& level) {
   shelves.Box({Surface::PaintedMetal, Rgb(0xD2732A)}, {-0.58f, 0.08f, -2.45f}, {0.58f, 0.2f, 2.45f});
   for (int place = 0; place < 12; ++place) {
     if (place % 5 == 3) continue;
-    const Vec3 base(0, 0.2f + place / 4 * 1.15f, place % 4 * 1.2f - 1.8f);
+    const int shelf = place / 4;
+    const Vec3 base(0, 0.2f + shelf * 1.15f, place % 4 * 1.2f - 1.8f);
     level.Block(place % 3 ? Surface::Cardboard : Surface::Crate, base,
                 {0.95f, 0.9f - place % 3 * 0.14f, 0.98f}, {});
   }

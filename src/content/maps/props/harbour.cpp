@@ -59,10 +59,9 @@ void ContainerBlock(const Level& level, glm::ivec3 count) {
   const Vec3 pitch = kContainerSize + Vec3(0.15f, 0.04f, 0.25f);
   for (int pile = 0; pile < count.x * count.z; ++pile) {
     const int seed = count.x + 7 * count.z,
-              height = count.y - static_cast<int>(Speckle(pile, -1, seed) * 2.4f);
+              height = count.y - static_cast<int>(Speckle(pile, -1, seed) * 2.4f), row = pile / count.x;
     for (int storey = 0; storey < std::max(height, 1); ++storey) {
-      const Vec3 cell(pile % count.x - (count.x - 1) / 2.f, storey + 0.5f,
-                      pile / count.x - (count.z - 1) / 2.f);
+      const Vec3 cell(pile % count.x - (count.x - 1) / 2.f, storey + 0.5f, row - (count.z - 1) / 2.f);
       const uint32_t color =
           kColors[static_cast<int>(Speckle(pile, storey, seed) * 100) % std::size(kColors)];
       level.Detail({Surface::Container, Rgb(color)}).Box(cell * pitch, kContainerSize);

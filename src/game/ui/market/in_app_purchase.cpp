@@ -35,6 +35,7 @@ void InAppPurchase::Init() {
   std::ranges::copy(hub.cashMarketItemDataList.itemList, std::back_inserter(packs_));
 
   std::vector<Purchases::Product> products;
+  products.reserve(packs_.size());
   for (const MarketItem& pack : packs_) products.push_back({pack.itemId, TitleOf(pack), pack.itemPrice});
   Purchases::onPurchased.Add(this, &InAppPurchase::ProcessPurchase);
   Purchases::Initialise(std::move(products));
