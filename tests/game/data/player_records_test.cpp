@@ -74,6 +74,7 @@ TEST_F(PlayerRecords, AnUnreadableProfileLeavesThePlayerDataAloneToo) {
 TEST_F(PlayerRecords, AFetchedAccountKeepsOneRecordOfTheFirstGrenade) {
   const auto ids = [](const PlayerData& data) {
     std::vector<std::pair<std::string, int>> records;
+    records.reserve(data.grenadeData.size());
     for (const GrenadeServerData& record : data.grenadeData)
       records.emplace_back(record.id, record.totalKill);
     return records;
