@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "playtests/library/soldier.h"
 
@@ -123,6 +123,14 @@ TEST(SoldiersInAMatch, AGrenadeHurtsEachInRangeOnceAndTheLastWeaponComesBack) {
   EXPECT_NEAR(bob.Self().health, 100 - 220 / 3.f, 8);
   EXPECT_EQ(ada.Self().weapon, 1);
   bob.WaitToSee(ada, "with the pistol again", [](const auto& seen) { return seen.weapon == 1; });
+}
+
+TEST(TestLoading, GoesBackToTheFirstSceneAndSaysWhyWhenItCannotReachItsRoom) {
+  const support::Server server;
+  const std::string nobody = "127.0.0.1:" + std::to_string(support::ReservePort());
+  Client lost(server, {.arguments = {"--scene", "TerminalLoading", "--rooms", nobody}});
+  lost.WaitForScene("Registration");
+  EXPECT_THAT(lost.Log(), testing::HasSubstr("could not reach the room service before entering Terminal"));
 }
 
 }  // namespace

@@ -120,8 +120,9 @@ inline constexpr Endpoint LOCAL_ENERGY_SPENT_GET_URL{"/api/v1/player/energy/spen
 inline constexpr Endpoint PLAYER_PROFILE_POST_URL{.path = "/api/v1/player/profile/set", .inOrder = true};
 inline constexpr Endpoint EMAIL_REGISTRATION_POST_URL{"/api/v1/player/register"};
 inline constexpr Endpoint TOP_PLAYER_DATA_GET_URL{"/api/v1/player/top/get"};
-inline constexpr Endpoint REGION_URL_CONNECT{"/api/v1/region/connected"};
-inline constexpr Endpoint REGION_URL_DISCONNECTED{"/api/v1/region/disconnected"};
+// The service keeps the last region that it hears of, so a leaving must not land after the next arrival.
+inline constexpr Endpoint REGION_URL_CONNECT{.path = "/api/v1/region/connected", .inOrder = true};
+inline constexpr Endpoint REGION_URL_DISCONNECTED{.path = "/api/v1/region/disconnected", .inOrder = true};
 inline constexpr Endpoint REGION_URL_GET{"/api/v1/region/get"};
 inline constexpr Endpoint ROOMLIST_URL_GET{.path = "/api/v1/roomlist/get", .onSecondHost = true};
 inline constexpr Endpoint ROOMLIST_URL_SET{"/api/v1/roomlist/set"};

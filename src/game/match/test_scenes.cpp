@@ -1,5 +1,6 @@
 #include "game/match/test_scenes.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "game/data/constants.h"
 #include "game/match/game_manager.h"
@@ -32,6 +33,13 @@ void TestRoom::Started() {
 void TestRoom::OnConnected() {
   online::Rooms().JoinOrCreateRoom(
       kTestName + sharedLevel, {.visible = false, .properties = {{GameProperties::MapIndex, sharedLevel}}});
+}
+
+// Back to the first scene, as when the scene is opened unconnected, and the log says why.
+void TestRoom::GiveUp(std::string_view why) const {
+  if (sharedLevel.empty()) return;
+  LogWarning("The test scene {} before entering {}", why, sharedLevel);
+  Scenes::Load(0);
 }
 
 void GameLoading::Created() { LeaveUnlessConnected(); }

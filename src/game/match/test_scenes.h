@@ -20,6 +20,13 @@ class TestRoom : public Component, public online::RoomReports {
   void Started() override;
   void OnConnected() override;
   void OnJoinedRoom() override { inRoom->SetActive(true); }
+  // Until its level loads, a scene that lost its way to the shared room would wait for ever.
+  void OnFailedToConnect() override { GiveUp("could not reach the room service"); }
+  void OnConnectionLost() override { GiveUp("lost the room service"); }
+  void OnJoinRoomFailed(online::JoinFailure) override { GiveUp("could not join its room"); }
+
+ private:
+  void GiveUp(std::string_view why) const;
 };
 
 // Enters the level of the room that has been joined, three seconds after it starts.
