@@ -201,6 +201,15 @@ out vec4 result;
 void main() { result = texture(picture, texel); }
 )";
 
+// Software pays for filtering in every sample, so a picture that fits the window a whole number of times over
+// is copied in squares of pixels.
+constexpr const char* kBlockCopyFragment = R"(
+uniform sampler2D picture;
+uniform vec2 shrink;
+out vec4 result;
+void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy * shrink), 0); }
+)";
+
 }  // namespace
 
 Program& SceneryProgram(Shadows shadows, bool seeThrough) {
@@ -238,9 +247,9 @@ Program& SkyProgram() {
   return program;
 }
 
-Program& CopyProgram() {
-  static Program program(kCoverVertex, kCopyFragment);
-  return program;
+Program& CopyProgram(bool whole) {
+  static Program smoothed(kCoverVertex, kCopyFragment), blocks(kCoverVertex, kBlockCopyFragment);
+  return whole ? blocks : smoothed;
 }
 
 }  // namespace engine
