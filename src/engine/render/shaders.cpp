@@ -60,8 +60,11 @@ void main() {
   cellAndShade = vec4(cell / gridSize, shade * BRIGHTEST);
 
   float facing = max(dot(normal, towardsSun), 0.0);
+  shadowAndSun = vec4(0, 0, 0, facing * (1.7 - 0.7 * facing));
+#if SHADOWS
   vec3 lifted = position + normal * shadowTexel.y * 1.3;
-  shadowAndSun = vec4((worldToShadow * vec4(lifted, 1)).xyz, facing * (1.7 - 0.7 * facing));
+  shadowAndSun.xyz = (worldToShadow * vec4(lifted, 1)).xyz;
+#endif
 }
 )";
 
