@@ -63,21 +63,26 @@ TEST(CoarseMeshTest, PartsAndFacesThatPointApartKeepTheirOwnCorners) {
   EXPECT_EQ(fine.indices, mesh.indices);
 }
 
-TEST(CoarseMeshTest, TheLowerTheQualityTheNearerFiguresTurnCoarse) {
+TEST(CoarseMeshTest, TheLowerTheQualityTheNearerFiguresTurnCoarseAndTheCoarser) {
   struct Case {
     int quality;
     float viewHeight;  // in metres
-    bool coarse;
+    int level;         // -1 for every triangle
   };
-  for (const auto& [quality, viewHeight, coarse] : std::vector<Case>{
-           {0, 1, false},   // arms before the eyes
-           {0, 6, true},    // a player a few metres off
-           {2, 6, false},   // the same, better drawn
-           {3, 30, false},  // across a map, at the default quality
-           {3, 60, true},   // smaller than the coarse corners stray
-           {5, 30, false},
+  for (const auto& [quality, viewHeight, level] : std::vector<Case>{
+           {0, 0.2f, -1},  // a hand close before the eyes
+           {0, 0.5f, 0},   // the weapon held
+           {0, 6, 1},      // a player a few metres off
+           {0, 15, 2},     // across the open ground
+           {2, 6, -1},     // the same player, better drawn
+           {2, 20, 1},
+           {3, 0.5f, -1},  // the weapon at the default quality
+           {3, 30, -1},    // across a map
+           {3, 60, 1},     // smaller than the coarse corners stray
+           {3, 500, 1},    // the default leaves the coarsest cells to lower qualities
+           {5, 30, -1},
        }) {
-    EXPECT_EQ(kQualities[quality].DrawsCoarse(viewHeight), coarse) << quality << " at " << viewHeight << " m";
+    EXPECT_EQ(kQualities[quality].CoarseLevel(viewHeight), level) << quality << " at " << viewHeight << " m";
   }
 }
 

@@ -93,6 +93,24 @@ TEST_F(DrawingTest, OverlaysAreDrawnBetweenCamerasByDepth) {
   EXPECT_EQ(beneath, (std::vector{kBlack, kRed}));
 }
 
+TEST_F(DrawingTest, TheLowestQualityEnlargesItsPictureInWholeSquares) {
+  Card(NewObject(), kRed, {0.37f, 0.21f, 4});  // its edges cross the half-size picture's pixels
+  NewCamera();
+  Display::SetQuality(0);
+  Frames(1);
+  const Bitmap window = Drawing::ReadWindow();
+  int red = 0;
+  for (int y = 0; y < window.height; y += 2) {
+    for (int x = 0; x < window.width; x += 2) {
+      const Pixel corner = window.At(x, y);
+      red += corner == kRed;
+      for (const Pixel other : {window.At(x + 1, y), window.At(x, y + 1), window.At(x + 1, y + 1)})
+        ASSERT_EQ(other, corner) << "at " << x << ", " << y;
+    }
+  }
+  EXPECT_GT(red, 0);
+}
+
 TEST_F(DrawingTest, ATargetShowsWhatItsCameraSawTheRightWayRound) {
   Card(NewObject(), kBlue, {1, 1, 2}, 1);
   Camera& scope = NewCamera(MaskOf(1));

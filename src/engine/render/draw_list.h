@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "engine/render/coarse_mesh.h"
 #include "engine/render/model.h"
 
 namespace engine {
@@ -10,7 +12,9 @@ class BakedScenery;
 
 struct MeshDraw {
   Mesh* mesh;
-  Mesh* coarse = nullptr;  // the same figure, for where it is small on screen
+  // The same figure with fewer triangles, for where it is small on screen, by kCoarseCells. Only figures
+  // have them.
+  std::array<Mesh*, kCoarseLevels> coarse{};
   Material material;
   int layer;
   Extent bounds;  // in the world

@@ -66,7 +66,9 @@ void DrawToWindow(std::span<Camera* const> cameras, const DrawList& list) {
   if (isPreview) glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   stage->picture->Bind();
-  CopyProgram().Use();
+  Program& copy = CopyProgram(Display::size == size * glm::round(Display::size / size));
+  copy.Use();
+  copy.Set("shrink", size / Display::size);
   CoverViewport();
 }
 
@@ -87,7 +89,10 @@ void Drawing::DrawFrame(std::vector<Overlay> overlays) {
   std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
 
   BindWindow();
-  ClearTo(1);
+  // A camera that draws its own backdrop covers the window, unless an overlay comes first.
+  const bool covered = !cameras.empty() && cameras.front()->backdrop != Backdrop::Earlier &&
+                       (overlays.empty() || overlays.front().depth >= cameras.front()->depth);
+  if (!covered) ClearTo(1);
   auto next = cameras.begin();
   for (const Overlay& overlay : overlays) {
     const auto above = std::ranges::upper_bound(next, cameras.end(), overlay.depth, {}, &Camera::depth);

@@ -62,15 +62,15 @@ void PosedModels::Describe(DrawList& list) {
     const auto& [material, parts, joints] = batches[index];
     Merged& merged = merged_[index];
     if (merged.parts != parts) {
-      merged = {parts, std::make_shared<Mesh>([all = parts] { return Merge(all); }),
-                std::make_shared<Mesh>([all = parts] { return Coarsened(Merge(all), kCoarseCell); })};
+      merged = {parts, std::make_shared<Mesh>([all = parts] { return Merge(all); })};
+      for (int level = 0; level < kCoarseLevels; ++level) {
+        merged.coarse[level] = std::make_shared<Mesh>(
+            [all = parts, cell = kCoarseCells[level]] { return Coarsened(Merge(all), cell); });
+      }
     }
 
-    MeshDraw draw{.mesh = merged.mesh.get(),
-                  .coarse = merged.coarse.get(),
-                  .material = material,
-                  .layer = Owner().layer,
-                  .isFigure = true};
+    MeshDraw draw{.mesh = merged.mesh.get(), .material = material, .layer = Owner().layer, .isFigure = true};
+    for (int level = 0; level < kCoarseLevels; ++level) draw.coarse[level] = merged.coarse[level].get();
     for (size_t part = 0; part < parts.size(); ++part)
       draw.AddPart(joints[part]->WorldMatrix(), parts[part]->Bounds());
     list.meshes.push_back(std::move(draw));

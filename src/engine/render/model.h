@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
+#include "engine/render/coarse_mesh.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -57,7 +59,8 @@ class PosedModels : public Drawable {
   };
   struct Merged {
     std::vector<std::shared_ptr<Mesh>> parts;
-    std::shared_ptr<Mesh> mesh, coarse;
+    std::shared_ptr<Mesh> mesh;
+    std::array<std::shared_ptr<Mesh>, kCoarseLevels> coarse;
   };
 
   std::vector<Batch> TakeModels(const DrawList& list);

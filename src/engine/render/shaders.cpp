@@ -60,8 +60,11 @@ void main() {
   cellAndShade = vec4(cell / gridSize, shade * BRIGHTEST);
 
   float facing = max(dot(normal, towardsSun), 0.0);
+  shadowAndSun = vec4(0, 0, 0, facing * (1.7 - 0.7 * facing));
+#if SHADOWS
   vec3 lifted = position + normal * shadowTexel.y * 1.3;
-  shadowAndSun = vec4((worldToShadow * vec4(lifted, 1)).xyz, facing * (1.7 - 0.7 * facing));
+  shadowAndSun.xyz = (worldToShadow * vec4(lifted, 1)).xyz;
+#endif
 }
 )";
 
@@ -201,6 +204,15 @@ out vec4 result;
 void main() { result = texture(picture, texel); }
 )";
 
+// Software pays for filtering in every sample, so a picture that fits the window a whole number of times over
+// is copied in squares of pixels.
+constexpr const char* kBlockCopyFragment = R"(
+uniform sampler2D picture;
+uniform vec2 shrink;
+out vec4 result;
+void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy * shrink), 0); }
+)";
+
 }  // namespace
 
 Program& SceneryProgram(Shadows shadows, bool seeThrough) {
@@ -238,9 +250,9 @@ Program& SkyProgram() {
   return program;
 }
 
-Program& CopyProgram() {
-  static Program program(kCoverVertex, kCopyFragment);
-  return program;
+Program& CopyProgram(bool whole) {
+  static Program smoothed(kCoverVertex, kCopyFragment), blocks(kCoverVertex, kBlockCopyFragment);
+  return whole ? blocks : smoothed;
 }
 
 }  // namespace engine

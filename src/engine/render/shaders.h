@@ -12,7 +12,8 @@ Program& ShadowProgram();
 Program& ModelProgram(bool textured);
 Program& FlatProgram();
 Program& SkyProgram();
-// Shows the bound texture over the whole viewport.
-Program& CopyProgram();
+// Shows the bound texture over the whole viewport, which may be a whole number of times its size, and then
+// takes "shrink" (the texture's size over the viewport's).
+Program& CopyProgram(bool whole);
 
 }  // namespace engine

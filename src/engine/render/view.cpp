@@ -125,8 +125,8 @@ class ViewPainter {
     program.Set("tint", material.color);
     program.Set("seeThrough", material.seeThrough ? 1.f : 0.f);
     glUniform4fv(program.Uniform("poses"), draw.poses.size(), &draw.poses[0].x);
-    const bool coarse = draw.coarse && view_.quality.DrawsCoarse(ViewHeight(draw.bounds.Centre()));
-    Mesh& mesh = coarse ? *draw.coarse : *draw.mesh;
+    const int level = view_.quality.CoarseLevel(ViewHeight(draw.bounds.Centre()));
+    Mesh& mesh = level >= 0 && draw.coarse[level] ? *draw.coarse[level] : *draw.mesh;
     mesh.Bind();
     DrawIndexedTriangles(0, mesh.Data().indices.size());
   }
