@@ -107,6 +107,7 @@ void Bench(const std::string& map) {
   watcher.Do({.verb = "quality", .index = 0});
   const Sample lowest = Measure(watcher);
   Picture(watcher, map, "lowest");
+  const double lowestMemory = support::Megabytes(watcher.ProcessId());
 
   fmt::print("{}\n", map);
   Print("frames a second, default quality", usual.Rate(), ">=", 60);
@@ -115,13 +116,15 @@ void Bench(const std::string& map) {
   Print("work without drawing, 99th (ms)", capped.update99th, "<=", 2);
   Print("draw calls", std::max(capped.drawCalls, usual.stats.drawCalls), "<=", 120);
   Print("triangles", std::max(capped.triangles, usual.stats.triangles), "<=", 80'000);
-  Print("memory, drawing (MB)", drawingMemory, "<=", 200);
+  Print("memory, drawing (MB)", std::max(drawingMemory, lowestMemory), "<=", 200);
   Print("memory, headless (MB)", support::Megabytes(squad.soldiers[1].ProcessId()), "<=", 50);
   Print("room traffic to a player (kB/s)", capped.bytesIn / capped.seconds / 1000, "<=", 8);
   Print("loading the map (s)", loading.count(), "<=", 1);
   fmt::print(
-      "  processor time a frame, default and lowest (ms): {:.1f}, {:.1f}; triangles at the lowest: {}\n",
-      usual.ProcessorMsPerFrame(), lowest.ProcessorMsPerFrame(), lowest.stats.triangles);
+      "  processor time a frame, default and lowest (ms): {:.1f}, {:.1f}; triangles at the lowest: {}; "
+      "memory at each: {:.0f}, {:.0f} MB\n",
+      usual.ProcessorMsPerFrame(), lowest.ProcessorMsPerFrame(), lowest.stats.triangles, drawingMemory,
+      lowestMemory);
   std::fflush(stdout);
 }
 

@@ -58,6 +58,7 @@ Window::Window(const WindowOptions& options) : offScreen_(options.offScreen) {
 
 Window::~Window() {
   Display::canDraw = false;
+  if (frameInHand_) glDeleteSync(static_cast<GLsync>(frameInHand_));
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -79,8 +80,20 @@ void Window::Poll() {
 void Window::Present(bool synchronised) {
   if (std::exchange(synchronised_, synchronised) != synchronised) SDL_GL_SetSwapInterval(synchronised);
   SDL_GL_SwapWindow(window_);
-  // Off screen, a swap waits for nothing, and unfinished frames would pile up.
-  if (offScreen_) glFinish();
+  if (!offScreen_) return;
+  // Off screen, a swap waits for nothing, and unfinished frames would pile up unless each waits for the one
+  // before. A frame in hand is painted while the next is worked out.
+  if (const auto before = static_cast<GLsync>(std::exchange(frameInHand_, nullptr))) {
+    glClientWaitSync(before, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(before);
+  }
+  if (Display::framesToFinish > 0) {
+    --Display::framesToFinish;
+    glFinish();
+    return;
+  }
+  frameInHand_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
 }
 
 void Window::FollowWishes() {

@@ -45,6 +45,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  void* frameInHand_ = nullptr;  // off screen, the fence at the end of the frame before
   bool offScreen_ = false;
   bool captured_ = false, takingText_ = false, awake_ = false, mouseHeld_ = false;
   std::optional<bool> synchronised_;

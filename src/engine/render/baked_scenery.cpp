@@ -150,6 +150,11 @@ void BakedScenery::DrawShadowMap(int side) {
 void BakedScenery::Prepare(const View& view, bool seeThrough) {
   const int side = Length(ToVec3(air_.sun)) > 0.02f ? view.quality.shadowSide : 0;
   if (side && side != shadowSide_) DrawShadowMap(side);
+  if (!side && shadowMap_) {  // Unused, it would take up to 18 MB.
+    glDeleteTextures(1, &shadowMap_);
+    shadowMap_ = 0;
+    shadowSide_ = 0;
+  }
   const Shadows shadows = !side                      ? Shadows::Blurred
                           : view.quality.softShadows ? Shadows::Soft
                                                      : Shadows::Sharp;

@@ -3,6 +3,7 @@
 #include <list>
 #include <span>
 
+#include "engine/app/display.h"
 #include "engine/render/off_screen.h"
 #include "engine/render/shaders.h"
 #include "engine/render/view.h"
@@ -14,6 +15,11 @@ namespace {
 std::list<OffScreen> targets;
 std::optional<OffScreen> stage;
 bool stageWasUsed = false;
+
+// A software renderer lets go of a picture that it drew into when it next uses the same bins. With frames in
+// hand it spreads over many more bins than it needs later, so that a large picture, once deleted, could stay
+// for good: frames that draw a smoothed stage, and the first few after, are finished one by one.
+constexpr int kFramesAfterSmoothing = 8;
 
 void BindWindow() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -57,6 +63,7 @@ void DrawToWindow(std::span<Camera* const> cameras, const DrawList& list) {
   if (!stage || stage->picture->Size() != size || stage->samples != samples)
     stage.emplace(Texture::Blank(size.x, size.y), samples);
   stageWasUsed = true;
+  if (samples) Display::framesToFinish = std::max(Display::framesToFinish, kFramesAfterSmoothing);
   stage->Bind();
   if (isPreview) ClearTo(0);
   for (const Camera* camera : cameras) Look(*camera, list);

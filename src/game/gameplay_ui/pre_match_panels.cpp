@@ -45,6 +45,12 @@ void LoadingPanel::Enabled() {
   mapDescription->text = briefing->description;
 }
 
+// The picture fills the window: a match needs its memory more.
+void LoadingPanel::Disabled() {
+  mapLoadingBg->sprite = {};
+  Resources::ReleaseUnused();
+}
+
 void SelectTeamPanel::OnSelectTeam(int teamID) const {
   const bool isGood = teamID == teamA.id;
   const Team& side = isGood ? teamA : teamB;

@@ -26,6 +26,7 @@ class LoadingPanel : public PanelBase {
   void OnReadyButtonClick() const { InvokeEvent(UIActionType::READY_BUTTON); }
 
   void Enabled() override;
+  void Disabled() override;
 };
 
 class SelectTeamPanel : public PanelBase, public online::RoomReports {
