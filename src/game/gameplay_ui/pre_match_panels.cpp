@@ -47,7 +47,7 @@ void LoadingPanel::Enabled() {
 
 // The picture fills the window: a match needs its memory more.
 void LoadingPanel::Disabled() {
-  mapLoadingBg->sprite = {};
+  if (mapLoadingBg) mapLoadingBg->sprite = {};
   Resources::ReleaseUnused();
 }
 
