@@ -1,3 +1,4 @@
+#include "content/maps/map_pictures.h"
 #include "content/match/match_scene.h"
 #include "content/player/player_variables.h"
 #include "content/player/range_interface.h"
@@ -87,6 +88,20 @@ TEST_F(PanelsTest, TheLoadingPanelShowsTheMissionsThereAre) {
   Enter(MPGameType::DeathMatch);
   EXPECT_EQ(Shown("mission"), Texts{"Win once"});
   EXPECT_EQ(Shown("map-name"), Texts{"Elsewhere"});
+}
+
+TEST_F(PanelsTest, TheLoadingPictureIsLetGoOnceThePanelHides) {
+  content::RegisterMapPictures();
+  CurrentGame::Shared().SetMapName("Terminal");
+  Enter(MPGameType::DeathMatch);
+  auto& panel = The<LoadingPanel>();
+  panel.Owner().SetActive(true);
+  const std::weak_ptr<Texture> picture = panel.mapLoadingBg->sprite.texture;
+  ASSERT_FALSE(picture.expired());
+  panel.Owner().SetActive(false);
+  EXPECT_TRUE(picture.expired());
+  panel.Owner().SetActive(true);
+  EXPECT_NE(panel.mapLoadingBg->sprite.texture, nullptr);
 }
 
 TEST_F(PanelsTest, TheFeedShowsNamesAsTheyAreAndDropsWhatItCannotShow) {
