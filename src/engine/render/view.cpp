@@ -45,6 +45,9 @@ class ViewPainter {
   void Paint() {
     Clear();
     DrawMeshes(false);
+    // A smaller picture is stretched over the window in the same frame, which waits until it is painted:
+    // handing over the figures first lets their painting begin while the scenery is worked out.
+    if (view_.quality.resolution < 1) glFlush();
     DrawSceneries(false);
     if (view_.lens.backdrop == Backdrop::Sky && !view_.lens.orthographic) DrawSky();
 
