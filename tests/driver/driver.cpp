@@ -166,6 +166,7 @@ void Driver::Tap(const Command& command) {
 void Driver::Shoot(const std::string& path) {
   if (!Display::canDraw) throw std::runtime_error("nothing is drawn with --headless");
   bool written = false;
+  Display::framesToFinish = std::max(Display::framesToFinish, 1);  // so that it shows its own world
   FrameHooks::onDrawn.Add(this, [&] { written = Drawing::ReadWindow().WritePng(path); });
   Step();
   FrameHooks::onDrawn.RemoveAll(this);

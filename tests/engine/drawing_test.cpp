@@ -29,6 +29,8 @@ class DrawingTest : public WorldTest {
   DrawingTest() {
     static const Window window({.width = 160, .height = 120, .offScreen = true});
     Display::canDraw = true;
+    Display::paintsAhead = false;  // Most look at each frame as it is drawn.
+    Display::framesToFinish = 0;   // Without a swap, nothing counts it down.
     Display::size = {160, 120};
   }
   ~DrawingTest() override {
@@ -109,6 +111,29 @@ TEST_F(DrawingTest, TheLowestQualityEnlargesItsPictureInWholeSquares) {
     }
   }
   EXPECT_GT(red, 0);
+}
+
+TEST_F(DrawingTest, PaintingAheadTheLowestQualityShowsTheWorldOfTwoFramesBefore) {
+  Display::paintsAhead = true;
+  Display::SetQuality(0);
+  Model& card = Card(NewObject(), kRed, {0, 0, 4});
+  Camera& first = NewCamera();
+  EXPECT_EQ(Seen(first, {0, 0, 4}), kRed);  // the first frame has nothing older to show
+
+  card.SetEnabled(false);
+  std::vector<Pixel> shown(3);
+  for (Pixel& pixel : shown) pixel = Seen(first, {0, 0, 4});
+  EXPECT_EQ(shown, (std::vector{kRed, kRed, kBlack}));
+
+  card.SetEnabled(true);
+  Display::framesToFinish = 1;  // as for a photograph
+  EXPECT_EQ(Seen(first, {0, 0, 4}), kRed);
+  Display::framesToFinish = 0;
+
+  first.SetEnabled(false);
+  const Camera& second = NewCamera();
+  card.SetEnabled(false);
+  EXPECT_EQ(Seen(second, {0, 0, 4}), kBlack);  // another camera starts afresh
 }
 
 TEST_F(DrawingTest, ATargetShowsWhatItsCameraSawTheRightWayRound) {

@@ -17,8 +17,9 @@ struct Display {
   static inline bool captureMouse = false;
   static inline bool takeText = false;  // brings up the on-screen keyboard
   static inline bool keepAwake = false;
-  // Off screen, each frame may still be drawing while the next is worked out, as it would on a phone. This
-  // many frames from now on are finished before the next begins.
+  // Off screen, each frame may still be drawing while the next is worked out, as it would on a phone.
+  static inline bool paintsAhead = false;
+  // A wish: this many frames from now on are finished before the next begins.
   static inline int framesToFinish = 0;
 
   static constexpr int kQualityLevels = 6;

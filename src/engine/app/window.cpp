@@ -53,11 +53,13 @@ Window::Window(const WindowOptions& options) : offScreen_(options.offScreen) {
   if (!context_) Fail("cannot draw with OpenGL ES 3.0");
   SDL_StopTextInput();
   Display::canDraw = true;
+  Display::paintsAhead = offScreen_;
   Poll();
 }
 
 Window::~Window() {
   Display::canDraw = false;
+  Display::paintsAhead = false;
   if (frameInHand_) glDeleteSync(static_cast<GLsync>(frameInHand_));
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);

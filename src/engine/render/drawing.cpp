@@ -1,6 +1,8 @@
 #include "engine/render/drawing.h"
 
+#include <array>
 #include <list>
+#include <optional>
 #include <span>
 
 #include "engine/app/display.h"
@@ -20,6 +22,60 @@ bool stageWasUsed = false;
 // hand it spreads over many more bins than it needs later, so that a large picture, once deleted, could stay
 // for good: frames that draw a smoothed stage, and the first few after, are finished one by one.
 constexpr int kFramesAfterSmoothing = 8;
+
+// Painting ahead, the thread that works out a frame would wait once a frame, until the world's picture is
+// painted, before it could enlarge it over the window. Instead the window shows the picture of two frames
+// before, which the software renderer is sure to have let go of (it holds on to the last frame's for as
+// long as it keeps that frame's bins), while three take turns. A frame that is to be finished, and the first
+// of another camera, show their own.
+class LateWorld {
+ public:
+  bool WasUsed() const { return used_; }
+
+  // Where this frame's world is drawn.
+  OffScreen& Begin(const Camera& camera, Vec2 size) {
+    if (&camera != camera_) Reset();
+    camera_ = &camera;
+    used_ = true;
+    auto& now = pictures_[next_];
+    if (!now || now->picture->Size() != size) now.emplace(Texture::Blank(size.x, size.y), 0);
+    return *now;
+  }
+
+  // Which picture the window shows.
+  const OffScreen& End(bool ownPicture) {
+    const OffScreen& now = *pictures_[next_];
+    next_ = (next_ + 1) % kPictures;
+    drawn_ = std::min(drawn_ + 1, kPictures);
+    if (ownPicture) return now;
+    for (int back = kPictures - 1; back > 0; --back) {
+      const auto& before = pictures_[(next_ + kPictures - 1 - back) % kPictures];
+      if (back < drawn_ && before->picture->Size() == now.picture->Size()) return *before;
+    }
+    return now;
+  }
+
+  void Reset() {
+    for (auto& picture : pictures_) picture.reset();
+    camera_ = nullptr;
+    drawn_ = 0;
+  }
+
+  // A frame that does not use it lets it go.
+  void StartFrame() {
+    if (!std::exchange(used_, false)) Reset();
+  }
+
+ private:
+  static constexpr int kPictures = 3;
+
+  std::array<std::optional<OffScreen>, kPictures> pictures_;
+  const Camera* camera_ = nullptr;
+  int next_ = 0, drawn_ = 0;
+  bool used_ = false;
+};
+
+LateWorld late;
 
 void BindWindow() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -60,19 +116,27 @@ void DrawToWindow(std::span<Camera* const> cameras, const DrawList& list) {
     return;
   }
 
-  if (!stage || stage->picture->Size() != size || stage->samples != samples)
-    stage.emplace(Texture::Blank(size.x, size.y), samples);
-  stageWasUsed = true;
+  const bool isLate = Display::paintsAhead && !samples && !isPreview && !late.WasUsed();
+  OffScreen* target = nullptr;
+  if (isLate) {
+    target = &late.Begin(*cameras.front(), size);
+  } else {
+    if (!stage || stage->picture->Size() != size || stage->samples != samples)
+      stage.emplace(Texture::Blank(size.x, size.y), samples);
+    stageWasUsed = true;
+    target = &*stage;
+  }
   if (samples) Display::framesToFinish = std::max(Display::framesToFinish, kFramesAfterSmoothing);
-  stage->Bind();
+  target->Bind();
   if (isPreview) ClearTo(0);
   for (const Camera* camera : cameras) Look(*camera, list);
-  stage->Finish();
+  target->Finish();
+  const OffScreen& shown = isLate ? late.End(Display::framesToFinish > 0) : *target;
 
   BindWindow();
   if (isPreview) glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  stage->picture->Bind();
+  shown.picture->Bind();
   Program& copy = CopyProgram(Display::size == size * glm::round(Display::size / size));
   copy.Use();
   copy.Set("shrink", size / Display::size);
@@ -84,6 +148,7 @@ void DrawToWindow(std::span<Camera* const> cameras, const DrawList& list) {
 void Drawing::DrawFrame(std::vector<Overlay> overlays) {
   counts = {};
   if (!std::exchange(stageWasUsed, false)) stage.reset();  // Smoothed, it takes 40 MB.
+  late.StartFrame();
   std::erase_if(targets, [](const OffScreen& buffer) { return buffer.picture.use_count() == 1; });
   const DrawList list(Drawable::AllLive());
   std::vector<Camera*> cameras = Camera::AllLive();

@@ -1,5 +1,6 @@
 #include "engine/render/view.h"
 
+#include "engine/app/display.h"
 #include "engine/core/random.h"
 #include "engine/render/baked_scenery.h"
 #include "engine/render/flats.h"
@@ -45,9 +46,10 @@ class ViewPainter {
   void Paint() {
     Clear();
     DrawMeshes(false);
-    // A smaller picture is stretched over the window in the same frame, which waits until it is painted:
-    // handing over the figures first lets their painting begin while the scenery is worked out.
-    if (view_.quality.resolution < 1) glFlush();
+    // On screen, a smaller picture is stretched over the window in the same frame, which waits until it is
+    // painted: handing over the figures first lets their painting begin while the scenery is worked out.
+    // Painting ahead, the window shows an older picture, and another handover would only hold up the next.
+    if (view_.quality.resolution < 1 && !Display::paintsAhead) glFlush();
     DrawSceneries(false);
     if (view_.lens.backdrop == Backdrop::Sky && !view_.lens.orthographic) DrawSky();
 
