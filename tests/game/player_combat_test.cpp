@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
+#include "game/data/tag.h"
 #include "game/match/object_pools.h"
 #include "game/match/spawn_point.h"
 #include "game/player/player_effects.h"
@@ -166,6 +167,29 @@ TEST_F(PlayerCombatTest, CyclingSkipsTheGrenadeWhichMustBeThrownFirst) {
   EXPECT_EQ(player->GrenadeCount, 0);
 }
 
+TEST_F(PlayerCombatTest, AKeyPressedHalfwayThroughASwitchIsWeighedAgainstTheHandStillHeld) {
+  Spawn();
+  const WeaponBase& rifleHand = InHand();
+  Press(SECONDARY_WEAPON);
+  ASSERT_EQ(&InHand(), &rifleHand) << "the rifle is still being put away";
+  Press(PRIMARY_WEAPON);
+  EXPECT_TRUE(Readies(Category::Pistol));
+}
+
+TEST_F(PlayerCombatTest, WithNoCameraAtTheEyeTheWeaponsSaySoAndStillWork) {
+  expectedErrors = 3;  // the two guns and the grenade, once each
+  Spawn(Vec3(0), [](Object& body) {
+    for (const auto& camera : body.GetAllInChildren<Camera>(Among::All)) {
+      if (camera->Owner().tag == Tag::MAIN_CAMERA) camera->Owner().tag = "Untagged";
+    }
+  });
+  Press(ZOOM, 1);
+  Press(FIRE, 0.5f);
+  player->GrenadeCount = 1;
+  Press(GRENADE);
+  EXPECT_TRUE(Readies(Category::Gun));
+}
+
 TEST_F(PlayerCombatTest, TheKnifeReachesOneMetreAndRearmsAcrossASwitch) {
   Spawn();
   PlayerController& other = Other({30, 0, 0});
@@ -289,6 +313,24 @@ TEST_F(PlayerCombatTest, ACopyFollowsSwitchesAndDeathsAndDiesOnlyOnce) {
   EXPECT_EQ(other.fullBodyWeapon.weaponCategory, Category::Gun);
 }
 
+TEST_F(PlayerCombatTest, ACopyEasesASmallChangeOfLookAndTakesALargeOneAtOnce) {
+  PlayerFullbodyAnimation& body = Other({0, 0, 5}).fullBody->PlayerFullbodyAnimation();
+  const auto receive = [&](Vec3 offset) {
+    online::StateStream written;
+    written.Sync(offset, 0.05f);
+    online::StateStream stream(written.Written());
+    body.SerializeState(stream, {});
+  };
+  const Vec3 near{0, 1.7f, -20}, far{6, 1.7f, -19};
+  body.shownLookOffset = near + Vec3(0.03f, 0, 0);
+  receive(near);
+  Frames(1);
+  EXPECT_NEAR(Distance(body.shownLookOffset, near), 0.03f * (1 - 0.5f / 60), 1e-4f);
+  receive(far);
+  Frames(1);
+  EXPECT_LT(Distance(body.shownLookOffset, far), 1e-4f);
+}
+
 TEST_F(PlayerCombatTest, ALoadoutThatMakesNoSenseShowsTheStarter) {
   RPCPlayerData wrongKind = RPCPlayerData::Of(playerData), tooFew = wrongKind;
   wrongKind.RPCWeapon[0].WeaponPath = PLAYER_PREFAB_PATH;
@@ -309,6 +351,7 @@ TEST_F(PlayerCombatTest, AGrenadeHurtsOnceByItsDistanceAndSmokeNotAtAll) {
   content::AddEffectPools(effects);
   Spawn();
   Other({-2, 0, 4});
+  hub.GetGrenade("SmokeGrenade")->Damage = 100;  // it must hurt nobody all the same
   for (const GrenadeScriptableData& entry : hub.grenadeList) {
     player->Health = 1000;
     auto& grenade = *effects.pools.at(entry.PoolType).Spawn(Eye()).Get<GrenadeProjectile>();
@@ -316,7 +359,8 @@ TEST_F(PlayerCombatTest, AGrenadeHurtsOnceByItsDistanceAndSmokeNotAtAll) {
     grenade.SetHitPoint({0, 0, 4});
     ASSERT_TRUE(Eventually([&] { return !grenade.Owner().IsActive(); })) << entry.ItemID;
     Pass(1);
-    EXPECT_NEAR(1000 - player->Health, entry.Damage / 4.f, 3) << entry.ItemID;
+    const bool harmless = entry.GrenadeType == GrenadeType::SmokeGrenade;
+    EXPECT_NEAR(1000 - player->Health, harmless ? 0 : entry.Damage / 4.f, 3) << entry.ItemID;
   }
 
   Object& lost = effects.pools.at(PoolType::DigiGrenadeProjectile).Spawn({500, 0, 0});

@@ -59,7 +59,7 @@ TEST_F(PlayerFeedbackTest, TheCrossHairComesBackToItsSizeHoweverZoomAndCrouchEnd
       [&] { Press(ZOOM), Press(CROUCH); },
       [&] { Press(FIRE), Press(RELOAD), Press(CROUCH); },
       [&] { Press(KNIFE, 1), Press(ZOOM), Press(PRIMARY_WEAPON, 1), Press(CROUCH); },
-      [&] { Press(KNIFE), Press(CROUCH), Press(PRIMARY_WEAPON); },
+      [&] { Press(KNIFE), Press(CROUCH, 1), Press(PRIMARY_WEAPON); },  // a key counts once the knife is held
       [&] { DieAndRespawn(); },
   };
   for (const auto& end : endings) {

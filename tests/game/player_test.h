@@ -40,11 +40,12 @@ class PlayerTest : public HubTest {
     return box;
   }
 
-  // Standing, with the first weapon ready.
-  PlayerController& Spawn(Vec3 position = Vec3(0)) {
+  // Standing, with the first weapon ready. `prepare` may change the body before the hands are made.
+  PlayerController& Spawn(Vec3 position = Vec3(0), const std::function<void(Object&)>& prepare = {}) {
     SetData(ToJson(RPCPlayerData::Of(playerData)));
     Object& object = online::InstantiateInRoom(Constants::PLAYER_PREFAB_PATH, position, kNoTurn);
     object.FindChild("MainRoot")->SetActive(true);
+    if (prepare) prepare(object);
     player = object.Get<PlayerController>();
     player->InstantiateHands(playerData);
     Pass(1);

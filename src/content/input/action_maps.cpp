@@ -116,7 +116,8 @@ void RegisterActionMaps() {
   InputMapping::Configure({.actions = Actions(),
                            .keyboardAndMouse = {KeyboardAndMouse()},
                            .gamepad = {Gamepad()},
-                           .customByTag = {{kTouchControllerTag, {Touch()}}}});
+                           .customByTag = {{kTouchControllerTag, {Touch()}}},
+                           .sticks = {{"Horizontal", "Vertical"}}});
 }
 
 }  // namespace content

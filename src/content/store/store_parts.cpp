@@ -18,7 +18,7 @@ class OwnershipMark : public WidgetPart {
   void Prepare() override {
     const StoreScriptableData& item = *entry->itemData;
     mark->SetEnabled(item.IsPurchased);
-    mark->color = item.IsInUse ? theme::kGood : theme::kText.WithAlpha(0.7f);
+    mark->color = entry->IsInUse() ? theme::kGood : theme::kText.WithAlpha(0.7f);
     entry->img->color = item.IsUnlock ? theme::kWhite : theme::kWhite.WithAlpha(0.7f);
   }
 };

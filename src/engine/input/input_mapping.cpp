@@ -1,5 +1,6 @@
 #include "engine/input/input_mapping.h"
 
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -137,6 +138,13 @@ void InputPlayer::AddUpActions() {
   for (const InputAction& action : setup->actions) {
     float& value = actions_[action.name].value;
     if (action.kind != ActionKind::Motion) value = Clamp(value, -1, 1);
+  }
+  for (const auto& [across, along] : setup->sticks) {
+    float &x = actions_[across].value, &y = actions_[along].value;
+    if (const float length = std::hypot(x, y); length > 1) {
+      x /= length;
+      y /= length;
+    }
   }
 }
 

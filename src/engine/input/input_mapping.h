@@ -25,6 +25,9 @@ struct InputSetup {
   std::vector<InputAction> actions;
   std::vector<ControllerMap> keyboardAndMouse, gamepad;
   std::map<std::string, std::vector<ControllerMap>> customByTag;
+  // Two axes that are the two directions of one stick. Together they reach at most 1, as a stick does, also
+  // when keys push both.
+  std::vector<std::pair<std::string, std::string>> sticks;
 };
 
 // Somebody's controllers, and the actions they add up to in this frame. An unknown action is at rest.

@@ -28,6 +28,7 @@ void GrantGun(PlayerData& player, GunScriptableData& gun) {
                                      .currentBulletID = gun.CurrentBulletID(),
                                      .currentTextureID = gun.CurrentTextureID(),
                                      .currentTacticalDeviceID = gun.CurrentTacticalDeviceID()});
+  gun.SetData();  // what the catalogue fits to it is in use from now on
 }
 
 void GrantGrenade(PlayerData& player, GrenadeScriptableData& grenade) {

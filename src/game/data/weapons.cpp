@@ -116,7 +116,7 @@ void GunScriptableData::AddAccessoriesToGun(Accessories* accessorie) {
 
 void GunScriptableData::RemoveAccessories(Accessories* accessorie) {
   if (!accessorie) return;
-  accessorie->IsInUse = false;
+  accessorie->IsInUse = IsOnAnOwnedGun(*accessorie);
   ChangeData(*accessorie, -1);
 }
 
@@ -140,8 +140,8 @@ void GunScriptableData::VisitSlot(GunAccessoriesCategory category, Visit visit) 
 void GunScriptableData::AddAccessories(Accessories* accessorie) {
   if (!accessorie) return;
   VisitSlot(accessorie->GunAccessoriesCategory, [&]<class Kind>(ItemSlot<Kind>& slot, Kind* fitted) {
-    RemoveAccessories(fitted);
     slot = {accessorie->ItemID, dynamic_cast<Kind*>(accessorie)};
+    RemoveAccessories(fitted);
   });
   ChangeData(*accessorie, +1);
 }
@@ -150,6 +150,19 @@ void GunScriptableData::RemoveCurrentAccessories(Accessories* accessorie) {
   if (!accessorie) return;
   VisitSlot(accessorie->GunAccessoriesCategory, [](auto& slot, auto*) { slot = {}; });
   RemoveAccessories(accessorie);
+}
+
+bool GunScriptableData::Holds(const Accessories& accessory) const {
+  const std::string& id = accessory.ItemID;  // unique across all kinds
+  return id == CurrentSilencerID() || id == CurrentScopeID() || id == CurrentBulletID() ||
+         id == CurrentTextureID() || id == CurrentTacticalDeviceID();
+}
+
+bool IsOnAnOwnedGun(const Accessories& accessory) {
+  const auto hub = DataManager::instance();
+  return hub && std::ranges::any_of(hub->gunList, [&](const GunScriptableData& gun) {
+           return gun.IsPurchased && gun.Holds(accessory);
+         });
 }
 
 std::string GunScriptableData::StoreObjPath() const { return STORE_OBJ_PATH + ("UIGuns/" + ItemName); }

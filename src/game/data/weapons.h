@@ -100,12 +100,14 @@ class GunScriptableData : public BaseWeaponScriptableData {
   // Recomputes the stats from the base values and the fitted accessories.
   void SetData();
 
-  // All four ignore null. The first two change the stats and the accessory's IsInUse, but no slot.
+  // All four ignore null. The first two change the stats and the accessory's IsInUse, but no slot; one that
+  // comes off stays in use while another owned gun holds it.
   void AddAccessoriesToGun(Accessories* accessorie);
   void RemoveAccessories(Accessories* accessorie);
   // Fits it in place of what its slot holds. The caller marks it purchased and in use.
   void AddAccessories(Accessories* accessorie);
   void RemoveCurrentAccessories(Accessories* accessorie);
+  bool Holds(const Accessories& accessory) const;
 
   std::string StoreObjPath() const override;
   std::string HandPrefabPath() const override;
@@ -158,5 +160,8 @@ class KnifeScriptableData : public BaseWeaponScriptableData {
   std::string FullBodyPath() const override;
   void Members(JsonMembers& json) override;
 };
+
+// An accessory is in use while a gun that the player owns holds it. Guns share the free parts they come with.
+bool IsOnAnOwnedGun(const Accessories& accessory);
 
 }  // namespace Tamrick::inline Dunmere

@@ -145,7 +145,7 @@ class GameManager : public GameBasic, public SingleInstance<GameManager>, public
   bool isGamePaused = false;
   bool isGameOver = false;  // a round has ended and the player has not spawned into another
   bool isForcedDisconnect = false;
-  std::optional<double> gameStartTime;  // of this round, for this player; empty until ready
+  std::optional<double> gameStartTime;  // when this player was ready, for the results; empty until then
   double playTimeAddedUntil_ = 0;
   float killTime = 0, time = 0;  // the delays of the next kill badge and the next mission badge
 };

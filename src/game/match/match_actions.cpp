@@ -122,7 +122,6 @@ void GameManager::Restart() {
   // A client that was stalled through the results has not ended its round yet.
   if (playerController && !isGameOver) GameOver();
   SetGamePlayTime();
-  if (gameStartTime) gameStartTime = Clock::Now();
   currentGame.ResetCurrentGame();
   playerManager.localPlayerInfo.ResetPlayerValues();
   // Those who join before this player plays on must find the body dead.
@@ -152,6 +151,7 @@ void GameManager::ShowPlay() {
   panelManager->TogglePanel(PanelType::RESPAWN, false, {});
   Show({PanelType::INPUT, PanelType::TIMER, PanelType::GAME_INFO, PanelType::MINI_MAP},
        {PanelType::PAUSE, PanelType::SETTINGS, PanelType::RESTART});
+  if (!playerController) return LogError("Play was resumed with no player object; the view stays as it was");
   spectratorHandler->SetSpectrator(playerController->Owner(), false, false);
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 constexpr float kSpeedDamping = 0.2f;  // seconds
 constexpr float kFastestLegs = 12;     // metres a second; anything more is a jump across the map
-constexpr float kLookEasing = 14;      // a second: hides the gaps between two states
+constexpr float kLookEasing = 0.5f;    // a second, over a small change of the look point
+constexpr float kLookJump = 0.05f;     // metres; a look point that moves further is taken at once
 constexpr float kLookPointStep = 0.05f;
 constexpr int kDeaths = 8;
 
@@ -83,7 +84,9 @@ void PlayerFullbodyAnimation::Frame() {
 
 void PlayerFullbodyAnimation::Look() {
   if (!isIKOn || IsOwner()) return;
-  shownLookOffset = Lerp(shownLookOffset, newLookOffset, Clock::Delta() * kLookEasing);
+  shownLookOffset = Distance(shownLookOffset, newLookOffset) < kLookJump
+                        ? Lerp(shownLookOffset, newLookOffset, Clock::Delta() * kLookEasing)
+                        : newLookOffset;
   animator->LookAt(PlayerController()->Position() + shownLookOffset,
                    {lookIKWeight, bodyWeight, headWeight, eyesWeight, clampWeight});
 }

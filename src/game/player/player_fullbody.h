@@ -44,6 +44,9 @@ class PlayerFullbodyAnimation : public PlayerBaseNetwork {
   // Signed degrees about `upVector`.
   static float FindAngle(Vec3 fromVector, Vec3 toVector, Vec3 upVector);
 
+  // The owner's look point, from the player's feet: as received, and as this copy shows it.
+  Vec3 newLookOffset{0}, shownLookOffset{0};
+
   void Frame() override;
   void OnAwake() override;
   void SerializeState(online::StateStream& stream, const online::MessageInfo& info) override;
@@ -54,8 +57,6 @@ class PlayerFullbodyAnimation : public PlayerBaseNetwork {
 
   Ref<Animator> animator;
   Vec3 previousPos{0};
-  // The owner's look point, from the player's feet: the copy is shown a moment behind the states.
-  Vec3 newLookOffset{0}, shownLookOffset{0};
   bool isIKOn = true;
 };
 

@@ -40,6 +40,8 @@ void Grenade::Fire() {
 }
 
 void Grenade::RaycastWeapon() {
+  hitPoint = Vec3(0);
+  if (!mainCamera) return;  // said at set-up; nothing is thrown
   const ViewRay ray = mainCamera->RayThroughViewport({0.5f, 0.5f});
   const CastHit hit = Physics::CastRay(ray.origin, ray.direction, kNoLimit, {raycastLayer});
   hitPoint = hit ? hit.point : ray.At(kBlindThrow);

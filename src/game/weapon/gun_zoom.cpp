@@ -13,7 +13,7 @@ void Gun::FitAccessories() {
   if (gun.CurrentTexture())
     gunMaterial->texture = Resources::Load<Texture>(gun.CurrentTexture()->FullBodyPath());
   playerHandCamera = FindPlayerCamera();
-  cameraOriginalFOV = playerHandCamera->fieldOfView;
+  if (playerHandCamera) cameraOriginalFOV = playerHandCamera->fieldOfView;
 
   if (gun.CurrentScope()) FitScope(*gun.CurrentScope());
   if (const auto* device = gun.CurrentTacticalDevice())
@@ -72,6 +72,7 @@ void Gun::UpdateZoom(float share) {
   const Object& target = *(isZooming ? zoomInTransform : zoomOutTransform);
   handTransform->SetLocalPosition(Lerp(handTransform->LocalPosition(), target.LocalPosition(), share));
   handTransform->SetLocalRotation(Slerp(handTransform->LocalRotation(), target.LocalRotation(), share));
+  if (!playerHandCamera) return;  // said at set-up
   float& fieldOfView = playerHandCamera->fieldOfView;
   fieldOfView = Lerp(fieldOfView, isZooming ? gunScriptableData->ZoomFOV : cameraOriginalFOV, share);
 }

@@ -31,7 +31,11 @@ void WeaponBase::SetRayTransform() {
 }
 
 Ref<Camera> WeaponBase::FindPlayerCamera() const {
-  return FirstActiveTagged(*rayTransform, Tag::MAIN_CAMERA)->Get<Camera>();
+  const Ref<Object> view = rayTransform ? FirstActiveTagged(*rayTransform, Tag::MAIN_CAMERA) : nullptr;
+  Ref<Camera> camera = view ? view->Get<Camera>() : nullptr;
+  if (!camera)
+    LogError("No camera tagged {} at the player's eye: the {} cannot aim", Tag::MAIN_CAMERA, GetWeaponId());
+  return camera;
 }
 
 void WeaponBase::Play(const Sound& sound) {

@@ -65,7 +65,7 @@ TEST_F(Catalogue, AGunsStatsFollowWhatIsFitted) {
 
   rifle.AddAccessories(&other);
   EXPECT_EQ(rifle.Damage, 45) << "refitting takes the same deltas off and on";
-  EXPECT_FALSE(other.IsInUse) << "the store marks it again";
+  EXPECT_TRUE(other.IsInUse) << "it is on the gun still";
 
   rifle.RemoveCurrentAccessories(&silencer);
   EXPECT_EQ(rifle.Damage, 40);

@@ -183,6 +183,23 @@ TEST_F(ControlsTest, TheMouseActsOnlyWhileThePlayerIsInControl) {
   Frames(1);
 }
 
+TEST_F(ControlsTest, KeysMoveAsAStickDoesSoThatADiagonalIsNoFaster) {
+  Start(false);
+  constexpr float kHalfway = 0.70710678f;
+  const std::pair<std::vector<std::string>, Vec2> cases[] = {{{"W"}, {0, 1}},
+                                                             {{"W", "D"}, {kHalfway, kHalfway}},
+                                                             {{"S", "A"}, {-kHalfway, -kHalfway}},
+                                                             {{"W", "S", "D"}, {1, 0}}};
+  for (const auto& [keys, axes] : cases) {
+    for (const std::string& key : keys) Key(key);
+    Frames(1);
+    EXPECT_NEAR(player.Axis("Horizontal"), axes.x, 1e-4f) << keys.size();
+    EXPECT_NEAR(player.Axis("Vertical"), axes.y, 1e-4f) << keys.size();
+    RawInput::ReleaseAllKeys();
+    Frames(1);
+  }
+}
+
 TEST_F(ControlsTest, AHeldActionLastsAtLeastAFrame) {
   Start(false);
   EXPECT_FALSE(player.Hold("Fly", 1));

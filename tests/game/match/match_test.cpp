@@ -4,6 +4,7 @@
 #include "engine/widgets/widgets.h"
 #include "game/data/progression.h"
 #include "game/gameplay_ui/input_panel.h"
+#include "game/gameplay_ui/pause_panel.h"
 #include "game/hub_test.h"
 #include "game/match/game_manager.h"
 #include "game/match/game_properties.h"
@@ -99,6 +100,33 @@ TEST_F(Match, PlayTimeAndMatchesPlayedCountOnce) {
   }
   EXPECT_NEAR(profile.TotalTimeDeathMatchPlayed, 6, 0.1);
   EXPECT_EQ(profile.TotalDeathMatchPlayed, 1);
+}
+
+TEST_F(Match, TheResultsTimeCountsFromReadyAcrossRestarts) {
+  Enter(MPGameType::DeathMatch);
+  const double ready = Clock::Now();
+  Spawn();
+  Pass(4);
+  PlayRound();
+  EXPECT_NEAR(match->currentGame.gameDuration, Clock::Now() - ready, 0.1);
+
+  HearFromMaster("RestartAllClients");
+  Pass(2);
+  match->InvokeEvent(RESPAWN);
+  Pass(1);
+  PlayRound();
+  EXPECT_NEAR(match->currentGame.gameDuration, Clock::Now() - ready, 0.1);
+  EXPECT_NEAR(profile.TotalTimeDeathMatchPlayed, Clock::Now() - ready, 0.1) << "counted once";
+}
+
+TEST_F(Match, ResumingWithNoPlayerObjectSaysSoAndGoesOn) {
+  Enter(MPGameType::DeathMatch);
+  match->InvokeEvent(READY_BUTTON);
+  match->InvokeEvent(PAUSE);
+  expectedErrors = 1;
+  match->InvokeEvent(RESUME);
+  Frames(2);
+  EXPECT_FALSE(match->panelManager->pausePanel->Owner().IsActiveInTree());
 }
 
 TEST_F(Match, OnlyARoundThatWasPlayedCanBeWon) {

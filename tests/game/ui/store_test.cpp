@@ -1,3 +1,5 @@
+#include <map>
+#include <ranges>
 #include <set>
 
 #include "content/player/player_templates.h"
@@ -167,6 +169,126 @@ TEST_F(StoreTest, AnAccessoryComesOffTheGunThatHasIt) {
   Tap("buy");
   EXPECT_EQ(playerData.GetGunServerData("M4A1")->currentSilencerID, "Silencer");
   EXPECT_EQ(std::ranges::count(playerData.purchasedSilencerIDList, "Silencer"), 1);
+}
+
+// Plays steps on the accessory screens of the starter's rifle and pistol, and after each one checks that no
+// bought accessory went onto a second gun, and that each shows as in use exactly while a gun holds it. A free
+// one, which guns come with, may be on any number and shows as in use where it is fitted.
+class OneAccessoryOneGun : public StoreTest {
+ protected:
+  OneAccessoryOneGun() {
+    profile.CurrentRank = 30;
+    profile.gold = profile.cash = 1'000'000;
+    held_ = Holders();
+  }
+
+  // Steps apart by commas: "store" opens the store afresh, "rifle" and "pistol" that gun's accessories,
+  // "item2" taps the third entry, "pistol has Silencer" expects that; the rest are taps.
+  void Play(std::string_view steps) {
+    for (const auto part : std::views::split(steps, std::string_view(", "))) {
+      const std::string step(part.begin(), part.end());
+      SCOPED_TRACE(step);
+      if (const size_t has = step.find(" has "); has != std::string::npos) {
+        const GunScriptableData& gun = *hub.GetGun(step.starts_with("rifle") ? "M4A1" : "FiveSevenA");
+        const std::string id = step.substr(has + 5);
+        EXPECT_TRUE(id == gun.CurrentSilencerID() || id == gun.CurrentScopeID() ||
+                    id == gun.CurrentTextureID() || id == gun.CurrentTacticalDeviceID());
+      } else if (step == "store" || step == "rifle" || step == "pistol") {
+        screens->SetScreen(ScreenPanel::PROFILE_SCREEN);
+        screens->SetScreen(ScreenPanel::STORE_SCREEN);
+        if (step != "store") Walk({"store-weapons", "store-" + step, "upgrade"});
+      } else if (step.starts_with("item")) {
+        Tap("item", std::stoul(step.substr(4)));
+      } else {
+        Tap(step);
+      }
+      ExpectOneGunEach();
+    }
+  }
+
+ private:
+  // How many guns hold each accessory, by the records that are posted.
+  std::map<std::string, int> Holders() const {
+    std::map<std::string, int> holders;
+    for (const GunServerData& record : playerData.purchasedGunList) {
+      const GunScriptableData& gun = *hub.GetGun(record.gunID);
+      for (const auto& [posted, fitted] : {std::pair{record.currentSilencerID, gun.CurrentSilencerID()},
+                                           {record.currentScopeID, gun.CurrentScopeID()},
+                                           {record.currentBulletID, gun.CurrentBulletID()},
+                                           {record.currentTextureID, gun.CurrentTextureID()},
+                                           {record.currentTacticalDeviceID, gun.CurrentTacticalDeviceID()}}) {
+        EXPECT_EQ(posted, fitted) << record.gunID;
+        if (!posted.empty()) ++holders[posted];
+      }
+    }
+    return holders;
+  }
+
+  void ExpectOneGunEach() {
+    const auto holders = Holders();
+    const auto expect = [&](const auto& accessories) {
+      for (const Accessories& accessory : accessories) {
+        const auto count = [&](const auto& map) {
+          const auto found = map.find(accessory.ItemID);
+          return found == map.end() ? 0 : found->second;
+        };
+        const int now = count(holders), before = count(held_);
+        const bool isFree = accessory.Cost == 0;
+        EXPECT_TRUE(isFree || now <= before || (before == 0 && now == 1))
+            << accessory.ItemID << " went onto another gun";
+        EXPECT_EQ(accessory.IsInUse, now > 0) << accessory.ItemID;
+      }
+    };
+    expect(hub.silencerList);
+    expect(hub.scopeList);
+    expect(hub.bulletList);
+    expect(hub.weaponTextureList);
+    expect(hub.tacDeviceList);
+    held_ = holders;
+
+    const auto shelf = Find<ShelfScreen>();
+    const auto entry = shelf ? shelf->currentSelectedItem.As<GunAccessoriesScrollableItem>() : nullptr;
+    if (!entry) return;
+    const auto& shown = static_cast<const Accessories&>(*entry->itemData);
+    const bool isInUse = shown.Cost == 0 ? entry->gunData->Holds(shown) : holders.contains(shown.ItemID);
+    EXPECT_EQ(Find<ItemDescriptionPopup>()->buyBtn->label->text, !shown.IsPurchased ? "BUY"
+                                                                 : isInUse          ? "INUSE"
+                                                                                    : "EQUIPE")
+        << shown.ItemID;
+  }
+
+  std::map<std::string, int> held_;
+};
+
+TEST_F(OneAccessoryOneGun, InEveryOrderTheScreensAllow) {
+  // Each goes on from where the one before left the guns.
+  const char* const kSequences[] = {
+      // Bought for one gun, then tried on the other: it stays where it is.
+      "pistol, buy, rifle, buy, item1, buy, item0, buy, pistol has Silencer, rifle has Silencer1",
+      "rifle, store-laser, buy, pistol, store-laser, item2, buy, item0, buy, remove, buy",
+      // Taken off the first gun from the second gun's screen, it may go on the second.
+      "pistol, buy, rifle, remove, buy, pistol, buy, item1, buy, item0, buy, rifle has Silencer, "
+      "pistol has Silencer1",
+      // Moved over by fitting another one to the first gun.
+      "pistol, buy, item1, buy, rifle, buy, item1, buy, pistol, item0, buy, remove",
+      // Each gun takes the other's, one at a time.
+      "rifle, buy, pistol, item1, buy, rifle, remove, pistol, item0, buy, rifle, item1, buy, pistol, remove, "
+      "rifle, item0, buy",
+      // A scope that both take, and the free sights that both came with and either may have back.
+      "rifle, store-scope, item1, buy, pistol, store-scope, item1, buy, remove, buy, rifle, store-scope, "
+      "item1, buy, item0, buy, remove, pistol, store-scope, item0, buy, rifle, store-scope, item0, buy, "
+      "rifle has DeadRingerSnakeEyes, pistol has DeadRingerSnakeEyes",
+      // Skins come off only by fitting another; the free one goes back on either gun.
+      "rifle, store-skin, item1, buy, pistol, store-skin, item1, buy, item2, buy, rifle, store-skin, item2, "
+      "buy, item0, buy, pistol, store-skin, item1, buy, item0, buy, rifle has SkinFactory, "
+      "pistol has SkinFactory",
+      // A gun bought comes with the catalogue's parts, which are in use from then on.
+      "store, store-weapons, store-sniper, buy, upgrade, store-scope, item1, buy, item0, buy",
+  };
+  for (const std::string_view steps : kSequences) {
+    SCOPED_TRACE(steps);
+    Play(steps);
+  }
 }
 
 TEST_F(StoreTest, AGunTurnsByItselfUntilItIsCustomisedAndThenOnlyByHand) {

@@ -34,7 +34,7 @@ void ScrollableItem::SetPopBtn() const {
   using enum BuyBtnState;
   if (!itemData->IsUnlock) return;
   Popup().SetBuyBtnContent(!itemData->IsPurchased ? Buy
-                           : itemData->IsInUse    ? Inuse
+                           : IsInUse()            ? Inuse
                                                   : Equiped,
                            itemData->ItemCategory);
 }

@@ -29,6 +29,8 @@ class ScrollableItem : public Component {
 
   // Equips the item, which has been paid for if it was not owned; saves, publishes and posts that.
   virtual void BuyItem();
+  // Whether it is in use as far as this entry goes, which it then cannot be bought or equipped.
+  virtual bool IsInUse() const { return itemData->IsInUse; }
 
  protected:
   // Shows the item in 3D and in its popup.

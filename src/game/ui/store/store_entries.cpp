@@ -63,7 +63,10 @@ void GunScrollableItem::Present() {
 }
 
 void GunScrollableItem::BuyItem() {
-  if (!itemData->IsPurchased) RecordGun(Gun());
+  if (!itemData->IsPurchased) {
+    RecordGun(Gun());
+    Gun().SetData();  // what the catalogue fits to it is in use from now on
+  }
   ScrollableItem::BuyItem();
 }
 
@@ -111,6 +114,10 @@ void GunAccessoriesScrollableItem::BuyItem() {
   modal->UpdateModal(*gunData);
 }
 
+bool GunAccessoriesScrollableItem::IsInUse() const {
+  return Accessory().Cost > 0 ? itemData->IsInUse : gunData->Holds(Accessory());
+}
+
 void GunAccessoriesScrollableItem::RemoveItem() {
   const auto hasIt = [this](const GunScriptableData& gun) {
     return GetGunCurrentSameTypeAccessorie(gun, Accessory().GunAccessoriesCategory) == itemData;
@@ -122,7 +129,7 @@ void GunAccessoriesScrollableItem::RemoveItem() {
     RecordGun(gun);
     SaveLocally(&gun);
   }
-  itemData->IsInUse = false;
+  itemData->IsInUse = IsOnAnOwnedGun(Accessory());
   SetPopBtn();
   PublishPlayerData();
   modal->UpdateModal(*gunData);

@@ -46,7 +46,8 @@ class GrenadeScrollableItem : public WeaponScrollableItem {
   GrenadeDescriptionPop& Popup() const override;
 };
 
-// An accessory is in use while any gun has it, and must come off that one before it goes on another.
+// A bought accessory is in use while any gun has it, and must come off that one before it goes on another. A
+// free one, such as the plain sights, ammunition and skin that guns come with, fits every gun that offers it.
 class GunAccessoriesScrollableItem : public ScrollableItem {
  public:
   // The gun that is being customised, and its preview.
@@ -54,6 +55,7 @@ class GunAccessoriesScrollableItem : public ScrollableItem {
   Ref<StoreGun> modal;
 
   void BuyItem() override;
+  bool IsInUse() const override;
   // From `gunData` or, when that does not have it, from the guns that do.
   void RemoveItem();
 

@@ -58,7 +58,7 @@ void ShelfScreen::ShowList(ScrollableList& list, std::string_view itemID) {
 bool ShelfScreen::BuySelected(const std::vector<Ref<ScrollableList>>& rivals) {
   if (!currentSelectedItem) return false;
   const StoreScriptableData& item = *currentSelectedItem->itemData;
-  if (!item.IsUnlock || item.IsInUse) return false;
+  if (!item.IsUnlock || currentSelectedItem->IsInUse()) return false;
   if (!item.IsPurchased && !topMenu->Substruct(item.ValueType, item.Cost)) return false;
 
   PlayMenuSound(item.IsPurchased ? equipSound : purchaseSound);

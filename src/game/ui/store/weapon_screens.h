@@ -53,7 +53,8 @@ class WeaponeCoustomizationScreen : public ShelfScreen {
   void OnBulletBtnClick() { OpenTab(GunAccessoriesCategory::Bullet); }
   void OnTextureBtnClick() { OpenTab(GunAccessoriesCategory::Texture); }
   void OnTacDeviceBtnClick() { OpenTab(GunAccessoriesCategory::TacDevice); }
-  void OnUnlockBtnClick() { BuySelected({currentActiveScroll}); }
+  // The gun's own slot is the only rival: an accessory that another gun holds is in use, and is not fitted.
+  void OnUnlockBtnClick() { BuySelected({}); }
   void OnRemoveBtnClick();
   void OnBackBtnClick() override;
 
