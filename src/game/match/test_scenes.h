@@ -20,9 +20,10 @@ class TestRoom : public Component, public online::RoomReports {
   void Started() override;
   void OnConnected() override;
   void OnJoinedRoom() override { inRoom->SetActive(true); }
-  // Until its level loads, a scene that lost its way to the shared room would wait for ever.
+  // Until its level loads, a scene that lost its way to the shared room would wait for ever. Every end of
+  // the connection is reported as a disconnection, some without a reason before it.
   void OnFailedToConnect() override { GiveUp("could not reach the room service"); }
-  void OnConnectionLost() override { GiveUp("lost the room service"); }
+  void OnDisconnected() override { GiveUp("lost the room service"); }
   void OnJoinRoomFailed(online::JoinFailure) override { GiveUp("could not join its room"); }
 
  private:
