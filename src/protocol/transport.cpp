@@ -225,7 +225,8 @@ std::unique_ptr<Transport> Transport::Listen(const Address& address, int maxPeer
 
 std::unique_ptr<Transport> Transport::Connect(const Address& address, const std::string& from) {
   const ENetAddress resolved = Resolve(address);
-  const std::optional<ENetAddress> local = from.empty() ? std::nullopt : std::optional(Resolve({from, 0}));
+  std::optional<ENetAddress> local;
+  if (!from.empty()) local = Resolve({from, 0});
   auto transport = std::make_unique<EnetTransport>(local ? &*local : nullptr, 1, Role::Connects);
   transport->Dial(resolved);
   return transport;

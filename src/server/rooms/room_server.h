@@ -12,7 +12,7 @@ namespace server {
 
 inline constexpr int kMaxConnections = 4000;
 // Enough for a household behind one address, with a room and a chat connection for each device, and
-// few enough that a flood from one address leaves nearly all of the others' share.
+// few enough that a flood from one address takes under 1 % of the connections.
 inline constexpr int kDefaultConnectionsPerAddress = 32;
 
 // The room and chat service on a UDP port. It serves from a thread of its own until destroyed.
