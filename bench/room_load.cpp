@@ -19,6 +19,8 @@ using namespace online;
 using protocol::SteadySeconds;
 
 constexpr int kPlayersPerRoom = 10;
+// Twenty players to an address of this machine, under what the server takes from one.
+constexpr int kRoomsPerAddress = 2;
 constexpr std::size_t kStateBytes = 27;  // of a running player
 constexpr double kSecondsToJoin = 60;
 constexpr double kSecondsToDrain = 2;
@@ -45,7 +47,9 @@ class Player final : private Session::Listener {
  public:
   Player(int port, int room, Tally& tally) : room_(std::to_string(room)), tally_(tally) {
     session_.addresses.main.port = port;
-    session_.dial = DialWithoutThread;
+    session_.dial = [from = fmt::format("127.0.0.{}", 2 + room / kRoomsPerAddress)](const auto& address) {
+      return DialWithoutThread(address, from);
+    };
     session_.Connect("eu", "load");
   }
 

@@ -18,6 +18,7 @@ struct Options {
   std::string bind = "127.0.0.1";
   int webPort = 8750;
   int roomPort = 8751;
+  int connectionsPerAddress = server::kDefaultConnectionsPerAddress;
   std::string only;
   std::filesystem::path dataDirectory;
   int scrambleKey = protocol::kDefaultScrambleKey;
@@ -49,6 +50,10 @@ void Describe(CLI::App& app, Options& options) {
       ->capture_default_str();
   app.add_option("--room-port", options.roomPort, "UDP port of rooms and chat")
       ->check(port)
+      ->capture_default_str();
+  app.add_option("--connections-per-address", options.connectionsPerAddress,
+                 "Connections that the room port takes from one IP address")
+      ->check(CLI::Range(1, server::kMaxConnections))
       ->capture_default_str();
   app.add_option("--only", options.only, "Run just one service")->check(CLI::IsMember({"web", "rooms"}));
   app.add_option("--data-dir", options.dataDirectory,
@@ -114,7 +119,7 @@ void Serve(const Options& options) {
   }
   std::optional<server::RoomServer> rooms;
   if (options.only != "web") {
-    rooms.emplace(options.bind, options.roomPort);
+    rooms.emplace(options.bind, options.roomPort, options.connectionsPerAddress);
     ready += fmt::format(", room port {}", options.roomPort);
   }
   fmt::print("{}\n", ready);

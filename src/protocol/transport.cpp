@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -49,14 +50,17 @@ void LimitResendWait(ENetPeer& peer) {
   }
 }
 
+enum class Role { Listens, Connects };
+
 class EnetTransport final : public Transport {
  public:
-  EnetTransport(const ENetAddress* listenAt, int maxPeers)
-      : peers_(maxPeers), host_(enet_host_create(listenAt, maxPeers, kChannels, 0, 0)) {
+  // Without `bindAt`, any address and port.
+  EnetTransport(const ENetAddress* bindAt, int maxPeers, Role role)
+      : peers_(maxPeers), host_(enet_host_create(bindAt, maxPeers, kChannels, 0, 0)) {
     if (!host_) throw std::runtime_error(std::strerror(errno));
-    host_->maximumPacketSize = listenAt ? kMaxClientPacket : kMaxServerPacket;
+    host_->maximumPacketSize = role == Role::Listens ? kMaxClientPacket : kMaxServerPacket;
     host_->maximumWaitingData = 4 * host_->maximumPacketSize;
-    if (!listenAt) return;
+    if (role == Role::Connects) return;
     enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBuffer);
     enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBuffer);
   }
@@ -65,6 +69,10 @@ class EnetTransport final : public Transport {
     for (std::size_t peer = 0; peer < peers_.size(); ++peer) Close(static_cast<int>(peer));
     enet_host_destroy(host_);
   }
+
+  // ENet counts the peers of the address in its table before it takes a new one, and answers nothing
+  // when there are this many.
+  void LimitPeersOfOneAddress(int peers) { host_->duplicatePeers = peers; }
 
   void Dial(const ENetAddress& address) {
     Adopt(*enet_host_connect(host_, &address, kChannels, 0));
@@ -203,19 +211,23 @@ Address Address::Parse(std::string_view text) {
   throw std::invalid_argument(fmt::format("\"{}\" is not HOST:PORT", text));
 }
 
-std::unique_ptr<Transport> Transport::Listen(const Address& address, int maxPeers) {
+std::unique_ptr<Transport> Transport::Listen(const Address& address, int maxPeers, int peersPerAddress) {
   const ENetAddress resolved = Resolve(address);
   try {
-    return std::make_unique<EnetTransport>(&resolved, maxPeers);
+    auto transport = std::make_unique<EnetTransport>(&resolved, maxPeers, Role::Listens);
+    transport->LimitPeersOfOneAddress(peersPerAddress);
+    return transport;
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(
         fmt::format("cannot listen on UDP {}:{}: {}", address.host, address.port, error.what()));
   }
 }
 
-std::unique_ptr<Transport> Transport::Connect(const Address& address) {
+std::unique_ptr<Transport> Transport::Connect(const Address& address, const std::string& from) {
   const ENetAddress resolved = Resolve(address);
-  auto transport = std::make_unique<EnetTransport>(nullptr, 1);
+  std::optional<ENetAddress> local;
+  if (!from.empty()) local = Resolve({from, 0});
+  auto transport = std::make_unique<EnetTransport>(local ? &*local : nullptr, 1, Role::Connects);
   transport->Dial(resolved);
   return transport;
 }

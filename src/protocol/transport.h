@@ -37,9 +37,11 @@ class Transport {
     ~Receiver() = default;
   };
 
-  // Both throw std::runtime_error. The only peer of a connecting transport is number 0.
-  static std::unique_ptr<Transport> Listen(const Address& address, int maxPeers);
-  static std::unique_ptr<Transport> Connect(const Address& address);
+  // Both throw std::runtime_error. A listening transport ignores an attempt to connect from an IP address
+  // that already has `peersPerAddress` of its peers, those still opening among them, and keeps nothing of
+  // it. The only peer of a connecting transport is number 0; it sends from `from`, or from any address.
+  static std::unique_ptr<Transport> Listen(const Address& address, int maxPeers, int peersPerAddress);
+  static std::unique_ptr<Transport> Connect(const Address& address, const std::string& from = {});
 
   virtual ~Transport() = default;
 

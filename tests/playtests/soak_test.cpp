@@ -106,7 +106,8 @@ class Soak : public testing::Test {
     }
   }
 
-  support::Server web{{"--only", "web"}}, rooms{{"--only", "rooms"}};
+  // All come through the line from one address, and each killed player leaves its connections for a while.
+  support::Server web{{"--only", "web"}}, rooms{{"--only", "rooms", "--connections-per-address", "100"}};
   support::BadLine line{rooms.roomPort, {.loss = 0.1, .delay = 75ms}};
   std::deque<Member> members;
   std::mutex lock;

@@ -18,9 +18,9 @@ constexpr std::size_t kMaxUnpolledBytes = 8 * 1024 * 1024;
 
 class UdpLink final : public Link, private protocol::Transport::Receiver {
  public:
-  explicit UdpLink(const protocol::Address& address) {
+  UdpLink(const protocol::Address& address, const std::string& from) {
     try {
-      transport_ = protocol::Transport::Connect(address);
+      transport_ = protocol::Transport::Connect(address, from);
     } catch (const std::runtime_error&) {
       news_.status = Status::Closed;
     }
@@ -93,13 +93,13 @@ class UdpLink final : public Link, private protocol::Transport::Receiver {
 }  // namespace
 
 std::unique_ptr<Link> Dial(const protocol::Address& address) {
-  auto link = std::make_unique<UdpLink>(address);
+  auto link = std::make_unique<UdpLink>(address, "");
   link->StartStandIn();
   return link;
 }
 
-std::unique_ptr<Link> DialWithoutThread(const protocol::Address& address) {
-  return std::make_unique<UdpLink>(address);
+std::unique_ptr<Link> DialWithoutThread(const protocol::Address& address, const std::string& from) {
+  return std::make_unique<UdpLink>(address, from);
 }
 
 }  // namespace online

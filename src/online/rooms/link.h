@@ -43,7 +43,7 @@ class Link {
 // Neither fails: a link that cannot be made is one that reports itself closed.
 // A thread keeps this link alive while its owner is too busy to poll.
 std::unique_ptr<Link> Dial(const protocol::Address& address);
-// This one lives only as long as it is polled.
-std::unique_ptr<Link> DialWithoutThread(const protocol::Address& address);
+// This one lives only as long as it is polled. It sends from `from`, or from any address.
+std::unique_ptr<Link> DialWithoutThread(const protocol::Address& address, const std::string& from = {});
 
 }  // namespace online

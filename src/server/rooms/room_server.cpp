@@ -7,7 +7,6 @@
 namespace server {
 namespace {
 
-constexpr int kMaxClients = 4000;
 // Sending each message as it comes would take a datagram, and a system call, for each.
 constexpr std::chrono::milliseconds kTick{8};
 
@@ -24,8 +23,8 @@ void Serve(const std::stop_token& stop, protocol::Transport* transport) {
 
 }  // namespace
 
-RoomServer::RoomServer(const std::string& bindAddress, int port)
-    : transport_(protocol::Transport::Listen({bindAddress, port}, kMaxClients)),
+RoomServer::RoomServer(const std::string& bindAddress, int port, int connectionsPerAddress)
+    : transport_(protocol::Transport::Listen({bindAddress, port}, kMaxConnections, connectionsPerAddress)),
       port_(transport_->Port()),
       thread_(Serve, transport_.get()) {}
 

@@ -10,11 +10,17 @@ class Transport;
 
 namespace server {
 
+inline constexpr int kMaxConnections = 4000;
+// Enough for a household behind one address, with a room and a chat connection for each device, and
+// few enough that a flood from one address takes under 1 % of the connections.
+inline constexpr int kDefaultConnectionsPerAddress = 32;
+
 // The room and chat service on a UDP port. It serves from a thread of its own until destroyed.
 class RoomServer {
  public:
   // Port 0 takes a free one. Throws std::runtime_error when it cannot listen.
-  RoomServer(const std::string& bindAddress, int port);
+  RoomServer(const std::string& bindAddress, int port,
+             int connectionsPerAddress = kDefaultConnectionsPerAddress);
   ~RoomServer();
 
   int Port() const { return port_; }

@@ -6,7 +6,9 @@ namespace server {
 namespace {
 
 constexpr double kTidyInterval = 0.25;
-constexpr double kGreetingPatience = 30;
+// Seconds. A client greets once it is connected, so this covers a frame held up by a scene load and a
+// hello lost twice on a slow mobile line, where each resend waits at most twice the round trip.
+constexpr double kGreetingPatience = 5;
 // A state from further ahead would shut out all that follow it.
 constexpr std::uint64_t kClockToleranceMs = 1000;
 

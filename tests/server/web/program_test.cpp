@@ -170,6 +170,7 @@ TEST(WebProgram, SaysInOneLineWhyItCannotStart) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--colour"}, "--colour"},
       {{"--scramble-key", "256"}, "--scramble-key"},
+      {{"--connections-per-address", "0"}, "--connections-per-address"},
       {{"--reporter", "somebody"}, "somebody"},
       {{"--web-port", std::to_string(running.webPort)}, "in use"},
       {{"--assets", "/nowhere"}, "/nowhere"},

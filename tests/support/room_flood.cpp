@@ -1,0 +1,110 @@
+#include "support/room_flood.h"
+
+#include <arpa/inet.h>
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace support {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Tally = RoomFlood::Tally;
+
+// A host has at most 4095 peers.
+constexpr int kPeersPerHost = 4000;
+// Thousands of attempts in the same instant would overflow the server's socket, and so lose the other
+// players' datagrams too, which no server can prevent: this floods its table of peers instead.
+constexpr int kDialsPerPass = 500;
+constexpr auto kPass = 10ms;
+// A server without a limit answers thousands at once.
+constexpr int kSocketBuffer = 4 * 1024 * 1024;
+constexpr std::size_t kChannels = 2;
+
+struct HostCloser {
+  void operator()(ENetHost* host) const { enet_host_destroy(host); }
+};
+using Host = std::unique_ptr<ENetHost, HostCloser>;
+
+ENetAddress LoopbackAddress(const std::string& host, int port) {
+  in_addr bytes{};
+  if (inet_pton(AF_INET, host.c_str(), &bytes) != 1 || ntohl(bytes.s_addr) >> 24 != 127) {
+    throw std::runtime_error(host + " is not a loopback address");
+  }
+  return {.host = bytes.s_addr, .port = static_cast<enet_uint16>(port)};
+}
+
+struct Line {
+  Host host;
+  int undialled = 0;
+};
+
+void Dial(Line& line, const ENetAddress& server, int& allowance) {
+  for (; line.undialled > 0 && allowance > 0; --line.undialled, --allowance) {
+    ENetPeer* peer = enet_host_connect(line.host.get(), &server, kChannels, 0);
+    // Milliseconds: an attempt without an answer is soon given up, and made again.
+    if (peer) enet_peer_timeout(peer, 0, 1000, 3000);
+  }
+}
+
+void Serve(Line& line, Tally& tally) {
+  ENetEvent event;
+  while (enet_host_service(line.host.get(), &event, 0) > 0) {
+    bool ended = event.type == ENET_EVENT_TYPE_DISCONNECT;
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+      ++tally.open;
+      ++tally.decided;
+      event.peer->data = &tally;
+    } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+      // The server's goodbye is an empty packet on the reliable channel; the rest are signs of life.
+      ended = event.packet->dataLength == 0 && event.channelID == 0;
+      enet_packet_destroy(event.packet);
+      if (ended) enet_peer_reset(event.peer);
+    }
+    if (!ended) continue;
+    // An attempt that never opened was given up.
+    if (std::exchange(event.peer->data, nullptr)) {
+      --tally.open;
+    } else {
+      ++tally.decided;
+    }
+    ++line.undialled;
+  }
+}
+
+void Flood(const std::stop_token& stop, std::vector<Line>& lines, const ENetAddress& server,
+           Clock::time_point end, Tally& tally) {
+  while (!stop.stop_requested() && Clock::now() < end) {
+    int allowance = kDialsPerPass;
+    for (Line& line : lines) {
+      Dial(line, server, allowance);
+      Serve(line, tally);
+    }
+    std::this_thread::sleep_for(kPass);
+  }
+}
+
+}  // namespace
+
+RoomFlood::RoomFlood(int port, const FloodOptions& options) {
+  [[maybe_unused]] static const int started = enet_initialize();
+  const ENetAddress local = LoopbackAddress(options.from, 0);
+  const ENetAddress server = LoopbackAddress("127.0.0.1", port);
+  std::vector<Line> lines;
+  for (int left = options.connections; left > 0; left -= kPeersPerHost) {
+    const int peers = std::min(left, kPeersPerHost);
+    const Line& line = lines.emplace_back(Host(enet_host_create(&local, peers, kChannels, 0, 0)), peers);
+    if (!line.host) throw std::runtime_error("cannot open a socket for the flood");
+    enet_socket_set_option(line.host->socket, ENET_SOCKOPT_RCVBUF, kSocketBuffer);
+  }
+  thread_ =
+      std::jthread([this, lines = std::move(lines), server, end = Clock::now() + options.lasting](
+                       const std::stop_token& stop) mutable { Flood(stop, lines, server, end, tally_); });
+}
+
+}  // namespace support

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace support {
+
+struct FloodOptions {
+  std::string from = "127.0.0.2";  // a loopback address
+  int connections = 16'000;
+  std::chrono::seconds lasting{120};
+};
+
+// Connections from one loopback address to a room port on loopback that open and never greet. Each one
+// that ends, or is not answered within seconds, is dialled again, while this lives and for at most
+// `lasting`.
+class RoomFlood {
+ public:
+  // Throws std::runtime_error.
+  RoomFlood(int port, const FloodOptions& options);
+
+  struct Tally {
+    std::atomic<int> open = 0;     // by the server, and not yet ended
+    std::atomic<int> decided = 0;  // attempts opened or given up, since the start
+  };
+
+  // Once `decided` has reached the count, each connection has had its chance.
+  const Tally& Counts() const { return tally_; }
+
+ private:
+  Tally tally_;
+  std::jthread thread_;
+};
+
+}  // namespace support
