@@ -34,4 +34,14 @@ inline constexpr std::size_t kMaxServerPacket = 1024 * 1024;
 
 enum class Delivery { Reliable, Unreliable };
 
+// The master alone writes a room's properties, but for these: any member may raise a side's score by
+// `step`, as an integer over its value (0 when absent). The game's keys are these same strings.
+inline constexpr char kGoodSideScore[] = "GTS";
+inline constexpr char kBadSideScore[] = "BTS";
+struct MemberRaise {
+  std::string_view key;
+  int step;
+};
+inline constexpr std::array<MemberRaise, 2> kMemberRaises = {{{kGoodSideScore, 1}, {kBadSideScore, 1}}};
+
 }  // namespace protocol

@@ -111,8 +111,11 @@ class RoomViewTest : public WorldTest {
 
   // Returns once all that `sender` has sent so far has been delivered here.
   void Settle(RoomClient& sender) {
-    sender.session.SetRoomProperties({{"mark", ++marks}});
-    Await([&] { return Rooms().Room().properties.Get<int>("mark") == marks; });
+    sender.session.SetPlayerProperties({{"mark", ++marks}});
+    Await([&] {
+      const RoomPlayer* player = Rooms().FindPlayer(sender.Id());
+      return player && player->properties.Get<int>("mark") == marks;
+    });
   }
 
   static Puppet& PuppetOf(int view) { return *RoomView::Find(view)->Owner().Get<Puppet>(); }

@@ -20,6 +20,7 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 constexpr int kSceneView = 5;
+constexpr int kFirstMark = 10'000;
 
 class SessionTest : public testing::Test {
  protected:
@@ -49,14 +50,17 @@ class SessionTest : public testing::Test {
     return client;
   }
 
-  // Returns once all that `sender` has sent so far has reached the rest of its room.
+  // Returns once all that `sender` has sent so far has reached the rest of its room. It leaves nothing
+  // behind, and any member may send it.
   void Settle(RoomClient& sender) {
-    const std::string key = fmt::format("mark{}", ++marks);
-    sender.session.SetRoomProperties({{key, true}});
+    const int name = kFirstMark + ++marks;
+    const std::string report = fmt::format("call {} on {} from {}{}", name, kSceneView, sender.Id(),
+                                           sender.session.IsMaster() ? " master" : "");
+    sender.session.SendCall(kSceneView, name, {}, Target::AllThroughServer);
     for (RoomClient& client : clients) {
       if (client.session.Room().name != sender.session.Room().name) continue;
-      Await(client, "room set " + key);
-      std::erase(client.log, "room set " + key);
+      Await(client, report);
+      std::erase(client.log, report);
     }
   }
 
@@ -289,14 +293,15 @@ TEST_F(SessionTest, AnOwnWriteShowsAtOnceAndIsNotUndoneByOlderEchoes) {
   EXPECT_THAT(client.log, ElementsAre("joined", "room set x", "room set x", "room set accepted"));
 }
 
-TEST_F(SessionTest, ConditionalWritesFromTenClientsAtOnceLoseNothing) {
+TEST_F(SessionTest, RaisesFromTenClientsAtOnceLoseNothing) {
   for (int i = 0; i < 10; ++i) InRoom();
   for (RoomClient& client : clients) {
-    for (int i = 0; i < 5; ++i) client.session.AddToRoomProperty("score", 1);
+    for (int i = 0; i < 5; ++i) client.session.AddToRoomProperty(protocol::kGoodSideScore, 1);
   }
+  const std::string report = fmt::format("room set {}", protocol::kGoodSideScore);
   for (RoomClient& client : clients) {
-    ASSERT_TRUE(Until([&] { return std::ranges::count(client.log, "room set score") >= 50; }));
-    EXPECT_EQ(client.session.Room().properties.Get<int>("score"), 50);
+    ASSERT_TRUE(Until([&] { return std::ranges::count(client.log, report) >= 50; }));
+    EXPECT_EQ(client.session.Room().properties.Get<int>(protocol::kGoodSideScore), 50);
   }
 }
 

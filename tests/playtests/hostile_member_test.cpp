@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "online/room_client.h"
 #include "online/rooms/room_view.h"
@@ -37,6 +38,19 @@ const std::pair<const char*, std::string_view> kCalls[] = {{"OnHit", "tvtfi"},
                                                            {"OnRespawnMasterClient", ""},
                                                            {"RestartAllClients", ""}};
 constexpr std::string_view kTypes = "tvqfibyd";
+// Every key of a room, with its type.
+constexpr std::array<std::pair<const char*, char>, 11> kRoomKeys = {{{"GS", 'y'},
+                                                                     {"RS", 'd'},
+                                                                     {"GT", 'y'},
+                                                                     {"GTS", 'i'},
+                                                                     {"BTS", 'i'},
+                                                                     {"MI", 't'},
+                                                                     {"MN", 't'},
+                                                                     {"MIN", 'i'},
+                                                                     {"MAX", 'i'},
+                                                                     {"GR", 't'},
+                                                                     {"RR", 't'}}};
+constexpr std::size_t kWrittenByGame = 7;
 constexpr char kPlayerTemplate[] = "Prefabs/PlayerPrefab/Liuetenant";
 
 // A member of the room who sends all that the protocol lets through: mostly of the right types, so that it
@@ -149,10 +163,16 @@ class Vandal : public online::RoomClient {
     if (random_() % 8 == 0) session.SetPlayerName(AnyText());
   }
 
+  // A master may write whatever it likes: as one, the vandal keeps to the first few keys and plain writes.
+  // Any other member tries every key in every way.
   void SetRoomProperty() {
-    const auto [key, type] = Pick<std::pair<const char*, char>>(
-        {{"GS", 'y'}, {"RS", 'd'}, {"GT", 'y'}, {"GTS", 'i'}, {"BTS", 'i'}, {"MI", 't'}, {"MN", 't'}});
-    session.SetRoomProperties({{key, AnyOf(type)}});
+    const auto& [key, type] = kRoomKeys[random_() % (session.IsMaster() ? kWrittenByGame : kRoomKeys.size())];
+    const Value value = AnyOf(type);
+    if (session.IsMaster()) return session.SetRoomProperties({{key, value}});
+    const int way = Pick({0, 0, 1, 2});
+    if (way == 0) session.SetRoomProperties({{key, value}});
+    if (way == 1) session.SetRoomPropertiesIf({{key, value}}, {{key, session.Room().properties.At(key)}});
+    if (way == 2) session.AddToRoomProperty(key, Pick({1, 1, -1, 2, INT32_MAX}));
   }
 
   void ReplaceObject() {
@@ -171,11 +191,55 @@ struct Setting {
   bool asMaster;
 };
 
+constexpr int kRunning = 1, kOver = 2;
+constexpr double kRoundSeconds = 6;
+// How far the clocks of two clients may differ, and how late a client may notice that its round is over.
+constexpr double kClockError = 0.25, kLate = 1;
+
+// What an honest player sees of the rounds: each keeps its start and runs its length on the shared clock.
+class RoundWatch {
+ public:
+  // A vandal who is the master may start and end rounds as it likes; then the watch only looks.
+  RoundWatch(const online::Session& clock, bool judges) : clock_(clock), judges_(judges) {}
+
+  // One move; the world is seen between the two readings of the clock.
+  driver::World Move(Soldier& soldier, const std::string& side) {
+    const double before = clock_.Time();
+    driver::World world = Skirmish(soldier, {side});
+    Note(world, before, clock_.Time());
+    return world;
+  }
+
+  std::set<double> ended;  // the rounds by their start
+
+ private:
+  void Note(const driver::World& world, double before, double after) {
+    if (!judges_) return;
+    if (world.state == kRunning) {
+      EXPECT_GT(after - world.round, -kClockError) << "a round that has not begun";
+      EXPECT_LT(before - world.round, kRoundSeconds + kLate) << "a round past its end";
+      if (last_.state == kRunning && world.round != last_.round) {
+        EXPECT_GE(world.round - last_.round, kRoundSeconds) << "a round that started again";
+      }
+    }
+    if (world.state == kOver && last_.state != kOver) {
+      EXPECT_GT(after - world.round, kRoundSeconds - kClockError) << "a round cut short";
+      ended.insert(world.round);
+    }
+    last_ = world;
+  }
+
+  const online::Session& clock_;
+  bool judges_;
+  driver::World last_;
+};
+
 class HostileMember : public testing::TestWithParam<Setting> {};
 
 TEST_P(HostileMember, CrashesAndStallsNobody) {
   const support::Server server;
-  const ClientOptions options{.arguments = {"--round-seconds", "6", "--restart-seconds", "1"}};
+  const ClientOptions options{
+      .arguments = {"--round-seconds", fmt::format("{}", kRoundSeconds), "--restart-seconds", "3"}};
   Soldier ada(server, options), bob(server, options);
   ReachHome(ada, "Ada");
   ReachHome(bob, "Bob");
@@ -191,13 +255,26 @@ TEST_P(HostileMember, CrashesAndStallsNobody) {
   JoinByName(bob);
 
   // Each move of the others takes a few frames, which keeps the vandal below the rate at which it is dropped.
-  for (int move = 0; move < 120; ++move) {
-    Skirmish(ada, {"team-good"});
-    Skirmish(bob, {"team-bad"});
+  // Unless the vandal is the master, the others play two whole rounds and see the same scores at their ends.
+  const bool judged = !GetParam().asMaster;
+  RoundWatch adaSees(vandal.session, judged), bobSees(vandal.session, judged);
+  std::set<double> agreed;
+  const auto deadline = std::chrono::steady_clock::now() + support::kPatience;
+  for (int move = 0; move < 120 || (judged && agreed.size() < 2); ++move) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << agreed.size() << " rounds ended alike";
+    const driver::World adas = adaSees.Move(ada, "team-good");
+    const driver::World bobs = bobSees.Move(bob, "team-bad");
+    if (adas.state == kOver && bobs.state == kOver && adas.round == bobs.round &&
+        adas.scores == bobs.scores) {
+      agreed.insert(adas.round);
+    }
     for (int deed = 0; deed < 12; ++deed) {
       ASSERT_TRUE(vandal.session.InRoom()) << "the server dropped it at move " << move;
       vandal.Misbehave();
     }
+  }
+  for (const double round : adaSees.ended) {
+    EXPECT_TRUE(!bobSees.ended.contains(round) || agreed.contains(round)) << "the scores differ";
   }
   vandal.session.Disconnect();
   FindTheWayHome(ada);

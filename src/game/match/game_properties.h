@@ -7,6 +7,7 @@
 #include "game/match/match_types.h"
 #include "game/prelude.h"
 #include "online/rooms/room_types.h"
+#include "protocol/room_rules.h"
 
 namespace Tamrick::inline Dunmere {
 
@@ -21,8 +22,9 @@ inline constexpr char PlayerCurrentHandIndex[] = "PCH";  // int: the loadout slo
 // Of a room
 inline constexpr char GameState[] = "GS";
 inline constexpr char RoundStartTime[] = "RS";  // double: seconds on the shared clock
-inline constexpr char GoodTeamScore[] = "GTS";
-inline constexpr char BadTeamScore[] = "BTS";
+// int: the only keys that players other than the master may write, and only to raise them by one
+inline constexpr auto& GoodTeamScore = protocol::kGoodSideScore;
+inline constexpr auto& BadTeamScore = protocol::kBadSideScore;
 
 // Of a room, and seen in the lobby too
 inline constexpr char MPGameType[] = "GT";

@@ -15,6 +15,18 @@ constexpr std::size_t kBufferedCallsPerRoom = 1024;
 // In bytes; a lobby's whole list has to fit one packet.
 constexpr std::size_t kMaxListing = 768;
 
+// All that a member who is not the master may change of a room's properties: a side's score, raised by
+// the table's step over the value that the room holds.
+bool IsMemberRaise(const PropertyTable& room, const wire::Property& change) {
+  const auto* raise = std::ranges::find(protocol::kMemberRaises, change.key(), &protocol::MemberRaise::key);
+  if (raise == protocol::kMemberRaises.end() || change.value().kind_case() != wire::Value::kInteger)
+    return false;
+  const wire::Property* old = room.Find(change.key());
+  if (old && old->value().kind_case() != wire::Value::kInteger) return false;
+  const std::int64_t base = old ? old->value().integer() : 0;
+  return change.value().integer() == base + raise->step;
+}
+
 }  // namespace
 
 Room::Room(const wire::Join& request, PropertyTable properties)
@@ -168,7 +180,10 @@ void Room::Write(Member& writer, const wire::Write& write) {
   wire::Written& written = *message.mutable_written();
   written.set_writer(writer.id);
   written.set_of_room(write.of_room());
-  if (!table.Matches(write.expected()) || !table.Apply(write.changes())) {
+  const auto raise = [&](const wire::Property& change) { return IsMemberRaise(properties_, change); };
+  const bool allowed = !write.of_room() || IsMaster(writer) ||
+                       (!write.changes().empty() && std::ranges::all_of(write.changes(), raise));
+  if (!allowed || !table.Matches(write.expected()) || !table.Apply(write.changes())) {
     written.set_refused(true);
     writer.client->Send(message);
     return;
