@@ -16,17 +16,17 @@ struct Verdict {
 WebResult<std::string> Judge(const char* path, const HttpReply& reply) {
   if (!reply.Ok()) {
     LogWarning("{} failed: {}", path, reply.error);
-    return {WebOutcome::TransportError};
+    return {WebOutcome::TransportError, {}, reply.status};
   }
   auto text = EngineUtility::DecryptData(reply.body);
   const auto verdict = text ? FromJson<Verdict>(*text) : std::nullopt;
   if (!verdict) {
     LogWarning("{} answered with something unreadable", path);
-    return {WebOutcome::Unreadable};
+    return {WebOutcome::Unreadable, {}, reply.status};
   }
   const bool accepted = verdict->error == "";
   if (!accepted) LogWarning("{} was refused", path);
-  return {accepted ? WebOutcome::Accepted : WebOutcome::Refused, std::move(*text)};
+  return {accepted ? WebOutcome::Accepted : WebOutcome::Refused, std::move(*text), reply.status};
 }
 
 }  // namespace
