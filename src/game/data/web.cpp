@@ -43,7 +43,8 @@ Pending<WebResult<std::string>> CallService(const Endpoint& url, const std::vect
   for (const WebField& field : fields) form.emplace_back(field.name, EngineUtility::EncryptData(field.value));
   const auto request =
       form.empty() ? Http::Get(address) : Http::Post(address, form, {.inOrder = url.inOrder});
-  return request.Then([path = url.path](const HttpReply& reply) { return Judge(path, reply); });
+  return request.Then(
+      [path = std::string(url.path)](const HttpReply& reply) { return Judge(path.c_str(), reply); });
 }
 
 }  // namespace Tamrick::inline Dunmere
