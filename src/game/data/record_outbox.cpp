@@ -60,7 +60,7 @@ Pending<WebResult<std::string>> RecordOutbox::Send(const Endpoint& url, std::vec
     std::ranges::move(older->waiters, std::back_inserter(copy.waiters));
     copies_.erase(older);
   }
-  const auto reply = copy.waiters.front();
+  auto reply = copy.waiters.front();
   copies_.push_back(std::move(copy));
   Store();
   SendInTurn();

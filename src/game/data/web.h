@@ -15,8 +15,9 @@ namespace Tamrick::inline Dunmere {
 //   const auto reply = co_await request;
 //   if (reply) SetData(*reply->data);
 //
-// A reply record lists its members except `error`, which is judged here. One that has `bool IsComplete()
-// const` counts as unreadable when the service accepted the call and that says no.
+// Whole records go through RecordOutbox instead. A reply record lists its members except `error`, which is
+// judged here. One that has `bool IsComplete() const` counts as unreadable when the service accepted the call
+// and that says no.
 
 // Set before the first scene.
 struct WebSettings {
