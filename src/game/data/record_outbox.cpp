@@ -105,8 +105,11 @@ Sequence RecordOutbox::SendAll() {
     if (settled && !reply) LogWarning("{} was refused, so that copy is dropped", sent.path);
     const bool isReplaced =
         std::ranges::any_of(copies_, [&](const Copy& queued) { return IsSameKind(queued.path, sent.path); });
-    if (!settled && !isReplaced) copies_.push_front({.path = sent.path, .fields = sent.fields});
-    Store();
+    if (!settled && !isReplaced) {
+      copies_.push_front({.path = sent.path, .fields = std::move(sent.fields)});
+    } else {
+      Store();
+    }
     for (const auto& waiter : sent.waiters) waiter.Fulfil(reply);
     if (settled) {
       pause_ = 0;
