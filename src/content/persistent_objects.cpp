@@ -5,7 +5,9 @@
 #include "content/player/player_templates.h"
 #include "content/sprites/sprite_lists.h"
 #include "content/theme/icons.h"
+#include "engine/app/app.h"
 #include "game/data/data_manager.h"
+#include "game/data/record_outbox.h"
 #include "game/data/server_data_manager.h"
 #include "game/data/utilities.h"
 #include "game/network/network_manager.h"
@@ -31,6 +33,9 @@ DataManager& CreateDataHub() {
                         object.name = "DataManager";
                         auto& manager = object.Add<DataManager>();
                         manager.serverDataManager = object.Add<ServerDataManager>();
+                        manager.outbox = object.Add<RecordOutbox>();
+                        if (!App::dataDirectory.empty())
+                          manager.outbox->file = App::dataDirectory / "outbox.json";
                         manager.defaultHUDPosition = kDefaultControlLayout;
                       }).Get<DataManager>();
   FillSpriteLists(hub);

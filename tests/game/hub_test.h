@@ -3,6 +3,7 @@
 #include "content/persistent_objects.h"
 #include "engine/world_test.h"
 #include "game/data/data_manager.h"
+#include "game/data/record_outbox.h"
 #include "game/data/server_data_manager.h"
 
 namespace Tamrick {

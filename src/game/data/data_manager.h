@@ -10,6 +10,7 @@
 
 namespace Tamrick::inline Dunmere {
 
+class RecordOutbox;
 class ServerDataManager;
 
 // The data hub: it is created before the first scene and holds the game's shared data for the whole run.
@@ -45,6 +46,7 @@ class DataManager : public Component, public SingleInstance<DataManager> {
   HUDPosition currentHUDPosition, defaultHUDPosition;
   ObjectManager objectManager;
   Ref<ServerDataManager> serverDataManager;
+  Ref<RecordOutbox> outbox;
 
   // Each is null when no item of its kind has that id.
   GunScriptableData* GetGun(std::string_view itemID);

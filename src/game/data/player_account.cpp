@@ -1,6 +1,7 @@
 // The player's records at the service: fetching them, posting them, and the missions.
 #include "game/data/data_manager.h"
 #include "game/data/local_copies.h"
+#include "game/data/record_outbox.h"
 #include "game/data/server_data_manager.h"
 
 namespace Tamrick::inline Dunmere {
@@ -26,8 +27,9 @@ void FillGaps(PlayerData& fetched, const PlayerData& current) {
 }
 
 Pending<WebResult<Acknowledgement>> PostRecord(const Endpoint& url, std::string json) {
-  const std::string& accountId = DataManager::instance()->playerProfile.PlayerId;
-  return Post(url, {{Constants::EMAIL_PARAM, accountId}, {Constants::DATA_PARAM, std::move(json)}});
+  const DataManager& hub = *DataManager::instance();
+  return ReadReply(hub.outbox->Send(
+      url, {{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId}, {Constants::DATA_PARAM, std::move(json)}}));
 }
 
 template <class Reply>
@@ -54,7 +56,14 @@ void ServerDataManager::RegisterPlayer() {
   Run(RegisterPlayerToServer());
 }
 
+// The service's records replace the device's only once it has every copy that the device has posted.
 Sequence ServerDataManager::RegisterPlayerToServer() {
+  auto flush = DataManager::instance()->outbox->Flush();
+  const bool flushed = co_await flush;
+  if (!flushed) {
+    LoadingError();
+    co_return;
+  }
   auto request = PostStoredId<DefaultPlayerDataFromServer>(Constants::EMAIL_REGISTRATION_POST_URL);
   const auto reply = co_await request;
   if (reply) SetDataText("Syncing Profile ...");
@@ -118,8 +127,13 @@ void ServerDataManager::LoadMissionData() { Run(LoadMissionsFromServer()); }
 Sequence ServerDataManager::LoadMissionsFromServer() {
   DataManager& hub = *DataManager::instance();
   const bool hadCopy = StoredSettings::GetInt(Constants::MISSION_DATA_LOADED) == 1;
-  auto request = PostStoredId<ServerMissionData>(Constants::MISSION_GET_URL);
-  const auto reply = co_await request;
+  auto flush = hub.outbox->Flush();
+  const bool flushed = co_await flush;
+  WebResult<ServerMissionData> reply;
+  if (flushed) {
+    auto request = PostStoredId<ServerMissionData>(Constants::MISSION_GET_URL);
+    reply = co_await request;
+  }
   if (!reply.IsTransportError()) SetDataText("Mission Loaded...");
   if (reply) {
     hub.playerMissionData = {reply->data, reply->refresh_after};

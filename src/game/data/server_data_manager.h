@@ -67,7 +67,8 @@ class ServerDataManager : public Component {
   void RegisterPlayer();
   void LoadMissionData();
 
-  // Each sends the whole record as it is now, after the posts before it. Nobody has to wait for the answer.
+  // Each sends the whole record as it is now, after the posts before it, and again until the service has it.
+  // The reply is that of the first attempt; nobody has to wait for it.
   Pending<WebResult<Acknowledgement>> PostPlayerProfile();
   Pending<WebResult<Acknowledgement>> PostPlayerData();
 

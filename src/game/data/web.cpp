@@ -16,17 +16,17 @@ struct Verdict {
 WebResult<std::string> Judge(const char* path, const HttpReply& reply) {
   if (!reply.Ok()) {
     LogWarning("{} failed: {}", path, reply.error);
-    return {WebOutcome::TransportError};
+    return {WebOutcome::TransportError, {}, reply.status};
   }
   auto text = EngineUtility::DecryptData(reply.body);
   const auto verdict = text ? FromJson<Verdict>(*text) : std::nullopt;
   if (!verdict) {
     LogWarning("{} answered with something unreadable", path);
-    return {WebOutcome::Unreadable};
+    return {WebOutcome::Unreadable, {}, reply.status};
   }
   const bool accepted = verdict->error == "";
   if (!accepted) LogWarning("{} was refused", path);
-  return {accepted ? WebOutcome::Accepted : WebOutcome::Refused, std::move(*text)};
+  return {accepted ? WebOutcome::Accepted : WebOutcome::Refused, std::move(*text), reply.status};
 }
 
 }  // namespace
@@ -43,7 +43,8 @@ Pending<WebResult<std::string>> CallService(const Endpoint& url, const std::vect
   for (const WebField& field : fields) form.emplace_back(field.name, EngineUtility::EncryptData(field.value));
   const auto request =
       form.empty() ? Http::Get(address) : Http::Post(address, form, {.inOrder = url.inOrder});
-  return request.Then([path = url.path](const HttpReply& reply) { return Judge(path, reply); });
+  return request.Then(
+      [path = std::string(url.path)](const HttpReply& reply) { return Judge(path.c_str(), reply); });
 }
 
 }  // namespace Tamrick::inline Dunmere

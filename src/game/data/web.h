@@ -15,8 +15,9 @@ namespace Tamrick::inline Dunmere {
 //   const auto reply = co_await request;
 //   if (reply) SetData(*reply->data);
 //
-// A reply record lists its members except `error`, which is judged here. One that has `bool IsComplete()
-// const` counts as unreadable when the service accepted the call and that says no.
+// Whole records go through RecordOutbox instead. A reply record lists its members except `error`, which is
+// judged here. One that has `bool IsComplete() const` counts as unreadable when the service accepted the call
+// and that says no.
 
 // Set before the first scene.
 struct WebSettings {
@@ -38,6 +39,7 @@ template <class Reply>
 struct WebResult {
   WebOutcome outcome = WebOutcome::TransportError;
   Reply reply{};
+  int status = 0;  // of HTTP, 0 when nothing answered
 
   explicit operator bool() const { return outcome == WebOutcome::Accepted; }
   bool IsRefused() const { return outcome == WebOutcome::Refused; }
@@ -69,17 +71,23 @@ struct WebField {
 // A post, or a get when there are no fields. The reply is the unscrambled text.
 Pending<WebResult<std::string>> CallService(const Endpoint& url, const std::vector<WebField>& fields);
 
+// Reads the unscrambled text of a reply as a record.
 template <class Reply = Acknowledgement>
-Pending<WebResult<Reply>> Post(const Endpoint& url, const std::vector<WebField>& fields) {
-  return CallService(url, fields).Then([](const WebResult<std::string>& text) -> WebResult<Reply> {
-    if (!text && !text.IsRefused()) return {text.outcome};
+Pending<WebResult<Reply>> ReadReply(const Pending<WebResult<std::string>>& call) {
+  return call.Then([](const WebResult<std::string>& text) -> WebResult<Reply> {
+    if (!text && !text.IsRefused()) return {text.outcome, {}, text.status};
     auto reply = FromJson<Reply>(*text);
     if constexpr (requires { reply->IsComplete(); }) {
       if (text && reply && !reply->IsComplete()) reply.reset();
     }
-    if (!reply) return {text ? WebOutcome::Unreadable : WebOutcome::Refused};
-    return {text.outcome, std::move(*reply)};
+    if (!reply) return {text ? WebOutcome::Unreadable : WebOutcome::Refused, {}, text.status};
+    return {text.outcome, std::move(*reply), text.status};
   });
+}
+
+template <class Reply = Acknowledgement>
+Pending<WebResult<Reply>> Post(const Endpoint& url, const std::vector<WebField>& fields) {
+  return ReadReply<Reply>(CallService(url, fields));
 }
 
 template <class Reply>

@@ -2,6 +2,7 @@
 
 #include "game/data/constants.h"
 #include "game/data/data_manager.h"
+#include "game/data/record_outbox.h"
 #include "game/data/web.h"
 
 namespace Tamrick::inline Dunmere {
@@ -13,9 +14,10 @@ void MissonManager::UpdateMissionStatus(const MissionReport& report) {
 
 void MissonManager::PostMissionData() const {
   if (missionData.playerMissions.empty()) return;
-  Post(Constants::MISSION_POST_URL,
-       {{Constants::EMAIL_PARAM, DataManager::instance()->playerProfile.PlayerId},
-        {Constants::DATA_PARAM, ToJson(missionData.playerMissions)}});
+  const DataManager& hub = *DataManager::instance();
+  hub.outbox->Send(Constants::MISSION_POST_URL,
+                   {{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId},
+                    {Constants::DATA_PARAM, ToJson(missionData.playerMissions)}});
 }
 
 void MissonManager::UpdateMission(PlayerMission& mission, const MissionReport& report) {

@@ -1,7 +1,9 @@
 #include "game/network/network_manager.h"
 
 #include "game/data/constants.h"
+#include "game/data/data_manager.h"
 #include "game/data/player_profile.h"
+#include "game/data/record_outbox.h"
 #include "game/data/utilities.h"
 #include "game/data/web.h"
 #include "online/rooms/rooms.h"
@@ -40,8 +42,9 @@ std::optional<RegionNames> NetworkManager::ConnectedRegion() { return FindRegion
 
 void NetworkManager::PostRegionConnected(RegionCode region) const {
   if (!playerData) return;
-  Post(Constants::REGION_URL_CONNECT, {{Constants::EMAIL_PARAM, playerData->PlayerProfile().PlayerId},
-                                       {Constants::REGION_PARAM, static_cast<int>(region)}});
+  DataManager::instance()->outbox->Send(Constants::REGION_URL_CONNECT,
+                                        {{Constants::EMAIL_PARAM, playerData->PlayerProfile().PlayerId},
+                                         {Constants::REGION_PARAM, static_cast<int>(region)}});
 }
 
 void NetworkManager::OnJoinedRoom() {
@@ -54,7 +57,8 @@ void NetworkManager::OnDisconnected() {
   StopSequences();
   isGameListDataLoading = false;
   if (!playerData) return;
-  Post(Constants::REGION_URL_DISCONNECTED, {{Constants::EMAIL_PARAM, playerData->PlayerProfile().PlayerId}});
+  DataManager::instance()->outbox->Send(Constants::REGION_URL_DISCONNECTED,
+                                        {{Constants::EMAIL_PARAM, playerData->PlayerProfile().PlayerId}});
 }
 
 }  // namespace Tamrick::inline Network

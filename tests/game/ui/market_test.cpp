@@ -1,4 +1,5 @@
 #include "game/ui/market/energy_screen.h"
+#include "game/ui/market/in_app_purchase.h"
 #include "game/ui/menu_scene_test.h"
 #include "game/ui/shell/toggle_screen.h"
 
@@ -6,6 +7,31 @@ namespace Tamrick {
 namespace {
 
 using MarketPanel = MenuSceneTest;
+using InAppPacks = HubTest;
+using online::Purchases;
+
+// Energy has a tab of its own, and nothing would grant it here: its purchase would be opened again at every
+// launch.
+TEST_F(InAppPacks, AnEnergyPackAmongTheGoldIsNotSoldAndAnOpenPurchaseOfItIsClosed) {
+  MarketItem energy;
+  energy.itemId = "energy-for-money";
+  energy.rewardType = RewardType::Energy;
+  hub.goldMarketItemDataList.itemList.push_back(energy);
+  Purchases::Initialise({{energy.itemId, "5 Energy", "$1"}});
+  Object& listener = NewObject("listener");
+  online::PurchaseSandbox::onPurchaseAsked.Add(&listener, [](const Purchases::Product&) {});
+  Purchases::Begin(energy.itemId);
+  online::PurchaseSandbox::Confirm();
+
+  NewObject().Add<InAppPurchase>();
+  Frames(1);
+  EXPECT_FALSE(Purchases::IsAvailable(energy.itemId));
+  EXPECT_TRUE(Purchases::IsAvailable(hub.goldMarketItemDataList.itemList.front().itemId));
+  int replayed = 0;
+  Purchases::onPurchased.Add(&listener, [&](const Purchases::Transaction&) { ++replayed; });
+  Purchases::Initialise({});
+  EXPECT_EQ(replayed, 0);
+}
 
 TEST_F(MarketPanel, ALinkOpensItsTabAloneAndBackClosesThemAll) {
   const auto market = Find<MarketManager>(Among::All);

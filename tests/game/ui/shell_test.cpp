@@ -31,16 +31,20 @@ TEST_F(Shell, SpendingNeedsTheWholePriceAndAShortageLeadsToItsMarket) {
   EXPECT_FALSE(popups->BG->IsActive());
 }
 
-TEST_F(Shell, AGrantCountsUpBeforeItIsPaidAndASpendMeanwhileIsKept) {
+// A quit or a kill during the count-up must not lose the grant.
+TEST_F(Shell, AGrantIsPaidAndPostedAtOnceWhileItsFigureCountsUp) {
   profile.gold = 10;
   topMenu->AddGold(100);
+  EXPECT_EQ(profile.gold, 110);
+  EXPECT_FALSE(hub.outbox->IsEmpty());
   EXPECT_EQ(topMenu->goldText->text, "14");
   Frames(10);
-  EXPECT_FALSE(topMenu->SubstructGold(11));
-  EXPECT_TRUE(topMenu->SubstructGold(10));
+  EXPECT_TRUE(topMenu->SubstructGold(30));
+  Frames(1);
+  EXPECT_LT(std::stoi(topMenu->goldText->text), 80);
   Frames(20);
-  EXPECT_EQ(profile.gold, 100);
-  EXPECT_EQ(topMenu->goldText->text, "100");
+  EXPECT_EQ(profile.gold, 80);
+  EXPECT_EQ(topMenu->goldText->text, "80");
 }
 
 TEST_F(Shell, GrantsUnderWayArePaidOnceWhenTheSceneChanges) {

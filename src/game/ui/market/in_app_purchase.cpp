@@ -16,6 +16,11 @@ std::string TitleOf(const MarketItem& pack) {
   return fmt::format("{} {}", pack.rewardValue, type < std::size(kNames) ? kNames[type] : "");
 }
 
+// Energy is sold on its own tab for gold, so a pack of it in these lists is a mistake of the catalogue.
+bool GrantsCurrency(const MarketItem& pack) {
+  return pack.rewardType == RewardType::Gold || pack.rewardType == RewardType::Cash;
+}
+
 bool IsGranted(const std::string& transactionId) {
   return std::ranges::count(DataManager::instance()->playerProfile.grantedPurchases, transactionId) > 0;
 }
@@ -36,7 +41,9 @@ void InAppPurchase::Init() {
 
   std::vector<Purchases::Product> products;
   products.reserve(packs_.size());
-  for (const MarketItem& pack : packs_) products.push_back({pack.itemId, TitleOf(pack), pack.itemPrice});
+  for (const MarketItem& pack : packs_) {
+    if (GrantsCurrency(pack)) products.push_back({pack.itemId, TitleOf(pack), pack.itemPrice});
+  }
   Purchases::onPurchased.Add(this, &InAppPurchase::ProcessPurchase);
   Purchases::Initialise(std::move(products));
   isInitialized_ = true;
@@ -51,7 +58,14 @@ void InAppPurchase::OnPurchaseClicked(const MarketItem& pack) {
 void InAppPurchase::ProcessPurchase(const Purchases::Transaction& purchase) {
   // A product that the catalogue lacks stays open for a later launch.
   const auto pack = std::ranges::find(packs_, purchase.productId, &MarketItem::itemId);
-  if (pack != packs_.end()) Run(Deliver(*pack, purchase.id));
+  if (pack == packs_.end()) return;
+  if (GrantsCurrency(*pack)) {
+    Run(Deliver(*pack, purchase.id));
+  } else {
+    // Nothing would ever grant it, and it would come back at every launch.
+    LogWarning("The purchase of {} is refused: that pack grants neither gold nor cash", pack->itemId);
+    Purchases::Complete(purchase.id);
+  }
 }
 
 Sequence InAppPurchase::Deliver(MarketItem pack, std::string transactionId) {

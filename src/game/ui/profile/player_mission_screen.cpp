@@ -1,6 +1,7 @@
 #include "game/ui/profile/player_mission_screen.h"
 
 #include "game/data/data_manager.h"
+#include "game/data/record_outbox.h"
 #include "game/data/server_data_manager.h"
 #include "game/data/utilities.h"
 #include "game/ui/shell/top_menu.h"
@@ -18,8 +19,9 @@ constexpr int kSecondsInDay = 24 * 3600;
 std::vector<PlayerMission>& Missions() { return DataManager::instance()->playerMissionData.playerMissions; }
 
 Pending<MissionReply> CallMissions(const Endpoint& url, std::vector<WebField> fields = {}) {
-  fields.insert(fields.begin(), {Constants::EMAIL_PARAM, DataManager::instance()->playerProfile.PlayerId});
-  return Post<ServerMissionData>(url, fields);
+  const DataManager& hub = *DataManager::instance();
+  fields.insert(fields.begin(), {Constants::EMAIL_PARAM, hub.playerProfile.PlayerId});
+  return ReadReply<ServerMissionData>(hub.outbox->Send(url, std::move(fields)));
 }
 
 // A reply may be older than a claim, which must not be offered again.

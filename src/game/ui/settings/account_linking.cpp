@@ -3,6 +3,7 @@
 #include "engine/core/stored_settings.h"
 #include "game/data/data_manager.h"
 #include "game/data/energy_manager.h"
+#include "game/data/record_outbox.h"
 #include "game/ui/settings/settings_panel.h"
 #include "game/ui/shell/top_menu.h"
 
@@ -75,7 +76,11 @@ void SettingsPanel::Commit(Sequence (*move)(SocialAccount, Ref<SettingsPanel>)) 
   DataManager::instance()->Run(move(account_, this));
 }
 
+// What the guest has posted must reach the guest's account before it moves.
 Sequence SettingsPanel::MoveGuestAccount(SocialAccount account, Ref<SettingsPanel> panel) {
+  auto flush = DataManager::instance()->outbox->Flush();
+  const bool flushed = co_await flush;
+  if (!flushed) co_return FinishLink(false, account, panel);
   Endpoint afterEarlierPosts = Constants::EMAIL_REPLACE;
   afterEarlierPosts.inOrder = true;
   auto request =

@@ -41,7 +41,8 @@ void TopMenu::Disabled() {
   PlayerKillSign::OnKillSignChange.Remove(this, &TopMenu::RefereshKillSign);
   InAppPurchase::OnPurchaseSuccess.Remove(this, &TopMenu::OnPurchaseSuccess);
   EnergyManager::OnEnergyChange.Remove(this, &TopMenu::SetPlayerEnergy);
-  SettleGrants();
+  StopSequences();
+  owed_.clear();
 }
 
 void TopMenu::Frame() {
@@ -146,26 +147,27 @@ void TopMenu::Announce(const Grant& grant, const std::string& spriteName, const 
   Owe(grant, banner.AnimationTime);
 }
 
+// Granted before it is shown, so that neither a quit nor a kill during the show loses it.
 void TopMenu::Owe(const Grant& grant, float afterSeconds) {
-  Run(CountUp(owed_.insert(owed_.end(), grant), afterSeconds));
+  // The unlocked items are found by the level gap, which a level's reward closes.
+  const bool showsUnlocks = std::exchange(canCheckForNewLevelUnlock, false);
+  if (showsUnlocks) mainScreen->NoteUnlockedItems();
+  Apply(grant);
+  Run(CountUp(owed_.insert(owed_.end(), grant), afterSeconds, showsUnlocks));
 }
 
-Sequence TopMenu::CountUp(Owed owed, float afterSeconds) {
+Sequence TopMenu::CountUp(Owed owed, float afterSeconds, bool showsUnlocks) {
   const Grant grant = *owed;
   if (afterSeconds > 0) co_await Seconds(afterSeconds);
   Text& counter = *(grant.type == RewardType::Gold ? goldText : cashText);
   const int step = std::max(grant.amount / kCountUpFrames, 1);
   for (int shown = 0; shown < grant.amount;) {
     shown += std::min(step, grant.amount - shown);
-    counter.text = std::to_string(ClampedSum(BalanceOf(grant.type), shown));
+    // What is yet to be shown is in the balance already, as is any spend meanwhile.
+    counter.text = std::to_string(std::max(ClampedSum(BalanceOf(grant.type), shown - grant.amount), 0));
     co_await NextFrame();
   }
   owed_.erase(owed);
-
-  // The unlocked items are found by the level gap, which a level's reward closes.
-  const bool showsUnlocks = std::exchange(canCheckForNewLevelUnlock, false);
-  if (showsUnlocks) mainScreen->NoteUnlockedItems();
-  Apply(grant);
   SetPlayerMoney();
   if (showsUnlocks) mainScreen->CheckIfNewItemsUnlocked();
 }
@@ -180,11 +182,6 @@ void TopMenu::Apply(const Grant& grant) {
     if (granted.size() > kRememberedPurchases) granted.erase(granted.begin());
   }
   PostProfile();
-}
-
-void TopMenu::SettleGrants() {
-  StopSequences();
-  for (const Grant& grant : std::exchange(owed_, {})) Apply(grant);
 }
 
 }  // namespace Tamrick::inline Dunmere::inline UI

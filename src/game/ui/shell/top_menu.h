@@ -44,7 +44,7 @@ class TopMenu : public Component {
   bool SubstructCash(int amount);
   bool Substruct(CostType currency, int amount);
 
-  // Each is granted and posted when its banner and count-up end, or at once when the bar goes before that.
+  // Each is granted and posted at once; only the figure on screen counts up, after the banner.
   void AddGold(int amount);
   void AddCash(int amount);
   void OnRewarded(int currentRank);
@@ -66,7 +66,6 @@ class TopMenu : public Component {
   void Started() override { SetPlayerProfile(); }
   void Frame() override;
   void Disabled() override;
-  void AppQuitting() override { SettleGrants(); }
 
  private:
   struct Grant {
@@ -79,9 +78,8 @@ class TopMenu : public Component {
 
   void Announce(const Grant& grant, const std::string& spriteName, const std::string& text);
   void Owe(const Grant& grant, float afterSeconds = 0);
-  Sequence CountUp(Owed grant, float afterSeconds);
+  Sequence CountUp(Owed grant, float afterSeconds, bool showsUnlocks);
   static void Apply(const Grant& grant);
-  void SettleGrants();
 
   std::list<Grant> owed_;
 };

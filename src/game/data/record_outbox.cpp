@@ -1,0 +1,163 @@
+#include "game/data/record_outbox.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+
+namespace Tamrick::inline Dunmere {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Seconds between attempts while the service does not answer.
+constexpr double kFirstPause = 0.5, kLongestPause = 8;
+
+// A kind holds one record at the service, so only its newest copy matters. The service keeps the region
+// that it heard of last.
+struct RecordKind {
+  const Endpoint* url;
+  int kind;
+};
+constexpr RecordKind kRecordKinds[] = {{&Constants::PLAYER_PROFILE_POST_URL, 0},
+                                       {&Constants::PLAYER_DATA_POST_URL, 1},
+                                       {&Constants::MISSION_POST_URL, 2},
+                                       {&Constants::REGION_URL_CONNECT, 3},
+                                       {&Constants::REGION_URL_DISCONNECTED, 3}};
+
+const RecordKind* KindOf(std::string_view path) {
+  const auto found = std::ranges::find(kRecordKinds, path, [](const RecordKind& k) { return k.url->path; });
+  return found == std::end(kRecordKinds) ? nullptr : found;
+}
+
+bool IsSameKind(std::string_view path, std::string_view other) {
+  return KindOf(path)->kind == KindOf(other)->kind;
+}
+
+// The service answered, and would answer the same again. A time-out or a busy service is worth another try.
+bool IsSettled(const WebResult<std::string>& reply) {
+  const bool isClientError =
+      reply.status >= 400 && reply.status < 500 && reply.status != 408 && reply.status != 429;
+  return reply || reply.IsRefused() || isClientError;
+}
+
+std::vector<WebField> FieldsOf(const Json& fields) {
+  std::vector<WebField> read;
+  for (const Json& field : fields)
+    read.emplace_back(field.at(0).get<std::string>(), field.at(1).get<std::string>());
+  return read;
+}
+
+}  // namespace
+
+Pending<WebResult<std::string>> RecordOutbox::Send(const Endpoint& url, std::vector<WebField> fields) {
+  if (!KindOf(url.path)) return CallService(url, fields);
+  Copy copy{.path = url.path, .fields = std::move(fields)};
+  copy.waiters.emplace_back();
+  const auto older = std::ranges::find_if(
+      copies_, [&](const Copy& queued) { return !queued.isSent && IsSameKind(queued.path, copy.path); });
+  if (older != copies_.end()) {
+    std::ranges::move(older->waiters, std::back_inserter(copy.waiters));
+    copies_.erase(older);
+  }
+  auto reply = copy.waiters.front();
+  copies_.push_back(std::move(copy));
+  Store();
+  SendInTurn();
+  return reply;
+}
+
+Pending<bool> RecordOutbox::Flush() {
+  Pending<bool> flushed;
+  if (copies_.empty()) {
+    flushed.Fulfil(true);
+    return flushed;
+  }
+  flushes_.push_back(flushed);
+  if (isPausing_) {
+    StopSequences();
+    isSending_ = isPausing_ = false;
+  }
+  SendInTurn();
+  return flushed;
+}
+
+void RecordOutbox::Created() { Load(); }
+
+void RecordOutbox::Started() { SendInTurn(); }
+
+void RecordOutbox::SendInTurn() {
+  if (isSending_ || copies_.empty() || !Owner().IsActiveInTree()) return;
+  isSending_ = true;
+  Run(SendAll());
+}
+
+Sequence RecordOutbox::SendAll() {
+  while (!copies_.empty()) {
+    copies_.front().isSent = true;
+    const Endpoint url{.path = copies_.front().path.c_str(), .inOrder = true};
+    auto request = CallService(url, copies_.front().fields);
+    const auto reply = co_await request;
+
+    Copy sent = std::move(copies_.front());
+    copies_.pop_front();
+    const bool settled = IsSettled(reply);
+    if (settled && !reply) LogWarning("{} was refused, so that copy is dropped", sent.path);
+    const bool isReplaced =
+        std::ranges::any_of(copies_, [&](const Copy& queued) { return IsSameKind(queued.path, sent.path); });
+    if (!settled && !isReplaced) {
+      copies_.push_front({.path = sent.path, .fields = std::move(sent.fields)});
+    } else {
+      Store();
+    }
+    for (const auto& waiter : sent.waiters) waiter.Fulfil(reply);
+    if (settled) {
+      pause_ = 0;
+      if (copies_.empty()) EndFlushes(true);
+      continue;
+    }
+    EndFlushes(false);
+    pause_ = std::clamp(pause_ * 2, kFirstPause, kLongestPause);
+    isPausing_ = true;
+    co_await RealSeconds(pause_);
+    isPausing_ = false;
+  }
+  isSending_ = false;
+}
+
+void RecordOutbox::EndFlushes(bool sent) {
+  for (const auto& flushed : std::exchange(flushes_, {})) flushed.Fulfil(sent);
+}
+
+void RecordOutbox::Load() {
+  if (file.empty()) return;
+  const auto text = ReadFile(file);
+  if (!text) return;
+  try {
+    for (const Json& stored : Json::parse(*text)) {
+      const std::string path = stored.at("path").get<std::string>();
+      if (!KindOf(path)) continue;
+      std::erase_if(copies_, [&](const Copy& older) { return IsSameKind(older.path, path); });
+      copies_.push_back({.path = path, .fields = FieldsOf(stored.at("fields"))});
+    }
+  } catch (const Json::exception& error) {
+    copies_.clear();
+    const std::string aside = file.string() + ".damaged";
+    std::error_code ignored;
+    std::filesystem::rename(file, aside, ignored);
+    LogWarning("The unsent records are damaged and have been set aside as {}: {}", aside, error.what());
+  }
+}
+
+void RecordOutbox::Store() const {
+  if (file.empty()) return;
+  Json stored = Json::array();
+  for (const Copy& copy : copies_) {
+    Json fields = Json::array();
+    for (const WebField& field : copy.fields) fields.push_back({field.name, field.value});
+    stored.push_back({{"path", copy.path}, {"fields", std::move(fields)}});
+  }
+  ReplaceFile(file, stored.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+}  // namespace Tamrick::inline Dunmere

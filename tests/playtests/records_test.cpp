@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "playtests/library/home.h"
+#include "support/server_files.h"
+#include "support/web_client.h"
+#include "support/web_relay.h"
+
+namespace playtest {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kGold = 250, kCash = 6000;  // a new player's
+constexpr int kBundlePrice = 120, kRiflePrice = 1500, kFirstKillReward = 200;
+
+// A purchase posts its charge with the profile and what it bought with the player data; a claim the other
+// way round. Each of them, while one of its two posts cannot get through.
+class Records : public testing::TestWithParam<const char*> {
+ protected:
+  std::vector<std::string> ServerOptions() const {
+    assets.Edit("service.json", [](json& service) { service["ad"]["android"]["showInterstialAds"] = false; });
+    return {"--assets", assets.Path()};
+  }
+
+  void BuyTheFirstBundle() {
+    client.Tap("tab-gold");
+    client.Tap("market-bundles");
+    client.Tap("bundle-buy");
+    client.WaitFor("bundle-purchased");
+  }
+  void BuyTheBrigand() {
+    for (const char* button : {"tab-home", "store", "store-weapons", "store-rifle"}) client.Tap(button);
+    client.Tap("item", 3);
+    client.WaitForText("item-title", "Brigand");
+    client.Tap("buy");
+    client.WaitForText("buy", "INUSE");
+  }
+  void ClaimTheFirstKill() {
+    client.Tap("tab-profile");
+    client.Tap("profile-achievements");
+    client.Tap("achievement-claim");
+    client.WaitFor("achievement-completed");
+  }
+
+  void ExpectEachChargedAndOwnedOnce() {
+    const json profile = web.Profile(account), data = web.Data(account);
+    EXPECT_EQ(profile["gold"], kGold - kBundlePrice);
+    EXPECT_EQ(profile["cash"], kCash - kRiflePrice + kFirstKillReward);
+    EXPECT_EQ(data["purchasedBundleIDList"], json{"bundle_raider"});
+    int rifles = 0;
+    for (const json& gun : data["purchasedGunList"]) rifles += gun["gunID"] == "AK47";
+    EXPECT_EQ(rifles, 1);
+    EXPECT_EQ(data["completedAchivement"], json{"kills_1"});
+  }
+
+  const support::ChangedAssets assets;
+  support::Server server{ServerOptions()};
+  const support::WebClient web{server.WebBase()};
+  support::WebRelay relay{server.WebBase()};
+  Client client{{.arguments = {"--web-base", relay.Base(), "--rooms", server.RoomAddress()}}};
+  const std::string account = ReachHome(client);
+};
+
+TEST_P(Records, ThatTheServiceMissedAreSentAgainBeforeItsOwnReplaceThem) {
+  const std::string refused = GetParam();
+  client.Quit();
+  web.ChangeProfile(account, {{"TotalKills", 3}});
+  client.Start();
+  WaitForHome(client);
+
+  relay.Refuse(refused);
+  BuyTheFirstBundle();
+  ClaimTheFirstKill();
+  BuyTheBrigand();
+  const int refusals = relay.Refusals(refused);
+  client.WaitUntil("another refused post", [&] { return relay.Refusals(refused) > refusals; });
+  client.Kill();
+
+  server.Stop();
+  server.Start();
+  client.Start();
+  client.WaitFor("retry");
+  relay.Admit(refused);
+  client.Tap("retry");
+  WaitForHome(client);
+  ExpectEachChargedAndOwnedOnce();
+
+  client.Tap("tab-profile");
+  client.Tap("profile-achievements");
+  client.WaitFor("achievement-completed");
+  EXPECT_FALSE(client.Sees("achievement-claim"));
+  client.Restart();
+  WaitForHome(client);
+  ExpectEachChargedAndOwnedOnce();
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusing, Records, testing::Values("player/data/set", "player/profile/set"),
+                         [](const auto& info) {
+                           return std::string_view(info.param).starts_with("player/data") ? "PlayerData"
+                                                                                          : "Profile";
+                         });
+
+}  // namespace
+}  // namespace playtest

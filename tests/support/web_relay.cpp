@@ -1,0 +1,42 @@
+#include "support/web_relay.h"
+
+#include "support/web_client.h"
+
+namespace support {
+namespace {
+
+std::string FullPath(const std::string& path) { return "/api/v1/" + path; }
+
+}  // namespace
+
+void WebRelay::Refuse(const std::string& path) {
+  const std::lock_guard lock(mutex_);
+  refused_.insert(FullPath(path));
+}
+
+void WebRelay::Admit(const std::string& path) {
+  const std::lock_guard lock(mutex_);
+  refused_.erase(FullPath(path));
+}
+
+int WebRelay::Refusals(const std::string& path) const {
+  const std::lock_guard lock(mutex_);
+  const auto found = refusals_.find(FullPath(path));
+  return found == refusals_.end() ? 0 : found->second;
+}
+
+ScriptedWebServer::Reply WebRelay::Relay(const ScriptedWebServer::Request& request) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (refused_.contains(request.path)) {
+      ++refusals_[request.path];
+      return {503, ""};
+    }
+  }
+  const HttpReply reply = Fetch(upstream_ + request.path, request.body);
+  // No answer from behind, as while the service restarts.
+  if (reply.status == 0) return {502, ""};
+  return {reply.status, reply.body};
+}
+
+}  // namespace support
