@@ -152,7 +152,7 @@ TEST_F(Match, OnlyARoundThatWasPlayedCanBeWon) {
   EXPECT_EQ(profile.TotalTeamMatchWon, 1);
 }
 
-// A master may start a round whenever it likes; the results must not stay behind with a countdown that stopped.
+// A master may start a round whenever it likes; the results must not stay with a countdown that stopped.
 TEST_F(Match, AStartDuringTheResultsGoesOnAsARestart) {
   Enter(MPGameType::DeathMatch);
   Spawn();
