@@ -16,6 +16,9 @@ using online::Rooms;
 
 constexpr char kRestartCall[] = "RestartAllClients";
 constexpr float kStartDelay = 2;
+// An honest master writes its own now, which the others read a little later: a start further ahead than the
+// clocks of two players can differ would hold the round for as long as it likes.
+constexpr double kFarthestAhead = 5;
 
 template <class T>
 void ReadFromRoom(const char* key, T& value) {
@@ -46,10 +49,19 @@ void MultiplayerServer::GetInitalRoomPropeties() {
 }
 
 void MultiplayerServer::OnCustomRoomPropertiesChanged() {
-  ReadFromRoom(GameProperties::RoundStartTime, roundStartTime_);
+  ReadRoundStart();
   if (gameType_ == MPGameType::DeathMatch) return;
   ReadFromRoom(GameProperties::GoodTeamScore, goodTeamScore);
   ReadFromRoom(GameProperties::BadTeamScore, badTeamScore);
+}
+
+void MultiplayerServer::ReadRoundStart() {
+  const auto start = Rooms().Room().properties.Get<double>(GameProperties::RoundStartTime);
+  if (!start) return;
+  if (*start - Rooms().Time() > kFarthestAhead) {
+    return LogWarning("Dropped a round start {:.3g} s ahead of the shared clock", *start - Rooms().Time());
+  }
+  roundStartTime_ = *start;
 }
 
 void MultiplayerServer::OnStart() {
@@ -114,6 +126,12 @@ void MultiplayerServer::RestartRound() {
 }
 
 void MultiplayerServer::OnRespawnMasterClient() {
+  // Only the restart takes the results away, so a start that finds them showing must be taken as one.
+  if (m_State == GameState::GameOver) return RestartAllClients();
+  BeginRound();
+}
+
+void MultiplayerServer::BeginRound() {
   m_State = GameState::Running;
   timePassed = 0;
   m_EndRoundTime = 0;
@@ -122,7 +140,7 @@ void MultiplayerServer::OnRespawnMasterClient() {
 }
 
 void MultiplayerServer::RestartAllClients() {
-  OnRespawnMasterClient();
+  BeginRound();
   GameManager::instance()->InvokeEvent(UIActionType::GAME_RESTART);
 }
 

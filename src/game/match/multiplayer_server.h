@@ -66,10 +66,12 @@ class MultiplayerServer : public GameBasic {
 
  private:
   void GetInitalRoomPropeties();
+  void ReadRoundStart();
   void SetTimeLeftString(double passed) { TimeLeftString = MinutesAndSeconds(GameSetup.TimeLimit - passed); }
   static void PublishRound(GameState state);
   void RespawnMasterClient();
   void RestartRound();
+  void BeginRound();
   // Remote calls
   void OnRespawnMasterClient();
   void RestartAllClients();

@@ -152,6 +152,35 @@ TEST_F(Match, OnlyARoundThatWasPlayedCanBeWon) {
   EXPECT_EQ(profile.TotalTeamMatchWon, 1);
 }
 
+// A master may start a round whenever it likes; the results must not stay with a countdown that stopped.
+TEST_F(Match, AStartDuringTheResultsGoesOnAsARestart) {
+  Enter(MPGameType::DeathMatch);
+  Spawn();
+  PlayRound();
+  HearFromMaster("OnRespawnMasterClient");
+  EXPECT_FALSE(Shows(match->panelManager->gameOverPanel));
+  EXPECT_TRUE(Shows(match->panelManager->restartPanel));
+  Frames(3);
+  EXPECT_EQ(match->multiPlayerServer->State(), GameState::GameOver) << "the old start has long passed";
+}
+
+TEST_F(Match, ARoundStartFarAheadOfTheSharedClockIsDroppedAndTheRoundStillEnds) {
+  Enter(MPGameType::DeathMatch);
+  Spawn();
+  const MultiplayerServer& rules = *match->multiPlayerServer;
+  // The shared clock is the real one here, which the frames do not move.
+  match->multiPlayerServer->GameSetup.TimeLimit = 0.5f;
+  // Seconds ahead of the clock, and whether an honest master could have written it.
+  for (const auto& [ahead, honest] : {std::pair{0.5, true}, {-1.0, true}, {60.0, false}, {1e300, false}}) {
+    const double before = rules.RoundStartTime(), start = Rooms().Time() + ahead;
+    Rooms().SetRoomProperties({{"RS", start}});
+    HearFromMaster("OnRespawnMasterClient");
+    EXPECT_EQ(rules.RoundStartTime(), honest ? start : before) << ahead;
+  }
+  Frames(3);
+  EXPECT_EQ(rules.State(), GameState::GameOver);
+}
+
 TEST_F(Match, APlayerWhoHasNotSpawnedGoesOnThroughTheSpawnPanelAfterARestart) {
   Enter(MPGameType::TeamFlag);
   match->InvokeEvent(READY_BUTTON);
