@@ -10,7 +10,8 @@
 namespace support {
 
 // Stands in front of a web service as a proxy does, and answers posts to chosen paths with 503 while told
-// to, as when the service behind it restarts: those never reach the service.
+// to, as when the service behind it restarts: those never reach the service. Or it holds the answers to
+// posts that the service has carried out, until the game gives up waiting, as a bad line loses them.
 class WebRelay {
  public:
   explicit WebRelay(std::string upstream) : upstream_(std::move(upstream)) {}
@@ -18,17 +19,20 @@ class WebRelay {
   std::string Base() const { return server_.Base(); }
   // Paths below /api/v1/, such as "player/data/set".
   void Refuse(const std::string& path);
+  void Hold(const std::string& path);
+  // Neither refuses nor holds any more.
   void Admit(const std::string& path);
-  // How many posts to the path were refused.
+  // How many posts to the path were refused, or held.
   int Refusals(const std::string& path) const;
+  int Holds(const std::string& path) const;
 
  private:
   ScriptedWebServer::Reply Relay(const ScriptedWebServer::Request& request);
 
   const std::string upstream_;
   mutable std::mutex mutex_;
-  std::set<std::string, std::less<>> refused_;  // full paths
-  std::map<std::string, int, std::less<>> refusals_;
+  std::set<std::string, std::less<>> refused_, held_;  // full paths
+  std::map<std::string, int, std::less<>> refusals_, holds_;
   ScriptedWebServer server_{[this](const ScriptedWebServer::Request& request) { return Relay(request); }};
 };
 

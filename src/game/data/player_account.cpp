@@ -58,6 +58,12 @@ void ServerDataManager::RegisterPlayer() {
 
 // The service's records replace the device's only once it has every copy that the device has posted.
 Sequence ServerDataManager::RegisterPlayerToServer() {
+  auto settle = SettleLink();
+  const bool settled = co_await settle;
+  if (!settled) {
+    LoadingError();
+    co_return;
+  }
   auto flush = DataManager::instance()->outbox->Flush();
   const bool flushed = co_await flush;
   if (!flushed) {

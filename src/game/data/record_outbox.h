@@ -23,6 +23,17 @@ class RecordOutbox : public Component {
   Pending<bool> Flush();
   bool IsEmpty() const { return copies_.empty(); }
 
+  // For a whole record: true once the service has accepted this copy or a newer one of its kind, false once
+  // it has refused it, however many attempts that takes.
+  Pending<bool> Deliver(const Endpoint& url, std::vector<WebField> fields);
+  // While held nothing goes out and Flush waits, as while it is in doubt which account holds the records.
+  void Hold() { isHeld_ = true; }
+  void Release();
+  // The copies that name one account name another, to which the service has moved its records.
+  void Readdress(const std::string& from, const std::string& to);
+  // True once after a damaged file was set aside: the copies that it held are lost.
+  bool TakeDamaged() { return std::exchange(wasDamaged_, false); }
+
   void Created() override;
   void Started() override;
 
@@ -39,10 +50,12 @@ class RecordOutbox : public Component {
   void SendInTurn();
   Sequence SendAll();
   void EndFlushes(bool sent);
+  void Follow(const Pending<WebResult<std::string>>& attempt, std::string path,
+              const Pending<bool>& delivered);
 
   std::list<Copy> copies_;  // a list, since a copy in flight lends its path to the request
   std::vector<Pending<bool>> flushes_;
-  bool isSending_ = false, isPausing_ = false;
+  bool isSending_ = false, isPausing_ = false, isHeld_ = false, wasDamaged_ = false;
   double pause_ = 0;
 };
 
