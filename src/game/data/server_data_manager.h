@@ -93,7 +93,8 @@ class ServerDataManager : public Component {
   static void AdoptIdentity(const SocialAccount& account);
 
   // Makes fetched records the player's, under the identity in the stored settings, saves them and derives
-  // ownership from them. False, with nothing changed, when either cannot be read.
+  // ownership from them. Where either cannot be read, the device's own copies of both, from its last fetch
+  // or post, take their place; false, with nothing changed, when it has none.
   bool SetAccount(const DefaultPlayerDataFromServer::Data& records);
 
   void Created() override;
