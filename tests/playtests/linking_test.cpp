@@ -104,6 +104,22 @@ TEST_P(LosingTheMove, LeavesTheDeviceOnTheAccountThatHoldsItsRecords) {
 INSTANTIATE_TEST_SUITE_P(Linking, LosingTheMove, testing::Values(Then::GoesOn, Then::IsKilled),
                          [](const auto& info) { return info.param == Then::GoesOn ? "GoingOn" : "Killed"; });
 
+// The move never reaches the service, so the guest keeps its records, and the device the guest's account.
+TEST_F(Linking, ARefusedMoveLeavesTheDeviceWithTheGuestsAccount) {
+  relay.Refuse(kMove);
+  BeginLink(client);
+  client.WaitFor("link-failed");
+  client.Tap("popup-close");
+  client.Tap("tab-home");
+  BuyTheFirstBundle();
+  client.Restart();
+  WaitForHome(client);
+  client.WaitForText("gold", std::to_string(kGold - kBundlePrice));
+  EXPECT_EQ(StoredSetting(client, "email_ID"), account);
+  client.Quit();
+  EXPECT_EQ(web.Data(account)["purchasedBundleIDList"], json{"bundle_raider"});
+}
+
 struct Obstacle {
   const char* post;
   bool isHeld;  // its answer is lost, where otherwise the post is refused
