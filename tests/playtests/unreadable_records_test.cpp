@@ -47,8 +47,9 @@ class UnreadableRecords : public testing::Test {
 // As an older service, which checked only the standing fields, would have stored them.
 TEST_F(UnreadableRecords, OfTheAccountGiveWayToTheDevicesOwn) {
   BuyTheFirstBundle();
-  client.WaitUntil("the purchase at the service",
-                   [&] { return web.Data(account)["purchasedBundleIDList"] == json{"bundle_raider"}; });
+  client.WaitUntil("every post at the service", [&] {
+    return engine::ReadFile(client.data.Path() / "outbox.json").value_or("[]") == "[]";
+  });
   client.Quit();
   support::PatchStoredRecords(server.data.Path(), "profile", {{"gold", "lots"}});
   support::PatchStoredRecords(server.data.Path(), "player_data", {{"purchasedGunList", "all of them"}});
