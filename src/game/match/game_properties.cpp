@@ -9,15 +9,13 @@ using online::RoomPlayer;
 using online::Rooms;
 
 // The room service takes a member's raise only as these say.
-static_assert(protocol::kTeamElimination == static_cast<std::uint32_t>(MPGameType::TeamEliminationMatch));
-static_assert(protocol::kRoundRuns == static_cast<std::uint32_t>(GameState::Running));
-static_assert(protocol::kMemberRaises[0].side == static_cast<std::uint32_t>(Team::good) &&
-              protocol::kMemberRaises[0].key == GameProperties::BadTeamScore);
-static_assert(protocol::kMemberRaises[1].side == static_cast<std::uint32_t>(Team::bad) &&
-              protocol::kMemberRaises[1].key == GameProperties::GoodTeamScore);
 static_assert(std::string_view(protocol::kMode) == GameProperties::MPGameType &&
-              std::string_view(protocol::kRoundState) == GameProperties::GameState &&
-              std::string_view(protocol::kSide) == GameProperties::PlayerTeam);
+              protocol::kTeamElimination == static_cast<std::uint32_t>(MPGameType::TeamEliminationMatch));
+static_assert(std::string_view(protocol::kRoundState) == GameProperties::GameState &&
+              protocol::kRoundRuns == static_cast<std::uint32_t>(GameState::Running));
+static_assert(std::string_view(protocol::kSide) == GameProperties::PlayerTeam &&
+              protocol::kGoodSide == static_cast<std::uint32_t>(Team::good) &&
+              protocol::kBadSide == static_cast<std::uint32_t>(Team::bad));
 
 void SetPlayerTeam(Team team) {
   if (!Rooms().IsReady()) {

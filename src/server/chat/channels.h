@@ -17,11 +17,13 @@ class Channels {
   void Remove(Client& client);
 
  private:
+  static constexpr double kWholeHistory = protocol::kChatHistory * protocol::kMaxChatLine;
+
   struct Channel {
     std::set<Client*> subscribers;
     std::deque<std::string> history;
     // In bytes to each subscriber: a second's worth of a slow phone line, and a whole history at once.
-    Allowance sent{8 * 1024, protocol::kChatHistory* protocol::kMaxChatLine};
+    Allowance sent{8 * 1024, kWholeHistory};
   };
 
   // Null when the name is too long or every channel that the server can hold is in use.
