@@ -88,6 +88,7 @@ TEST_F(Outbox, TheNewestCopyOfEachKindOutlastsARestartAndKeepsTheOrderOfThePosts
       Received(),
       ElementsAre(Post(Constants::PLAYER_DATA_POST_URL.path, {{"email", "a"}, {"data", "{}"}}),
                   Post(Constants::PLAYER_PROFILE_POST_URL.path, {{"email", "a"}, {"data", Profile(2)}})));
+  FileWriter::Finish();
   EXPECT_TRUE(NewOutbox().IsEmpty()) << "an acknowledged copy stays acknowledged";
 }
 
