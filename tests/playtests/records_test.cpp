@@ -19,6 +19,7 @@ struct InTheWay {
   support::ScriptedWebServer::Reply answer;
   const char* name;
 };
+void PrintTo(const InTheWay& way, std::ostream* out) { *out << way.name; }
 constexpr char kPortalPage[] = "<html><body>Sign in to use this network</body></html>";
 
 // A purchase posts its charge with the profile and what it bought with the player data; a claim the other
