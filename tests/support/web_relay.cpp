@@ -9,9 +9,9 @@ std::string FullPath(const std::string& path) { return "/api/v1/" + path; }
 
 }  // namespace
 
-void WebRelay::Refuse(const std::string& path) {
+void WebRelay::Refuse(const std::string& path, ScriptedWebServer::Reply answer) {
   const std::lock_guard lock(mutex_);
-  refused_.insert(FullPath(path));
+  refused_.insert_or_assign(FullPath(path), std::move(answer));
 }
 
 void WebRelay::Admit(const std::string& path) {
@@ -28,9 +28,9 @@ int WebRelay::Refusals(const std::string& path) const {
 ScriptedWebServer::Reply WebRelay::Relay(const ScriptedWebServer::Request& request) {
   {
     const std::lock_guard lock(mutex_);
-    if (refused_.contains(request.path)) {
+    if (const auto refused = refused_.find(request.path); refused != refused_.end()) {
       ++refusals_[request.path];
-      return {503, ""};
+      return refused->second;
     }
   }
   const HttpReply reply = Fetch(upstream_ + request.path, request.body);

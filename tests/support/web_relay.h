@@ -2,22 +2,22 @@
 
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 
 #include "support/scripted_web_server.h"
 
 namespace support {
 
-// Stands in front of a web service as a proxy does, and answers posts to chosen paths with 503 while told
-// to, as when the service behind it restarts: those never reach the service.
+// Stands in front of a web service as a proxy does, and answers posts to chosen paths itself while told to:
+// with 503 as when the service behind it restarts, or as a captive portal or a firewall would. Those never
+// reach the service.
 class WebRelay {
  public:
   explicit WebRelay(std::string upstream) : upstream_(std::move(upstream)) {}
 
   std::string Base() const { return server_.Base(); }
   // Paths below /api/v1/, such as "player/data/set".
-  void Refuse(const std::string& path);
+  void Refuse(const std::string& path, ScriptedWebServer::Reply answer = {503, ""});
   void Admit(const std::string& path);
   // How many posts to the path were refused.
   int Refusals(const std::string& path) const;
@@ -27,7 +27,7 @@ class WebRelay {
 
   const std::string upstream_;
   mutable std::mutex mutex_;
-  std::set<std::string, std::less<>> refused_;  // full paths
+  std::map<std::string, ScriptedWebServer::Reply, std::less<>> refused_;  // by full path
   std::map<std::string, int, std::less<>> refusals_;
   ScriptedWebServer server_{[this](const ScriptedWebServer::Request& request) { return Relay(request); }};
 };

@@ -1,6 +1,5 @@
 #include "engine/core/stored_settings.h"
 
-#include <future>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
@@ -17,7 +16,7 @@ constexpr std::chrono::milliseconds kWriteDelay{400};
 Json values = Json::object();
 std::filesystem::path path;
 std::optional<Time::time_point> unsavedSince;
-std::future<bool> writing;
+std::shared_future<bool> writing;
 
 void MarkUnsaved() {
   if (!unsavedSince) unsavedSince = Time::now();
@@ -37,14 +36,12 @@ void Set(std::string_view key, Json value) {
 }
 
 void FinishWriting() {
-  if (writing.valid() && !writing.get()) MarkUnsaved();
+  if (writing.valid() && !std::exchange(writing, {}).get()) MarkUnsaved();
 }
 
 void StartWriting() {
   unsavedSince.reset();
-  writing = std::async(std::launch::async, [file = path, snapshot = values] {
-    return ReplaceFile(file, snapshot.dump(1, ' ', true, Json::error_handler_t::replace));
-  });
+  writing = FileWriter::Replace(path, values.dump(1, ' ', true, Json::error_handler_t::replace));
 }
 
 }  // namespace
