@@ -17,6 +17,7 @@ Json values = Json::object();
 std::filesystem::path path;
 std::optional<Time::time_point> unsavedSince;
 std::shared_future<bool> writing;
+std::vector<Pending<bool>> waitingForDisk;
 
 void MarkUnsaved() {
   if (!unsavedSince) unsavedSince = Time::now();
@@ -37,6 +38,17 @@ void Set(std::string_view key, Json value) {
 
 void FinishWriting() {
   if (writing.valid() && !std::exchange(writing, {}).get()) MarkUnsaved();
+}
+
+// A follower that throws stops neither the others nor the frame.
+void TellWaiting(bool isOnDisk) {
+  for (const auto& waiter : std::exchange(waitingForDisk, {})) {
+    try {
+      waiter.Fulfil(isOnDisk);
+    } catch (const std::exception& error) {
+      LogError("After saving the settings: {}", error.what());
+    }
+  }
 }
 
 void StartWriting() {
@@ -80,8 +92,21 @@ void StoredSettings::Save() {
   FinishWriting();
 }
 
+// A write started now holds whatever the one in flight holds, and the writer keeps them in order.
+Pending<bool> StoredSettings::SaveNow() {
+  Pending<bool> saved;
+  if (path.empty()) {
+    saved.Fulfil(false);
+    return saved;
+  }
+  if (unsavedSince) StartWriting();
+  waitingForDisk.push_back(saved);
+  return saved;
+}
+
 void StoredSettings::Open(const std::filesystem::path& file) {
   FinishWriting();
+  TellWaiting(!unsavedSince);
   path = file;
   unsavedSince.reset();
   values = Json::parse(ReadFile(path).value_or("{}"), nullptr, false);
@@ -96,7 +121,10 @@ void StoredSettings::Open(const std::filesystem::path& file) {
 
 void StoredSettings::SaveInBackgroundWhenDue() {
   if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  // Whoever waits asked before the latest write began, or when nothing was left unsaved.
+  const bool isWritten = writing.valid() ? writing.get() : !unsavedSince;
   FinishWriting();
+  if (isWritten && !waitingForDisk.empty()) TellWaiting(true);
   if (!path.empty() && unsavedSince && Time::now() - *unsavedSince >= kWriteDelay) StartWriting();
 }
 
