@@ -74,13 +74,15 @@ double MeasureNginx(const std::string& seconds, const std::string& contents) {
 }
 
 // Every post differs from the stored profile, so none can be skipped as unchanged.
-void WriteProfilePosts(const support::WebClient& web, const fs::path& file) {
-  nlohmann::json profile = web.Profile("0");
+void WriteProfilePosts(const std::string& base, const fs::path& file) {
+  nlohmann::json profile = support::WebClient(base).Profile("0");
   while (profile.dump().size() < kProfileBytes) profile[fmt::format("SomeStatistic{}", profile.size())] = 100;
   std::ofstream posts(file);
   for (int post = 0; post < kAccounts * kPostsPerAccount; ++post) {
     const std::string account = std::to_string(post % kAccounts);
-    if (post < kAccounts) web.Profile(account);
+    // One address may make only a few accounts at once.
+    if (post < kAccounts)
+      support::WebClient(base, {fmt::format("127.0.1.{}", 1 + post / 20)}).Profile(account);
     profile["TotalScore"] = post * 7919 % 30000;
     posts << support::ScrambledForm({{"email", account}, {"data", profile.dump()}}) << '\n';
   }
@@ -103,7 +105,7 @@ int main(int argc, char** argv) try {
 
   const fs::path script = server.data.Path() / "post.lua", posts = server.data.Path() / "posts";
   std::ofstream(script) << kPostEachLine;
-  WriteProfilePosts(support::WebClient(server.WebBase()), posts);
+  WriteProfilePosts(server.WebBase(), posts);
   Measure("durable profile posts, SQLite (target: 3000)", seconds,
           {"-s", script, server.WebBase() + "/api/v1/player/profile/set", "--", posts});
   return 0;

@@ -22,6 +22,7 @@ struct Options {
   std::string only;
   std::filesystem::path dataDirectory;
   int scrambleKey = protocol::kDefaultScrambleKey;
+  std::vector<std::string> trustedProxies;
   server::WebServiceOptions web;
 };
 
@@ -70,6 +71,10 @@ void Describe(CLI::App& app, Options& options) {
   app.add_option("--reporter", options.web.reporters,
                  "An address that may post room lists; repeatable [loopback]")
       ->transform(CLI::Validator(NormaliseAddress, ""));
+  app.add_option("--trusted-proxy", options.trustedProxies,
+                 "A proxy in front of the web port, whose X-Forwarded-For gives the player's address; "
+                 "repeatable [none]")
+      ->transform(CLI::Validator(NormaliseAddress, ""));
 }
 
 std::filesystem::path DefaultDataDirectory() {
@@ -114,7 +119,7 @@ void Serve(const Options& options) {
   std::optional<server::WebService> web;
   std::optional<server::HttpServer> http;
   if (options.only != "rooms") {
-    http.emplace(web.emplace(WebOptions(options)), options.bind, options.webPort);
+    http.emplace(web.emplace(WebOptions(options)), options.bind, options.webPort, options.trustedProxies);
     ready += fmt::format(", web port {}", options.webPort);
   }
   std::optional<server::RoomServer> rooms;

@@ -22,9 +22,8 @@ Ledger LoadLedger() {
   return engine::FromJson<Ledger>(engine::StoredSettings::GetString(kLedgerKey)).value_or(Ledger());
 }
 
-void SaveLedger(const Ledger& ledger) {
+void SetLedger(const Ledger& ledger) {
   engine::StoredSettings::SetString(kLedgerKey, engine::ToJson(ledger));
-  engine::StoredSettings::Save();
 }
 
 const Purchases::Product* FindProduct(const std::string& id) {
@@ -57,17 +56,27 @@ void Purchases::Begin(const std::string& productId) {
 
 void Purchases::Complete(const std::string& transactionId) {
   Ledger ledger = LoadLedger();
-  if (ledger.erase(transactionId)) SaveLedger(ledger);
+  // Should it be lost, the game is told again and finds the purchase granted already.
+  if (ledger.erase(transactionId)) SetLedger(ledger);
 }
 
-void PurchaseSandbox::Confirm() {
+engine::Pending<bool> PurchaseSandbox::Confirm() {
   const auto productId = std::exchange(askedProduct, std::nullopt);
-  if (!productId || sodium_init() < 0) return;
+  if (!productId || sodium_init() < 0) {
+    engine::Pending<bool> none;
+    none.Fulfil(false);
+    return none;
+  }
   const Purchases::Transaction paid{NewTransactionId(), *productId};
   Ledger ledger = LoadLedger();
   ledger[paid.id] = paid.productId;
-  SaveLedger(ledger);
-  Purchases::onPurchased(paid);
+  SetLedger(ledger);
+  // Delivered once the ledger is on the disk, so that what the game has seen comes back at every launch
+  // until it is completed.
+  return engine::StoredSettings::SaveNow().Then([paid](bool) {
+    Purchases::onPurchased(paid);
+    return true;
+  });
 }
 
 void PurchaseSandbox::Cancel() { askedProduct.reset(); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/pending.h"
 
 namespace online {
 
@@ -32,7 +33,8 @@ struct PurchaseSandbox {
   // Asks for the dialog, which ends with Confirm or Cancel.
   static inline engine::Event<const Purchases::Product&> onPurchaseAsked;
 
-  static void Confirm();
+  // True once the purchase is delivered, which waits for the disk; false when nothing was asked.
+  static engine::Pending<bool> Confirm();
   static void Cancel();
 };
 

@@ -34,14 +34,29 @@ inline constexpr std::size_t kMaxServerPacket = 1024 * 1024;
 
 enum class Delivery { Reliable, Unreliable };
 
-// The master alone writes a room's properties, but for these: any member may raise a side's score by
-// `step`, as an integer over its value (0 when absent). The game's keys are these same strings.
+// The keys and values of the game's properties that the service looks into, the game's own. Each value is
+// one byte.
+inline constexpr char kMode[] = "GT";
+inline constexpr std::uint32_t kTeamElimination = 2;
+inline constexpr char kRoundState[] = "GS";
+inline constexpr std::uint32_t kRoundRuns = 1;
+inline constexpr char kSide[] = "PT";  // of a player
+inline constexpr std::uint32_t kGoodSide = 1;
+inline constexpr std::uint32_t kBadSide = 2;
+
+// The master alone writes a room's properties, but for this: while a round of team elimination runs, a
+// member may raise the score of the side opposite its own by one, as an integer over its value (0 when
+// absent), as its own death does, and no more often than it can die and come back.
 inline constexpr char kGoodSideScore[] = "GTS";
 inline constexpr char kBadSideScore[] = "BTS";
 struct MemberRaise {
-  std::string_view key;
-  int step;
+  std::uint32_t side;
+  std::string_view key;  // that a death on `side` raises
 };
-inline constexpr std::array<MemberRaise, 2> kMemberRaises = {{{kGoodSideScore, 1}, {kBadSideScore, 1}}};
+inline constexpr std::array<MemberRaise, 2> kMemberRaises = {
+    {{kGoodSide, kBadSideScore}, {kBadSide, kGoodSideScore}}};
+// Seconds: a dead player waits three before it may come back. A slow line may bring two raises together.
+inline constexpr double kShortestLife = 3;
+inline constexpr double kRaisesInHand = 2;
 
 }  // namespace protocol

@@ -7,6 +7,7 @@
 #include "engine/app/app.h"
 #include "engine/app/display.h"
 #include "engine/app/frame.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/input/raw_input.h"
 #include "engine/render/drawing.h"
@@ -59,9 +60,18 @@ float Percentile(std::vector<float>& values, size_t percent) {
   return *place;
 }
 
+thread_local bool isRunningFrames = false;
+
+// A frame must never wait for the disk.
+void CheckNotInFrame(const std::filesystem::path& path) {
+  if (isRunningFrames) LogError("{} was written on the thread that runs frames", path.filename().string());
+}
+
 }  // namespace
 
-Driver::Driver(FrameLoop& loop, int output) : loop_(loop), output_(output) {}
+Driver::Driver(FrameLoop& loop, int output) : loop_(loop), output_(output) {
+  onFileReplaced = CheckNotInFrame;
+}
 
 void Driver::Run() {
   while (!App::IsQuitting()) {
@@ -141,7 +151,9 @@ std::string Driver::Execute(const Command& command) {
 }
 
 void Driver::Step() {
+  isRunningFrames = true;
   loop_.Step();
+  isRunningFrames = false;
   ++stats_.frames;
   stats_.drawCalls = std::max(stats_.drawCalls, Drawing::counts.drawCalls);
   stats_.triangles = std::max(stats_.triangles, Drawing::counts.triangles);

@@ -297,6 +297,19 @@ TEST_F(PlayerCombatTest, TheDeadDoNothingAndComeBackWithTheFirstWeapon) {
   EXPECT_NEAR(Eye().y, 1.68f, 0.03f) << "the death's fall is over";
 }
 
+TEST_F(PlayerCombatTest, BeforeItsHandsAreMadeThePlayerIgnoresTheWeaponKeys) {
+  SetData(ToJson(RPCPlayerData::Of(playerData)));
+  Object& body = online::InstantiateInRoom(PLAYER_PREFAB_PATH, Vec3(0), kNoTurn);
+  body.FindChild("MainRoot")->SetActive(true);
+  player = body.Get<PlayerController>();
+  player->GrenadeCount = 1;
+  for (const char* action :
+       {PRIMARY_WEAPON + 0, SECONDARY_WEAPON + 0, KNIFE + 0, GRENADE + 0, NEXT_WEAPON + 0})
+    Press(action);
+  EXPECT_FALSE(player->m_CurrentHand);
+  EXPECT_EQ(player->GrenadeCount, 1);
+}
+
 TEST_F(PlayerCombatTest, ACopyFollowsSwitchesAndDeathsAndDiesOnlyOnce) {
   PlayerController& other = Other({0, 0, 5});
   Receive(other, CHANGE_WEAPON, {static_cast<int>(WeaponType::Knife)});

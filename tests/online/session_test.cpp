@@ -293,15 +293,27 @@ TEST_F(SessionTest, AnOwnWriteShowsAtOnceAndIsNotUndoneByOlderEchoes) {
   EXPECT_THAT(client.log, ElementsAre("joined", "room set x", "room set x", "room set accepted"));
 }
 
+// Each of nine bad players dies twice at once in a running round of team elimination, and the master
+// scores five of its own, so every raise but the first meets a copy that another has just made stale.
 TEST_F(SessionTest, RaisesFromTenClientsAtOnceLoseNothing) {
-  for (int i = 0; i < 10; ++i) InRoom();
-  for (RoomClient& client : clients) {
-    for (int i = 0; i < 5; ++i) client.session.AddToRoomProperty(protocol::kGoodSideScore, 1);
+  RoomClient& master = InRoom();
+  master.session.SetRoomProperties(
+      {{protocol::kMode, static_cast<std::uint8_t>(protocol::kTeamElimination)},
+       {protocol::kRoundState, static_cast<std::uint8_t>(protocol::kRoundRuns)}});
+  Settle(master);
+  for (int i = 0; i < 9; ++i) {
+    InRoom().session.SetPlayerProperties({{protocol::kSide, static_cast<std::uint8_t>(protocol::kBadSide)}});
   }
+  for (RoomClient& client : clients) Settle(client);
+  for (RoomClient& client : clients) {
+    const int deaths = client.session.IsMaster() ? 5 : static_cast<int>(protocol::kRaisesInHand);
+    for (int i = 0; i < deaths; ++i) client.session.AddToRoomProperty(protocol::kGoodSideScore, 1);
+  }
+  constexpr int kRaises = 5 + 9 * static_cast<int>(protocol::kRaisesInHand);
   const std::string report = fmt::format("room set {}", protocol::kGoodSideScore);
   for (RoomClient& client : clients) {
-    ASSERT_TRUE(Until([&] { return std::ranges::count(client.log, report) >= 50; }));
-    EXPECT_EQ(client.session.Room().properties.Get<int>(protocol::kGoodSideScore), 50);
+    ASSERT_TRUE(Until([&] { return std::ranges::count(client.log, report) >= kRaises; }));
+    EXPECT_EQ(client.session.Room().properties.Get<int>(protocol::kGoodSideScore), kRaises);
   }
 }
 

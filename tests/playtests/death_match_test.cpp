@@ -89,9 +89,10 @@ TEST(MainRoad, TwoNewPlayersFightARoundPlayOnAndLeave) {
 TEST(DeathMatch, RoundsGoOnWhenTheMasterLeavesMidRoundAndTheNextDuringTheResults) {
   Squad squad({.roundSeconds = 8, .restartSeconds = 5});
   Soldier &ada = squad.Enlist("Ada"), &bob = squad.Enlist("Bob"), &cy = squad.Enlist("Cy");
-  // The master only watches, and the round starts all the same.
+  // A round starts only once the master has a player of its own.
   bob.Spawn();
   cy.Spawn();
+  ada.Spawn();
   WaitForState(cy, 1);
   ada.Quit();
   cy.WaitForWorld("the next master", [&](const auto& world) { return world.master == bob.Self().id; });

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
+#include <optional>
+#include <set>
 
 #include "online/chat/chat_client.h"
 #include "online/room_client.h"
 #include "playtests/library/home.h"
 #include "playtests/library/room_entry.h"
+#include "support/chat_flood.h"
 #include "support/scripted_web_server.h"
 #include "support/web_client.h"
 
@@ -13,6 +17,9 @@ namespace playtest {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr char kChatApplication[] = "d0a3e7e0-0000-4000-8000-000000000104";
+constexpr char kChatVersion[] = "106";
 
 std::vector<std::string> Texts(Client& client, const std::string& name) {
   std::vector<std::string> texts;
@@ -185,8 +192,7 @@ TEST(Chat, TwoPlayersTalkAndALateOneSeesTheHistoryWithoutTheRubbish) {
   stranger.onLines = [&](const std::string&, const std::vector<std::string>& lines) {
     echoed |= !lines.empty();
   };
-  stranger.Connect({"127.0.0.1", static_cast<uint16_t>(server.roomPort)},
-                   "d0a3e7e0-0000-4000-8000-000000000104", "106");
+  stranger.Connect({"127.0.0.1", static_cast<uint16_t>(server.roomPort)}, kChatApplication, kChatVersion);
   ASSERT_TRUE(
       online::RepeatUntil([&] { stranger.Service(); }, [&] { return echoed && ada.SeesText("psst"); }));
   say(bob, "hi");
@@ -199,6 +205,81 @@ TEST(Chat, TwoPlayersTalkAndALateOneSeesTheHistoryWithoutTheRubbish) {
     EXPECT_THAT(Texts(*reader, "chat-text"), ElementsAre("<color=red>hello</color>", "psst", "hi"));
     EXPECT_THAT(Texts(*reader, "chat-name"), ElementsAre("Ada", "Eve", "Bob"));
   }
+}
+
+// A line that the game shows, as long as the service takes.
+std::string LongestLine() {
+  const std::string start = R"({"name":"Flood","killSign":0,"text":")", end = R"("})";
+  std::string text;
+  while (text.size() + 6 + start.size() + end.size() <= protocol::kMaxChatLine) text += "flood ";
+  return start + text + end;
+}
+
+// 32 chatters on each of four other addresses publish lines of 2 kB as fast as the service lets each one, to
+// the channel of the game, which the others and they themselves read.
+TEST(Chat, AFloodCutsNoReaderOffAndTheLinesOfOthersStillArrive) {
+  support::Server server;
+  Client ada(server);
+  ReachHome(ada);
+  ada.Tap("chat");
+  online::ChatClient reader, writer;
+  std::set<std::string> read;
+  std::size_t bytesRead = 0;
+  reader.onConnected = [&] { reader.Subscribe("Dunmere", 0); };
+  reader.onLines = [&](const std::string&, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      bytesRead += line.size();
+      if (line.find("honest") != std::string::npos) read.insert(line);
+    }
+  };
+  const protocol::Address address{"127.0.0.1", server.roomPort};
+  reader.Connect(address, kChatApplication, kChatVersion);
+  writer.Connect(address, kChatApplication, kChatVersion);
+  const auto serve = [&] {
+    reader.Service();
+    writer.Service();
+  };
+  ASSERT_TRUE(online::RepeatUntil(serve, [&] { return reader.IsConnected() && writer.IsConnected(); }));
+
+  constexpr int kFlooders = 4 * 32, kSteadyLines = kFlooders * 2 * 5;
+  std::optional<support::ChatFlood> flood;
+  flood.emplace(server.roomPort,
+                support::ChatFloodOptions{.from = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"},
+                                          .application = kChatApplication,
+                                          .version = kChatVersion,
+                                          .channel = "Dunmere",
+                                          .line = LongestLine()});
+  // Through its burst and five seconds beyond, while another player says a line every half second.
+  int said = 0;
+  auto nextLine = std::chrono::steady_clock::now();
+  const auto cutOff = [&] { return !reader.IsConnected() || !writer.IsConnected(); };
+  ASSERT_TRUE(online::RepeatUntil(
+      [&] {
+        serve();
+        if (std::chrono::steady_clock::now() < nextLine) return;
+        nextLine += std::chrono::milliseconds(500);
+        writer.Publish("Dunmere", fmt::format(R"({{"name":"Bob","text":"honest {}"}})", ++said));
+      },
+      [&] {
+        return cutOff() || (flood->Counts().greeted == kFlooders &&
+                            flood->Counts().published >= kFlooders * 40 + kSteadyLines && read.size() >= 3);
+      }));
+  ASSERT_FALSE(cutOff()) << "after " << read.size() << " honest lines";
+  EXPECT_EQ(flood->Counts().ended, 0);
+  fmt::print("beside the flood, {} of {} honest lines arrived; {} kB were read\n", read.size(), said,
+             bytesRead / 1024);
+  flood.reset();
+
+  // The game heard all along, and shows the newest.
+  nextLine = std::chrono::steady_clock::now();
+  ada.WaitUntil("a line after the flood", [&] {
+    writer.Service();
+    if (std::chrono::steady_clock::now() >= nextLine) {
+      nextLine += std::chrono::seconds(1);
+      writer.Publish("Dunmere", R"({"name":"Bob","text":"still there?"})");
+    }
+    return ada.SeesText("still there?");
+  });
 }
 
 }  // namespace

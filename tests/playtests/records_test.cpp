@@ -13,9 +13,18 @@ using nlohmann::json;
 constexpr int kGold = 250, kCash = 6000;  // a new player's
 constexpr int kBundlePrice = 120, kRiflePrice = 1500, kFirstKillReward = 200;
 
+// Something on the way that answers one post in place of the service.
+struct InTheWay {
+  const char* path;
+  support::ScriptedWebServer::Reply answer;
+  const char* name;
+};
+void PrintTo(const InTheWay& way, std::ostream* out) { *out << way.name; }
+constexpr char kPortalPage[] = "<html><body>Sign in to use this network</body></html>";
+
 // A purchase posts its charge with the profile and what it bought with the player data; a claim the other
 // way round. Each of them, while one of its two posts cannot get through.
-class Records : public testing::TestWithParam<const char*> {
+class Records : public testing::TestWithParam<InTheWay> {
  protected:
   std::vector<std::string> ServerOptions() const {
     assets.Edit("service.json", [](json& service) { service["ad"]["android"]["showInterstialAds"] = false; });
@@ -62,13 +71,13 @@ class Records : public testing::TestWithParam<const char*> {
 };
 
 TEST_P(Records, ThatTheServiceMissedAreSentAgainBeforeItsOwnReplaceThem) {
-  const std::string refused = GetParam();
+  const std::string refused = GetParam().path;
   client.Quit();
   web.ChangeProfile(account, {{"TotalKills", 3}});
   client.Start();
   WaitForHome(client);
 
-  relay.Refuse(refused);
+  relay.Refuse(refused, GetParam().answer);
   BuyTheFirstBundle();
   ClaimTheFirstKill();
   BuyTheBrigand();
@@ -94,11 +103,15 @@ TEST_P(Records, ThatTheServiceMissedAreSentAgainBeforeItsOwnReplaceThem) {
   ExpectEachChargedAndOwnedOnce();
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusing, Records, testing::Values("player/data/set", "player/profile/set"),
-                         [](const auto& info) {
-                           return std::string_view(info.param).starts_with("player/data") ? "PlayerData"
-                                                                                          : "Profile";
-                         });
+INSTANTIATE_TEST_SUITE_P(Refusing, Records,
+                         testing::Values(InTheWay{"player/data/set", {503, ""}, "PlayerData"},
+                                         InTheWay{"player/profile/set", {503, ""}, "Profile"},
+                                         InTheWay{"player/data/set", {403, ""}, "PlayerDataByAFirewall"},
+                                         InTheWay{"player/profile/set", {403, ""}, "ProfileByAFirewall"},
+                                         InTheWay{"player/data/set", {407, ""}, "PlayerDataByAProxy"},
+                                         InTheWay{
+                                             "player/profile/set", {200, kPortalPage}, "ProfileByAPortal"}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace playtest

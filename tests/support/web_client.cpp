@@ -21,7 +21,7 @@ std::string ScrambledForm(const FormFields& fields, std::uint8_t key) {
   return body;
 }
 
-HttpReply Fetch(const std::string& url, const std::string& body) {
+HttpReply Fetch(const std::string& url, const std::string& body, const Sender& sender) {
   const curl_write_callback append = [](char* bytes, std::size_t, std::size_t size, void* text) {
     static_cast<std::string*>(text)->append(bytes, size);
     return size;
@@ -35,6 +35,12 @@ HttpReply Fetch(const std::string& url, const std::string& body) {
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, append);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &reply.body);
   if (!body.empty()) curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str());
+  if (!sender.address.empty())
+    curl_easy_setopt(curl.get(), CURLOPT_INTERFACE, ("host!" + sender.address).c_str());
+  curl_slist* headers = nullptr;
+  for (const std::string& header : sender.headers) headers = curl_slist_append(headers, header.c_str());
+  const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerOwner(headers, curl_slist_free_all);
+  curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers);
   if (curl_easy_perform(curl.get()) != CURLE_OK) return {};
   long status = 0;
   curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -43,7 +49,7 @@ HttpReply Fetch(const std::string& url, const std::string& body) {
 }
 
 json WebClient::Post(const std::string& path, const FormFields& fields) const {
-  const HttpReply reply = Fetch(base_ + "/api/v1/" + path, ScrambledForm(fields));
+  const HttpReply reply = Fetch(base_ + "/api/v1/" + path, ScrambledForm(fields), sender_);
   if (reply.status == 0) throw std::runtime_error(path + ": no answer");
   return json::parse(protocol::Unscramble(reply.body, protocol::kDefaultScrambleKey).value());
 }

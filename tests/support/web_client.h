@@ -20,14 +20,22 @@ struct HttpReply {
   std::string body;
 };
 
+// Where a request seems to come from: the loopback address that it is sent from, and the headers that a proxy
+// would add, such as "X-Forwarded-For: 203.0.113.5".
+struct Sender {
+  std::string address;  // any of the machine's, when empty
+  std::vector<std::string> headers;
+};
+
 // A post when there is a body. Waits for the answer.
-HttpReply Fetch(const std::string& url, const std::string& body = {});
+HttpReply Fetch(const std::string& url, const std::string& body = {}, const Sender& sender = {});
 
 // Talks to a running web service as the game does. Paths are those below /api/v1/. Throws when the service
 // does not answer.
 class WebClient {
  public:
-  explicit WebClient(std::string base) : base_(std::move(base)) {}
+  explicit WebClient(std::string base, Sender sender = {})
+      : base_(std::move(base)), sender_(std::move(sender)) {}
 
   // The unscrambled reply, whatever its status.
   nlohmann::json Get(const std::string& path) const { return Post(path, {}); }
@@ -47,6 +55,7 @@ class WebClient {
   nlohmann::json Record(const std::string& account, const char* name) const;
 
   std::string base_;
+  Sender sender_;
 };
 
 }  // namespace support

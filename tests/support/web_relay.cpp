@@ -14,9 +14,9 @@ int CountOf(const std::map<std::string, int, std::less<>>& counts, const std::st
 
 }  // namespace
 
-void WebRelay::Refuse(const std::string& path) {
+void WebRelay::Refuse(const std::string& path, ScriptedWebServer::Reply answer) {
   const std::lock_guard lock(mutex_);
-  refused_.insert(FullPath(path));
+  refused_.insert_or_assign(FullPath(path), std::move(answer));
 }
 
 void WebRelay::Hold(const std::string& path) {
@@ -43,9 +43,9 @@ int WebRelay::Holds(const std::string& path) const {
 ScriptedWebServer::Reply WebRelay::Relay(const ScriptedWebServer::Request& request) {
   {
     const std::lock_guard lock(mutex_);
-    if (refused_.contains(request.path)) {
+    if (const auto refused = refused_.find(request.path); refused != refused_.end()) {
       ++refusals_[request.path];
-      return {503, ""};
+      return refused->second;
     }
   }
   const HttpReply reply = Fetch(upstream_ + request.path, request.body);

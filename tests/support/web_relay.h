@@ -9,16 +9,17 @@
 
 namespace support {
 
-// Stands in front of a web service as a proxy does, and answers posts to chosen paths with 503 while told
-// to, as when the service behind it restarts: those never reach the service. Or it holds the answers to
-// posts that the service has carried out, until the game gives up waiting, as a bad line loses them.
+// Stands in front of a web service as a proxy does, and answers posts to chosen paths itself while told to:
+// with 503 as when the service behind it restarts, or as a captive portal or a firewall would. Those never
+// reach the service. Or it holds the answers to posts that the service has carried out, until the game gives
+// up waiting, as a bad line loses them.
 class WebRelay {
  public:
   explicit WebRelay(std::string upstream) : upstream_(std::move(upstream)) {}
 
   std::string Base() const { return server_.Base(); }
   // Paths below /api/v1/, such as "player/data/set".
-  void Refuse(const std::string& path);
+  void Refuse(const std::string& path, ScriptedWebServer::Reply answer = {503, ""});
   void Hold(const std::string& path);
   // Neither refuses nor holds any more.
   void Admit(const std::string& path);
@@ -31,7 +32,8 @@ class WebRelay {
 
   const std::string upstream_;
   mutable std::mutex mutex_;
-  std::set<std::string, std::less<>> refused_, held_;  // full paths
+  std::map<std::string, ScriptedWebServer::Reply, std::less<>> refused_;  // by full path
+  std::set<std::string, std::less<>> held_;
   std::map<std::string, int, std::less<>> refusals_, holds_;
   ScriptedWebServer server_{[this](const ScriptedWebServer::Request& request) { return Relay(request); }};
 };

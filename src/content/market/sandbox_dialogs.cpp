@@ -65,9 +65,11 @@ void BuildPurchaseDialog(Object& root, const online::Purchases::Product& product
   Object& buttons = Row(popup, {.gap = 16});
   theme::Button(buttons, "sandbox-cancel", "CANCEL", {.place = Grow()})
       .onClick.Add(&dialog, &ServiceDialog::Close);
+  // It stays until the purchase is kept, as a shop's does until the shop has it.
   theme::MainButton(buttons, "sandbox-confirm", "CONFIRM", {.place = Grow()}).onClick.Add(&dialog, [&dialog] {
-    PurchaseSandbox::Confirm();
-    dialog.Close();
+    PurchaseSandbox::Confirm().Then([open = Ref<PurchaseDialog>(&dialog)](bool) {
+      if (open) open->Close();
+    });
   });
 }
 

@@ -14,11 +14,12 @@ Text& AddReadout(Object& row, const std::string& name, std::string_view icon, Co
   return theme::Heading(plate, name, "", {.place = Grow(), .size = 42});
 }
 
-// Outlined, so that it shows against the sky as well as in a shadow.
+// Outlined, so that it shows against bright concrete as well as in a shadow. The edge is painted over the
+// white, so a see-through one comes out grey.
 Image& AddMark(Object& crossHair, std::string name, Vec2 anchor, Vec2 size) {
   Image& mark = theme::Block(crossHair, std::move(name), At(anchor, {0, 0}, size), theme::kWhite);
   mark.edgeWidth = 1;
-  mark.edgeColor = theme::kInk.WithAlpha(0.7f);
+  mark.edgeColor = theme::kInk;
   return mark;
 }
 

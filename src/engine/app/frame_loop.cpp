@@ -8,6 +8,7 @@
 #include "engine/app/app.h"
 #include "engine/app/display.h"
 #include "engine/app/frame.h"
+#include "engine/core/files.h"
 #include "engine/core/stored_settings.h"
 #include "engine/scene/scenes.h"
 #include "engine/web/http.h"
@@ -25,7 +26,9 @@ void TellEveryComponent(const char* what, void (Component::*callback)(Args...), 
 void Pause(bool paused) {
   TellEveryComponent("AppPaused", &Component::AppPaused, paused);
   // A phone may end a paused program without another word.
-  if (paused) StoredSettings::Save();
+  if (!paused) return;
+  StoredSettings::Save();
+  FileWriter::Finish();
 }
 
 void OpenDataDirectory(const std::filesystem::path& directory) {
@@ -34,6 +37,7 @@ void OpenDataDirectory(const std::filesystem::path& directory) {
   }
   App::dataDirectory = directory;
   StoredSettings::Open(directory / "settings.json");
+  App::DeviceId();  // made now, since no frame may wait for the disk
 }
 
 // A software renderer allocates and frees megabytes in every frame. With glibc's defaults those go back to
@@ -73,6 +77,7 @@ FrameLoop::~FrameLoop() {
   StoredSettings::Save();
   Http::FinishOrdered(std::chrono::seconds(2));
   StoredSettings::Save();
+  FileWriter::Finish();
 }
 
 void FrameLoop::Step() {

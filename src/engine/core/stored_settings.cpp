@@ -1,6 +1,5 @@
 #include "engine/core/stored_settings.h"
 
-#include <future>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
@@ -17,7 +16,8 @@ constexpr std::chrono::milliseconds kWriteDelay{400};
 Json values = Json::object();
 std::filesystem::path path;
 std::optional<Time::time_point> unsavedSince;
-std::future<bool> writing;
+std::shared_future<bool> writing;
+std::vector<Pending<bool>> waitingForDisk;
 
 void MarkUnsaved() {
   if (!unsavedSince) unsavedSince = Time::now();
@@ -37,14 +37,23 @@ void Set(std::string_view key, Json value) {
 }
 
 void FinishWriting() {
-  if (writing.valid() && !writing.get()) MarkUnsaved();
+  if (writing.valid() && !std::exchange(writing, {}).get()) MarkUnsaved();
+}
+
+// A follower that throws stops neither the others nor the frame.
+void TellWaiting(bool isOnDisk) {
+  for (const auto& waiter : std::exchange(waitingForDisk, {})) {
+    try {
+      waiter.Fulfil(isOnDisk);
+    } catch (const std::exception& error) {
+      LogError("After saving the settings: {}", error.what());
+    }
+  }
 }
 
 void StartWriting() {
   unsavedSince.reset();
-  writing = std::async(std::launch::async, [file = path, snapshot = values] {
-    return ReplaceFile(file, snapshot.dump(1, ' ', true, Json::error_handler_t::replace));
-  });
+  writing = FileWriter::Replace(path, values.dump(1, ' ', true, Json::error_handler_t::replace));
 }
 
 }  // namespace
@@ -83,8 +92,21 @@ void StoredSettings::Save() {
   FinishWriting();
 }
 
+// A write started now holds whatever the one in flight holds, and the writer keeps them in order.
+Pending<bool> StoredSettings::SaveNow() {
+  Pending<bool> saved;
+  if (path.empty()) {
+    saved.Fulfil(false);
+    return saved;
+  }
+  if (unsavedSince) StartWriting();
+  waitingForDisk.push_back(saved);
+  return saved;
+}
+
 void StoredSettings::Open(const std::filesystem::path& file) {
   FinishWriting();
+  TellWaiting(!unsavedSince);
   path = file;
   unsavedSince.reset();
   values = Json::parse(ReadFile(path).value_or("{}"), nullptr, false);
@@ -99,7 +121,10 @@ void StoredSettings::Open(const std::filesystem::path& file) {
 
 void StoredSettings::SaveInBackgroundWhenDue() {
   if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  // Whoever waits asked before the latest write began, or when nothing was left unsaved.
+  const bool isWritten = writing.valid() ? writing.get() : !unsavedSince;
   FinishWriting();
+  if (isWritten && !waitingForDisk.empty()) TellWaiting(true);
   if (!path.empty() && unsavedSince && Time::now() - *unsavedSince >= kWriteDelay) StartWriting();
 }
 

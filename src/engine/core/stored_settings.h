@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/pending.h"
+
 namespace engine {
 
 // Small values that last between runs. A key that is missing or holds another type gives the fallback.
@@ -21,6 +23,10 @@ struct StoredSettings {
 
   // Changes reach the disk by themselves within a second; this waits until they have.
   static void Save();
+  // Starts writing the changes at once and does not wait. In a later frame it tells that they are on the
+  // disk (a write that fails is tried again, as above), or false when no file holds them: none is open, or
+  // another is opened first.
+  static Pending<bool> SaveNow();
 
   // A damaged file is renamed with the ending ".damaged", and the settings start empty.
   static void Open(const std::filesystem::path& file);

@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <climits>
 #include <list>
+#include <optional>
 
 #include "engine/core/log.h"
 
@@ -37,10 +39,23 @@ size_t Receive(char* data, size_t, size_t size, void* target) {
   return size;
 }
 
-std::string Escaped(const std::string& text) {
+// Empty when curl cannot escape it, as for a text of 8 MB or more.
+std::optional<std::string> Escaped(const std::string& text) {
+  if (text.size() > INT_MAX) return std::nullopt;
   const std::unique_ptr<char, decltype(&curl_free)> escaped(
       curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
+  if (!escaped) return std::nullopt;
   return escaped.get();
+}
+
+std::optional<std::string> FormBody(const HttpForm& form) {
+  std::string body;
+  for (const auto& [name, value] : form) {
+    const auto escapedName = Escaped(name), escapedValue = Escaped(value);
+    if (!escapedName || !escapedValue) return std::nullopt;
+    body += (body.empty() ? "" : "&") + *escapedName + "=" + *escapedValue;
+  }
+  return body;
 }
 
 Request& Prepare(const std::string& url, HttpOptions options) {
@@ -97,11 +112,15 @@ Pending<HttpReply> Http::Get(const std::string& url, HttpOptions options) {
 }
 
 Pending<HttpReply> Http::Post(const std::string& url, const HttpForm& form, HttpOptions options) {
-  std::string body;
-  for (const auto& [name, value] : form)
-    body += (body.empty() ? "" : "&") + Escaped(name) + "=" + Escaped(value);
+  const auto body = FormBody(form);
+  if (!body) {
+    LogWarning("Cannot encode a form for {}", url);
+    Pending<HttpReply> failed;
+    failed.Fulfil({.error = "the form cannot be encoded"});
+    return failed;
+  }
   Request& request = Prepare(url, options);
-  curl_easy_setopt(request.easy.get(), CURLOPT_COPYPOSTFIELDS, body.c_str());
+  curl_easy_setopt(request.easy.get(), CURLOPT_COPYPOSTFIELDS, body->c_str());
   return request.pending;
 }
 

@@ -34,11 +34,29 @@ bool IsSameKind(std::string_view path, std::string_view other) {
   return KindOf(path)->kind == KindOf(other)->kind;
 }
 
-// The service answered, and would answer the same again. A time-out or a busy service is worth another try.
+// The service itself answered, and would answer the same again. A time-out, a busy service and whatever
+// answers in its place (a captive portal, a proxy, a firewall), whatever the status, are worth another try.
 bool IsSettled(const WebResult<std::string>& reply) {
-  const bool isClientError =
-      reply.status >= 400 && reply.status < 500 && reply.status != 408 && reply.status != 429;
-  return reply || reply.IsRefused() || isClientError;
+  const bool isBusy = reply.status == 408 || reply.status == 429 || reply.status >= 500;
+  return reply || (!isBusy && IsRefusedByTheService(reply));
+}
+
+// Refused on the device as the service would refuse it.
+Pending<WebResult<std::string>> RefusedHere(const std::string& path, const std::string& why) {
+  LogError("{} cannot be sent, so that copy is dropped: {}", path, why);
+  Pending<WebResult<std::string>> refused;
+  refused.Fulfil({WebOutcome::Refused, Json{{"error", why}}.dump(), 0});
+  return refused;
+}
+
+// A waiter's continuation that throws stops neither the others nor the outbox.
+template <class T>
+void Tell(const Pending<T>& waiter, const T& value) {
+  try {
+    waiter.Fulfil(value);
+  } catch (const std::exception& error) {
+    LogError("Handling the reply to a record failed: {}", error.what());
+  }
 }
 
 std::vector<WebField> FieldsOf(const Json& fields) {
@@ -76,7 +94,7 @@ Pending<bool> RecordOutbox::Flush() {
   flushes_.push_back(flushed);
   if (isPausing_) {
     StopSequences();
-    isSending_ = isPausing_ = false;
+    isPausing_ = false;
   }
   SendInTurn();
   return flushed;
@@ -120,46 +138,81 @@ void RecordOutbox::Created() { Load(); }
 void RecordOutbox::Started() { SendInTurn(); }
 
 void RecordOutbox::SendInTurn() {
-  if (isHeld_ || isSending_ || copies_.empty() || !Owner().IsActiveInTree()) return;
-  isSending_ = true;
-  Run(SendAll());
+  if (isHeld_ || sending_.IsRunning() || copies_.empty() || !Owner().IsActiveInTree()) return;
+  sending_ = Run(SendAll());
 }
 
 Sequence RecordOutbox::SendAll() {
   while (!copies_.empty() && !isHeld_) {
     copies_.front().isSent = true;
-    const Endpoint url{.path = copies_.front().path.c_str(), .inOrder = true};
-    auto request = CallService(url, copies_.front().fields);
+    // What the service may have heard of must outlast a kill.
+    while (!IsStored()) co_await NextFrame();
+    inFlight_ = Post(copies_.front());
+    auto request = *inFlight_;
     const auto reply = co_await request;
-
-    Copy sent = std::move(copies_.front());
-    copies_.pop_front();
-    const bool settled = IsSettled(reply);
-    if (settled && !reply) LogWarning("{} was refused, so that copy is dropped", sent.path);
-    const bool isReplaced =
-        std::ranges::any_of(copies_, [&](const Copy& queued) { return IsSameKind(queued.path, sent.path); });
-    if (!settled && !isReplaced) {
-      copies_.push_front({.path = sent.path, .fields = std::move(sent.fields)});
-    } else {
-      Store();
-    }
-    for (const auto& waiter : sent.waiters) waiter.Fulfil(reply);
-    if (settled) {
-      pause_ = 0;
-      if (copies_.empty()) EndFlushes(true);
-      continue;
-    }
-    EndFlushes(false);
+    inFlight_.reset();
+    if (Answered(reply)) continue;
     pause_ = std::clamp(pause_ * 2, kFirstPause, kLongestPause);
     isPausing_ = true;
     co_await RealSeconds(pause_);
     isPausing_ = false;
   }
-  isSending_ = false;
+}
+
+// True when the reply settles the copy in flight.
+bool RecordOutbox::Answered(const Reply& reply) {
+  Copy sent = std::move(copies_.front());
+  copies_.pop_front();
+  const bool settled = IsSettled(reply);
+  if (settled && !reply) LogWarning("{} was refused, so that copy is dropped", sent.path);
+  const bool isReplaced =
+      std::ranges::any_of(copies_, [&](const Copy& queued) { return IsSameKind(queued.path, sent.path); });
+  if (!settled && !isReplaced) {
+    copies_.push_front({.path = sent.path, .fields = std::move(sent.fields)});
+  } else {
+    Store();
+  }
+  for (const auto& waiter : sent.waiters) Tell(waiter, reply);
+  if (settled) pause_ = 0;
+  if (!settled || copies_.empty()) EndFlushes(settled);
+  return settled;
 }
 
 void RecordOutbox::EndFlushes(bool sent) {
-  for (const auto& flushed : std::exchange(flushes_, {})) flushed.Fulfil(sent);
+  for (const auto& flushed : std::exchange(flushes_, {})) Tell(flushed, sent);
+}
+
+Pending<RecordOutbox::Reply> RecordOutbox::Post(const Copy& copy) {
+  if (const size_t bytes = PostedBytes(copy.fields); bytes > kMostPostedBytes)
+    return RefusedHere(copy.path, fmt::format("its {} bytes are more than the service takes", bytes));
+  try {
+    return CallService({.path = copy.path.c_str(), .inOrder = true}, copy.fields);
+  } catch (const std::exception& error) {
+    return RefusedHere(copy.path, error.what());
+  }
+}
+
+struct RecordOutbox::Handover {
+  std::filesystem::path file;
+  std::list<Copy> copies;
+};
+
+// No frame runs while quitting waits for posts, so each reply sends the next copy.
+void RecordOutbox::AppQuitting() {
+  StopSequences();
+  if (copies_.empty()) return;
+  const auto handover = std::make_shared<Handover>(Handover{file, std::exchange(copies_, {})});
+  FileWriter::Finish();
+  HandOn(handover, inFlight_ ? *inFlight_ : Post(handover->copies.front()));
+}
+
+void RecordOutbox::HandOn(const std::shared_ptr<Handover>& handover, const Pending<Reply>& request) {
+  request.Then([handover](const Reply& reply) {
+    if (!IsSettled(reply)) return;  // what is left stays in the file for the next launch
+    handover->copies.pop_front();
+    if (!handover->file.empty()) Write(handover->file, handover->copies);
+    if (!handover->copies.empty()) HandOn(handover, Post(handover->copies.front()));
+  });
 }
 
 void RecordOutbox::Load() {
@@ -183,15 +236,23 @@ void RecordOutbox::Load() {
   }
 }
 
-void RecordOutbox::Store() const {
-  if (file.empty()) return;
+void RecordOutbox::Store() {
+  if (!file.empty()) stored_ = Write(file, copies_);
+}
+
+bool RecordOutbox::IsStored() const {
+  return !stored_.valid() || stored_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_future<bool> RecordOutbox::Write(const std::filesystem::path& file,
+                                             const std::list<Copy>& copies) {
   Json stored = Json::array();
-  for (const Copy& copy : copies_) {
+  for (const Copy& copy : copies) {
     Json fields = Json::array();
     for (const WebField& field : copy.fields) fields.push_back({field.name, field.value});
     stored.push_back({{"path", copy.path}, {"fields", std::move(fields)}});
   }
-  ReplaceFile(file, stored.dump(-1, ' ', false, Json::error_handler_t::replace));
+  return FileWriter::Replace(file, stored.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 }  // namespace Tamrick::inline Dunmere

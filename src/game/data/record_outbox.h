@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <list>
+#include <memory>
+#include <optional>
 
 #include "game/data/web.h"
 
@@ -10,7 +13,8 @@ namespace Tamrick::inline Dunmere {
 // The posts of whole records (profile, player data, missions, region) that the service has not yet
 // acknowledged: the newest copy of each kind, kept in a file, sent one at a time in the order of the posts
 // and again after a pause while the service does not answer, in this run or the next. A copy that the
-// service refuses outright is dropped, because the same bytes would be refused again.
+// service itself refuses outright is dropped, because the same bytes would be refused again; so is one that
+// it could not take. On quitting, the rest go out one after another for as long as quitting waits for posts.
 class RecordOutbox : public Component {
  public:
   // Where the copies outlast the run; empty keeps them in memory. A damaged file is set aside.
@@ -36,6 +40,7 @@ class RecordOutbox : public Component {
 
   void Created() override;
   void Started() override;
+  void AppQuitting() override;
 
  private:
   struct Copy {
@@ -44,18 +49,27 @@ class RecordOutbox : public Component {
     std::vector<Pending<WebResult<std::string>>> waiters;
     bool isSent = false;
   };
+  using Reply = WebResult<std::string>;
+  struct Handover;
 
   void Load();
-  void Store() const;
+  void Store();
+  bool IsStored() const;
   void SendInTurn();
   Sequence SendAll();
+  bool Answered(const Reply& reply);
   void EndFlushes(bool sent);
-  void Follow(const Pending<WebResult<std::string>>& attempt, std::string path,
-              const Pending<bool>& delivered);
+  void Follow(const Pending<Reply>& attempt, std::string path, const Pending<bool>& delivered);
+  static Pending<Reply> Post(const Copy& copy);
+  static std::shared_future<bool> Write(const std::filesystem::path& file, const std::list<Copy>& copies);
+  static void HandOn(const std::shared_ptr<Handover>& handover, const Pending<Reply>& request);
 
-  std::list<Copy> copies_;  // a list, since a copy in flight lends its path to the request
+  std::list<Copy> copies_;
+  std::optional<Pending<Reply>> inFlight_;
   std::vector<Pending<bool>> flushes_;
-  bool isSending_ = false, isPausing_ = false, isHeld_ = false, wasDamaged_ = false;
+  std::shared_future<bool> stored_;  // the latest write of the file
+  SequenceHandle sending_;
+  bool isPausing_ = false, isHeld_ = false, wasDamaged_ = false;
   double pause_ = 0;
 };
 

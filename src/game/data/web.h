@@ -38,7 +38,7 @@ enum class WebOutcome {
 template <class Reply>
 struct WebResult {
   WebOutcome outcome = WebOutcome::TransportError;
-  Reply reply{};
+  Reply reply{};   // of a text, after a status of 400 or more too: the unscrambled body, if it is scrambled
   int status = 0;  // of HTTP, 0 when nothing answered
 
   explicit operator bool() const { return outcome == WebOutcome::Accepted; }
@@ -70,6 +70,15 @@ struct WebField {
 
 // A post, or a get when there are no fields. The reply is the unscrambled text.
 Pending<WebResult<std::string>> CallService(const Endpoint& url, const std::vector<WebField>& fields);
+
+// The service takes no longer body.
+inline constexpr size_t kMostPostedBytes = 512 << 10;
+// Of the body that CallService posts.
+size_t PostedBytes(const std::vector<WebField>& fields);
+
+// The service's own refusal, whatever the status: its scrambled JSON object with a non-empty `error`. Not
+// what answers in its place, such as a captive portal, a proxy or a firewall.
+bool IsRefusedByTheService(const WebResult<std::string>& result);
 
 // Reads the unscrambled text of a reply as a record.
 template <class Reply = Acknowledgement>

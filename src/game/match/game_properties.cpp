@@ -8,6 +8,15 @@ namespace Tamrick::inline Dunmere {
 using online::RoomPlayer;
 using online::Rooms;
 
+// The room service takes a member's raise only as these say.
+static_assert(std::string_view(protocol::kMode) == GameProperties::MPGameType &&
+              protocol::kTeamElimination == static_cast<std::uint32_t>(MPGameType::TeamEliminationMatch));
+static_assert(std::string_view(protocol::kRoundState) == GameProperties::GameState &&
+              protocol::kRoundRuns == static_cast<std::uint32_t>(GameState::Running));
+static_assert(std::string_view(protocol::kSide) == GameProperties::PlayerTeam &&
+              protocol::kGoodSide == static_cast<std::uint32_t>(Team::good) &&
+              protocol::kBadSide == static_cast<std::uint32_t>(Team::bad));
+
 void SetPlayerTeam(Team team) {
   if (!Rooms().IsReady()) {
     LogWarning("JoinTeam was called in state: {}. Not connectedAndReady.", NameOf(Rooms().State()));

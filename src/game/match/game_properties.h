@@ -22,7 +22,7 @@ inline constexpr char PlayerCurrentHandIndex[] = "PCH";  // int: the loadout slo
 // Of a room
 inline constexpr char GameState[] = "GS";
 inline constexpr char RoundStartTime[] = "RS";  // double: seconds on the shared clock
-// int: the only keys that players other than the master may write, and only to raise them by one
+// int: the only keys that players other than the master may write, and only as protocol::kMemberRaises says
 inline constexpr auto& GoodTeamScore = protocol::kGoodSideScore;
 inline constexpr auto& BadTeamScore = protocol::kBadSideScore;
 

@@ -115,7 +115,13 @@ void MultiplayerServer::PublishRound(GameState state) {
 void MultiplayerServer::RespawnMasterClient() {
   if (!Rooms().IsMaster()) return;
   PublishRound(GameState::Running);
-  if (const auto& player = GameManager::instance()->playerController) player->RespawnMasterClient();
+  // A master that has not spawned starts nobody: everyone waits for the next report to start again.
+  const auto& player = GameManager::instance()->playerController;
+  if (!player) {
+    starting_ = false;
+    return;
+  }
+  player->RespawnMasterClient();
   view->Call(Constants::ON_RESPAWN_MASTER_CLIENT, online::Target::AllThroughServer);
 }
 

@@ -5,6 +5,7 @@
 #include "game/data/progression.h"
 #include "game/network/network_manager.h"
 #include "online/rooms/rooms.h"
+#include "protocol/room_rules.h"
 
 namespace Tamrick::inline Network {
 
@@ -49,12 +50,23 @@ void ChatManager::SendChat() {
 }
 
 void ChatManager::AddMesasgesInUI(const std::vector<std::string>& messages) {
+  std::vector<Message> shown;
   for (const std::string& line : messages) {
-    const auto message = FromJson<Message>(line);
-    if (!message || message->text.empty()) continue;
+    auto message = FromJson<Message>(line);
+    if (message && !message->text.empty()) shown.push_back(std::move(*message));
+  }
+  // However long the menu stays open, the list holds only as many rows as the service keeps.
+  const std::size_t kept = std::min(shown.size(), protocol::kChatHistory);
+  for (auto message = shown.end() - static_cast<std::ptrdiff_t>(kept); message != shown.end(); ++message) {
     Instantiate(messageRow, messgeContainerRoot).Get<MessageItem>()->SetUserMessage(*message);
     emptyNote->SetActive(false);
     if (!charScrollRect->IsMoving()) charScrollRect->SetFraction(1);
+  }
+  std::vector<Object*> rows = messgeContainerRoot->Children();
+  std::erase_if(rows, [](const Object* row) { return row->IsDoomed(); });
+  for (std::size_t row = 0; row + protocol::kChatHistory < rows.size(); ++row) {
+    rows[row]->SetActive(false);  // out of the layout now, not only at the frame's end
+    rows[row]->Destroy();
   }
 }
 

@@ -107,9 +107,9 @@ void PlayerController::SwitchWeapon(int change) {
 
 void PlayerController::SwitchWeapon(WeaponCategory weaponCategory) {
   const int slot = static_cast<int>(weaponCategory);
+  if (!CanSwitch() || slot >= std::ssize(playerHandsArray)) return;
   // Halfway through a switch, the hand that is still held counts, not the one being drawn.
-  const bool isHeld = m_CurrentHand->WeaponCategory() == weaponCategory;
-  if (!CanSwitch() || isHeld || slot >= std::ssize(playerHandsArray)) return;
+  if (m_CurrentHand->WeaponCategory() == weaponCategory) return;
   if (slot == kGrenadeSlot) {
     if (GrenadeCount < 1) return;
     --GrenadeCount;

@@ -11,7 +11,7 @@ constexpr int kMaxSubscriptions = 8;
 void Channels::Handle(Client& client, const wire::ClientMessage& message, double now) {
   if (!client.chatLines.Spend(1, now)) return;
   if (message.has_subscribe()) Subscribe(client, message.subscribe());
-  if (message.has_publish()) Publish(client, message.publish());
+  if (message.has_publish()) Publish(client, message.publish(), now);
 }
 
 void Channels::Remove(Client& client) {
@@ -44,17 +44,19 @@ void Channels::Subscribe(Client& client, const wire::Subscribe& request) {
   client.Send(message);
 }
 
-void Channels::Publish(Client& client, const wire::Lines& lines) {
+void Channels::Publish(Client& client, const wire::Lines& lines, double now) {
   if (lines.lines_size() != 1 || lines.lines(0).size() > protocol::kMaxChatLine) return;
   Channel* channel = Open(client, lines.channel());
   if (!channel) return;
-  channel->history.push_back(lines.lines(0));
-  if (channel->history.size() > protocol::kChatHistory) channel->history.pop_front();
-
   wire::ServerMessage message;
   message.mutable_lines()->set_channel(lines.channel());
   message.mutable_lines()->add_lines(lines.lines(0));
   const std::string packed = protocol::Pack(message);
+  // Every subscriber gets every line, so a line beyond what one of them can take is nobody's.
+  if (!channel->sent.Spend(static_cast<double>(packed.size()), now)) return;
+
+  channel->history.push_back(lines.lines(0));
+  if (channel->history.size() > protocol::kChatHistory) channel->history.pop_front();
   for (Client* subscriber : channel->subscribers)
     subscriber->outbox.Add(packed, protocol::Delivery::Reliable);
 }

@@ -17,15 +17,19 @@ class Channels {
   void Remove(Client& client);
 
  private:
+  static constexpr double kWholeHistory = protocol::kChatHistory * protocol::kMaxChatLine;
+
   struct Channel {
     std::set<Client*> subscribers;
     std::deque<std::string> history;
+    // In bytes to each subscriber: a second's worth of a slow phone line, and a whole history at once.
+    Allowance sent{8 * 1024, kWholeHistory};
   };
 
   // Null when the name is too long or every channel that the server can hold is in use.
   Channel* Open(const Client& client, const std::string& name);
   void Subscribe(Client& client, const wire::Subscribe& request);
-  void Publish(Client& client, const wire::Lines& lines);
+  void Publish(Client& client, const wire::Lines& lines, double now);
 
   std::map<std::pair<std::string, std::string>, Channel> channels_;  // by scope and name
 };

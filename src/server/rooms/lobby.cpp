@@ -18,8 +18,8 @@ void Lobby::Remove(Client& client) {
   --clientCount_;
 }
 
-void Lobby::Handle(Client& client, wire::ClientMessage& message) {
-  if (client.room && !message.has_leave()) return client.room->Handle(client, message);
+void Lobby::Handle(Client& client, wire::ClientMessage& message, double now) {
+  if (client.room && !message.has_leave()) return client.room->Handle(client, message, now);
   wire::ServerMessage answer;
   if (client.room) {
     LeaveRoom(client);

@@ -15,7 +15,8 @@ class Lobby {
   void Remove(Client& client);
   bool IsUnused() const { return clientCount_ == 0; }
 
-  void Handle(Client& client, wire::ClientMessage& message);
+  // `now` is the shared clock, in seconds.
+  void Handle(Client& client, wire::ClientMessage& message, double now);
   // Tells the watchers which rooms have changed since the last time.
   void PublishChanges();
 

@@ -15,16 +15,27 @@ constexpr std::size_t kBufferedCallsPerRoom = 1024;
 // In bytes; a lobby's whole list has to fit one packet.
 constexpr std::size_t kMaxListing = 768;
 
-// All that a member who is not the master may change of a room's properties: a side's score, raised by
-// the table's step over the value that the room holds.
-bool IsMemberRaise(const PropertyTable& room, const wire::Property& change) {
-  const auto* raise = std::ranges::find(protocol::kMemberRaises, change.key(), &protocol::MemberRaise::key);
-  if (raise == protocol::kMemberRaises.end() || change.value().kind_case() != wire::Value::kInteger)
+bool Holds(const PropertyTable& table, const char* key, std::uint32_t byte) {
+  const wire::Property* property = table.Find(key);
+  return property && property->value().kind_case() == wire::Value::kByte && property->value().byte() == byte;
+}
+
+// All that a member who is not the master may change of a room's properties: the score of the side
+// opposite its own, raised by one over the value that the room holds, while a team elimination round runs.
+bool IsMemberRaise(const PropertyTable& room, const PropertyTable& member, const wire::Property& change) {
+  if (!Holds(room, protocol::kMode, protocol::kTeamElimination) ||
+      !Holds(room, protocol::kRoundState, protocol::kRoundRuns)) {
     return false;
+  }
+  const auto* raise = std::ranges::find(protocol::kMemberRaises, change.key(), &protocol::MemberRaise::key);
+  if (raise == protocol::kMemberRaises.end() || !Holds(member, protocol::kSide, raise->side) ||
+      change.value().kind_case() != wire::Value::kInteger) {
+    return false;
+  }
   const wire::Property* old = room.Find(change.key());
   if (old && old->value().kind_case() != wire::Value::kInteger) return false;
   const std::int64_t base = old ? old->value().integer() : 0;
-  return change.value().integer() == base + raise->step;
+  return change.value().integer() == base + 1;
 }
 
 }  // namespace
@@ -131,7 +142,7 @@ void Room::Leave(Client& client) {
   Broadcast(news);
 }
 
-void Room::Handle(Client& client, wire::ClientMessage& message) {
+void Room::Handle(Client& client, wire::ClientMessage& message, double now) {
   Member& member = MemberOf(client);
   switch (message.kind_case()) {
     case wire::ClientMessage::kState:
@@ -139,7 +150,7 @@ void Room::Handle(Client& client, wire::ClientMessage& message) {
     case wire::ClientMessage::kCall:
       return Relay(member, *message.mutable_call());
     case wire::ClientMessage::kWrite:
-      return Write(member, message.write());
+      return Write(member, message.write(), now);
     case wire::ClientMessage::kRename:
       return Rename(member, message.rename());
     case wire::ClientMessage::kCreate:
@@ -174,16 +185,20 @@ void Room::Broadcast(const wire::ServerMessage& message, const Member* except, D
   }
 }
 
-void Room::Write(Member& writer, const wire::Write& write) {
+void Room::Write(Member& writer, const wire::Write& write, double now) {
   PropertyTable& table = write.of_room() ? properties_ : writer.properties;
   wire::ServerMessage message;
   wire::Written& written = *message.mutable_written();
   written.set_writer(writer.id);
   written.set_of_room(write.of_room());
-  const auto raise = [&](const wire::Property& change) { return IsMemberRaise(properties_, change); };
-  const bool allowed = !write.of_room() || IsMaster(writer) ||
-                       (!write.changes().empty() && std::ranges::all_of(write.changes(), raise));
-  if (!allowed || !table.Matches(write.expected()) || !table.Apply(write.changes())) {
+  const auto raise = [&](const wire::Property& change) {
+    return IsMemberRaise(properties_, writer.properties, change);
+  };
+  const bool byMember = write.of_room() && !IsMaster(writer);
+  const bool allowed = !byMember || (!write.changes().empty() && std::ranges::all_of(write.changes(), raise));
+  // A raise refused for a stale copy costs nothing, so that its sender's try again is taken.
+  if (!allowed || !table.Matches(write.expected()) || (byMember && !writer.raises.Spend(1, now)) ||
+      !table.Apply(write.changes())) {
     written.set_refused(true);
     writer.client->Send(message);
     return;

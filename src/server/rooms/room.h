@@ -30,7 +30,7 @@ class Room {
   void Enter(Client& client, const std::string& name, PropertyTable properties);
   void Leave(Client& client);
   // What a member may not do is dropped.
-  void Handle(Client& client, wire::ClientMessage& message);
+  void Handle(Client& client, wire::ClientMessage& message, double now);
 
  private:
   struct Member {
@@ -38,6 +38,7 @@ class Room {
     std::uint32_t id;
     std::string name;
     PropertyTable properties;
+    Allowance raises{1 / protocol::kShortestLife, protocol::kRaisesInHand};
   };
 
   Member& MemberOf(const Client& client);
@@ -49,7 +50,7 @@ class Room {
                  protocol::Delivery delivery = protocol::Delivery::Reliable);
   void CatchUp(const Member& joiner);
 
-  void Write(Member& writer, const wire::Write& write);
+  void Write(Member& writer, const wire::Write& write, double now);
   void Rename(Member& member, const std::string& name);
   void Create(const Member& creator, const wire::Object& object);
   void Remove(const Member& member, std::uint32_t view);

@@ -70,7 +70,7 @@ bool Switchboard::Handle(Client& client, wire::ClientMessage& message) {
   } else {
     if (message.state().time_ms() > NowMs() + kClockToleranceMs)
       message.mutable_state()->set_time_ms(NowMs());
-    client.lobby->Handle(client, message);
+    client.lobby->Handle(client, message, now_);
   }
   return true;
 }

@@ -6,9 +6,20 @@ namespace server {
 using nlohmann::json;
 
 Account Call::LockAccount(const std::string& field) const {
+  guesses.Check(request.peer, now);
   auto account = store.Lock(form.Key(field), now);
-  if (!account) throw Refusal{"unknown account", 404};
-  return *account;
+  if (account) return *account;
+  guesses.Charge(request.peer, now);
+  throw Refusal{"unknown account", 404};
+}
+
+Account Call::LockOrCreateAccount() const {
+  guesses.Check(request.peer, now);
+  const AccountKey key = form.Key("email");
+  if (auto account = store.Lock(key, now)) return *account;
+  guesses.Charge(request.peer, now);
+  store.Create(key, Energy::kFull, now);
+  return store.Lock(key, now).value();
 }
 
 namespace endpoints {
@@ -37,8 +48,7 @@ json ChangeEnergy(const Call& call, const std::function<void(Energy&)>& change) 
 }  // namespace
 
 json Register(const Call& call) {
-  call.store.Create(call.form.Key("email"), Energy::kFull, call.now);
-  const Records records = call.store.Load(call.LockAccount());
+  const Records records = call.store.Load(call.LockOrCreateAccount());
   return {{"isExists", records.HasProgress()},
           {"data",
            {{"player_profile", records.profile.empty() ? call.tables.starterProfile : records.profile},

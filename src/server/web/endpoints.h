@@ -4,6 +4,7 @@
 
 #include "server/storage/store.h"
 #include "server/web/form.h"
+#include "server/web/guess_limit.h"
 #include "server/web/service.h"
 #include "server/web/tables.h"
 
@@ -19,10 +20,13 @@ struct Call {
   const WebServiceOptions& options;
   const Tables& tables;
   Store& store;
+  GuessLimit& guesses;
   Instant now;
 
-  // The account that a field names, locked. Refuses an unknown one.
+  // The account that a field names, locked. Refuses an unknown one, which counts as a guess.
   Account LockAccount(const std::string& field = "email") const;
+  // Creates the account of `email` when there is none, which counts as a guess too.
+  Account LockOrCreateAccount() const;
 };
 
 // Each returns its reply without `error`, or throws a Refusal before it has written anything.

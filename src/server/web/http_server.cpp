@@ -1,13 +1,17 @@
 #include "server/web/http_server.h"
 
+#include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "server/log.h"
 #include "server/web/service.h"
@@ -46,14 +50,62 @@ std::string_view Header(MHD_Connection* connection, const char* name) {
   return value ? value : "";
 }
 
-std::string Peer(MHD_Connection* connection) {
+// In the form in which the options name addresses; empty when the text is no numeric address.
+std::string Numeric(std::string_view text) {
+  const std::string address(text);
+  for (const int family : {AF_INET, AF_INET6}) {
+    in6_addr bytes;
+    char numeric[INET6_ADDRSTRLEN];
+    if (inet_pton(family, address.c_str(), &bytes) != 1) continue;
+    const std::string_view result = inet_ntop(family, &bytes, numeric, sizeof numeric),
+                           mappedFromV4 = "::ffff:";
+    return std::string(result.starts_with(mappedFromV4) ? result.substr(mappedFromV4.size()) : result);
+  }
+  return {};
+}
+
+// Every hop of every X-Forwarded-For, in order: each proxy appends the address that it was reached from.
+std::vector<std::string> ForwardedHops(MHD_Connection* connection) {
+  const MHD_KeyValueIterator append = [](void* hops, MHD_ValueKind, const char* name, const char* value) {
+    if (strcasecmp(name, "X-Forwarded-For") != 0) return MHD_YES;
+    for (std::string_view rest = value;;) {
+      const std::size_t comma = std::min(rest.find(','), rest.size());
+      std::string_view hop = rest.substr(0, comma);
+      hop.remove_prefix(std::min(hop.find_first_not_of(" \t"), hop.size()));
+      static_cast<std::vector<std::string>*>(hops)->emplace_back(
+          hop.substr(0, hop.find_last_not_of(" \t") + 1));
+      if (comma == rest.size()) break;
+      rest.remove_prefix(comma + 1);
+    }
+    return MHD_YES;
+  };
+  std::vector<std::string> hops;
+  MHD_get_connection_values(connection, MHD_HEADER_KIND, append, &hops);
+  return hops;
+}
+
+// The client's address: the connection's, or where that is a trusted proxy, the last hop that none of them
+// is.
+std::string Peer(MHD_Connection* connection, const std::vector<std::string>& trustedProxies) {
   const sockaddr* address =
       MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
   char text[NI_MAXHOST] = "";
   const socklen_t size = address->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
   getnameinfo(address, size, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
-  const std::string_view peer = text, mappedFromV4 = "::ffff:";
-  return std::string(peer.starts_with(mappedFromV4) ? peer.substr(mappedFromV4.size()) : peer);
+  const std::string_view mappedFromV4 = "::ffff:";
+  std::string peer = text;
+  if (peer.starts_with(mappedFromV4)) peer.erase(0, mappedFromV4.size());
+
+  const auto isTrusted = [&](const std::string& hop) { return std::ranges::count(trustedProxies, hop) > 0; };
+  if (!isTrusted(peer)) return peer;
+  const auto hops = ForwardedHops(connection);
+  for (auto hop = hops.rbegin(); hop != hops.rend() && isTrusted(peer); ++hop) {
+    // What a trusted proxy did not write could be anything: the last hop that one vouched for stands.
+    std::string numeric = Numeric(*hop);
+    if (numeric.empty()) break;
+    peer = std::move(numeric);
+  }
+  return peer;
 }
 
 std::string Origin(MHD_Connection* connection) {
@@ -69,6 +121,8 @@ MHD_Result Send(MHD_Connection* connection, const WebReply& reply) {
       reply.body->size(), const_cast<char*>(reply.body->data()), MHD_RESPMEM_PERSISTENT);
   if (!response) return MHD_NO;
   MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.contentType);
+  if (reply.retryAfter > 0)
+    MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER, std::to_string(reply.retryAfter).c_str());
   const MHD_Result result = MHD_queue_response(connection, reply.status, response);
   MHD_destroy_response(response);
   return result;
@@ -84,7 +138,8 @@ struct Exchange {
 
 class HttpServer::Implementation {
  public:
-  Implementation(WebService& service, int listener) : service_(service) {
+  Implementation(WebService& service, int listener, std::vector<std::string> trustedProxies)
+      : service_(service), trustedProxies_(std::move(trustedProxies)) {
     daemon_ = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
                                &OnRequest, this,                                                //
                                MHD_OPTION_LISTEN_SOCKET, listener,                              //
@@ -135,7 +190,7 @@ class HttpServer::Implementation {
 
   // True when the exchange has its reply.
   bool AnswerOrSuspend(MHD_Connection* connection, Exchange& exchange) {
-    exchange.request.peer = Peer(connection);
+    exchange.request.peer = Peer(connection, trustedProxies_);
     exchange.request.origin = Origin(connection);
     // Held until the connection is suspended, so a quick reply cannot resume it first.
     const std::lock_guard lock(mutex_);
@@ -158,6 +213,7 @@ class HttpServer::Implementation {
   }
 
   WebService& service_;
+  const std::vector<std::string> trustedProxies_;
   std::mutex mutex_;
   std::condition_variable resumed_;
   int suspended_ = 0;
@@ -165,8 +221,10 @@ class HttpServer::Implementation {
   MHD_Daemon* daemon_ = nullptr;
 };
 
-HttpServer::HttpServer(WebService& service, const std::string& bindAddress, int port)
-    : implementation_(std::make_unique<Implementation>(service, Listen(bindAddress, port))) {}
+HttpServer::HttpServer(WebService& service, const std::string& bindAddress, int port,
+                       std::vector<std::string> trustedProxies)
+    : implementation_(
+          std::make_unique<Implementation>(service, Listen(bindAddress, port), std::move(trustedProxies))) {}
 
 HttpServer::~HttpServer() = default;
 

@@ -113,11 +113,15 @@ class WebService::Implementation {
 
   WebReply Answer(const Endpoint& endpoint, const WebRequest& request, const Form& form) {
     try {
-      json reply = endpoint.answer({request, form, options_, tables_, store_, options_.clock()});
+      json reply = endpoint.answer({request, form, options_, tables_, store_, guesses_, options_.clock()});
       reply["error"] = "";
       return Scrambled(reply);
     } catch (const Refusal& refusal) {
       return Refuse(refusal);
+    } catch (const Throttled& throttled) {
+      WebReply reply = Refuse({fmt::format("too many tries, wait {} s", throttled.wait.count()), 429});
+      reply.retryAfter = static_cast<int>(throttled.wait.count());
+      return reply;
     }
   }
 
@@ -134,6 +138,7 @@ class WebService::Implementation {
   std::unordered_map<std::string, WebReply> sets_;
   Database database_;
   Store store_{database_};
+  GuessLimit guesses_;
   CommitQueue queue_{database_};  // last, so its jobs end before what they use
 };
 

@@ -26,6 +26,7 @@ struct WebReply {
   int status = 200;
   std::shared_ptr<const std::string> body;  // shared, because a catalogue set is scrambled only once
   const char* contentType = "text/plain";
+  int retryAfter = 0;  // seconds, for a status of 429
 };
 
 struct WebServiceOptions {

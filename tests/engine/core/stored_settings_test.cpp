@@ -1,5 +1,6 @@
 #include "engine/core/stored_settings.h"
 
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -41,6 +42,22 @@ TEST_F(Settings, ADamagedFileIsSetAside) {
     EXPECT_FALSE(StoredSettings::Has("name"));
     EXPECT_EQ(ReadFile(file.string() + ".damaged"), damaged);
   }
+}
+
+TEST_F(Settings, SaveNowTellsOnlyOnceTheyAreOnTheDiskAndTriesAFailedWriteAgain) {
+  EXPECT_FALSE(StoredSettings::SaveNow().Value());  // no file is open
+  const fs::path missing = folder.Path() / "missing";
+  StoredSettings::Open(missing / "settings.json");
+  StoredSettings::SetInt("runs", 3);
+  const Pending<bool> saved = StoredSettings::SaveNow();
+  FileWriter::Finish();
+  Frames(1);
+  EXPECT_FALSE(saved.IsReady());
+
+  fs::create_directory(missing);
+  ASSERT_TRUE(RunUntil([&] { return saved.IsReady(); }));
+  EXPECT_TRUE(saved.Value());
+  EXPECT_THAT(ReadFile(missing / "settings.json"), testing::Optional(testing::HasSubstr(R"("runs": 3)")));
 }
 
 TEST_F(Settings, AKillDuringWritingLeavesAWholeFile) {

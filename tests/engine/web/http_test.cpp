@@ -33,6 +33,8 @@ TEST_F(Web, AFormIsEncodedAndFailuresAreErrors) {
   EXPECT_FALSE(Await(Http::Get(server.Base(), {.mostBytes = 2})).Ok());
   EXPECT_FALSE(Await(Http::Get("http://127.0.0.1:" + std::to_string(support::ReservePort()))).Ok());
   EXPECT_FALSE(Await(Http::Get("file:///etc/passwd")).Ok());
+  EXPECT_FALSE(Await(Http::Post(server.Base(), {{"a", std::string(8 << 20, '+')}})).Ok())
+      << "too long to escape";
 }
 
 TEST_F(Web, OrderedPostsNeverOvertakeAndGoOutWithNobodyWaiting) {

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/files.h"
+#include "engine/web/http.h"
 #include "game/data/utilities.h"
 #include "game/hub_test.h"
 #include "support/scratch_directory.h"
@@ -23,10 +27,17 @@ const Reply kBusy{503, ""};
 class Outbox : public HubTest {
  protected:
   Outbox() { WebSettings::base = server.Base(); }
+  ~Outbox() override { FileWriter::Finish(); }  // before its folder goes
 
   void AnswerWith(Reply reply) {
     const std::lock_guard lock(mutex);
     answer = std::move(reply);
+  }
+  // While held, a post has come but is not answered.
+  void Hold(bool held) {
+    const std::lock_guard lock(mutex);
+    isHeld = held;
+    released.notify_all();
   }
   // Path and unscrambled form of each post, in the order they came.
   std::vector<std::string> Received() {
@@ -44,11 +55,16 @@ class Outbox : public HubTest {
   const support::ScratchDirectory directory;
   const std::filesystem::path file = directory.Path() / "outbox.json";
   std::mutex mutex;
+  std::condition_variable released;
+  bool isHeld = false;
   Reply answer = kBusy;
   std::vector<std::string> received;
+  std::vector<std::string> filesAtPosts;  // the outbox's file as each post came
   const support::ScriptedWebServer server{[this](const support::ScriptedWebServer::Request& request) {
-    const std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     received.push_back(request.path + " " + request.body);
+    filesAtPosts.push_back(ReadFile(file).value_or(""));
+    released.wait(lock, [this] { return !isHeld; });
     return answer;
   }};
 };
@@ -62,6 +78,7 @@ TEST_F(Outbox, TheNewestCopyOfEachKindOutlastsARestartAndKeepsTheOrderOfThePosts
   before.Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", Profile(2)}});
   before.Owner().Destroy();
   Frames(1);
+  FileWriter::Finish();  // as quitting does
 
   Received();
   AnswerWith(kAcknowledged);
@@ -71,14 +88,24 @@ TEST_F(Outbox, TheNewestCopyOfEachKindOutlastsARestartAndKeepsTheOrderOfThePosts
       Received(),
       ElementsAre(Post(Constants::PLAYER_DATA_POST_URL.path, {{"email", "a"}, {"data", "{}"}}),
                   Post(Constants::PLAYER_PROFILE_POST_URL.path, {{"email", "a"}, {"data", Profile(2)}})));
+  FileWriter::Finish();
   EXPECT_TRUE(NewOutbox().IsEmpty()) << "an acknowledged copy stays acknowledged";
 }
 
-// Refused outright, the same bytes would be refused for ever; a busy or restarting service is asked again.
-TEST_F(Outbox, OnlyACopyThatTheServiceCannotTakeIsDropped) {
-  const std::pair<Reply, bool> cases[] = {{{200, EngineUtility::EncryptData(R"({"error":"no"})")}, true},
-                                          {{400, EngineUtility::EncryptData(R"({"error":"bad"})")}, true},
-                                          {{404, ""}, true},
+// Refused outright by the service, the same bytes would be refused for ever; a busy or restarting service,
+// and whatever answers in its place (a captive portal, a proxy, a firewall), are asked again.
+TEST_F(Outbox, OnlyACopyThatTheServiceItselfRefusesIsDropped) {
+  const auto refusal = [](const char* why) {
+    return EngineUtility::EncryptData(fmt::format(R"({{"error":"{}"}})", why));
+  };
+  const std::pair<Reply, bool> cases[] = {{{200, refusal("no")}, true},
+                                          {{400, refusal("bad")}, true},
+                                          {{404, refusal("unknown account")}, true},
+                                          {{404, ""}, false},
+                                          {{403, ""}, false},
+                                          {{403, R"({"error":"forbidden"})"}, false},
+                                          {{407, "<html>Sign in to the network</html>"}, false},
+                                          {{503, refusal("the database is not available")}, false},
                                           {{429, ""}, false},
                                           {kBusy, false},
                                           {{200, "<html>"}, false}};
@@ -87,8 +114,9 @@ TEST_F(Outbox, OnlyACopyThatTheServiceCannotTakeIsDropped) {
     RecordOutbox& outbox = NewOutbox();
     const auto sent = outbox.Send(Constants::MISSION_POST_URL, {{"email", "a"}, {"data", "[]"}});
     ASSERT_TRUE(RunUntil([&] { return sent.IsReady(); }));
+    FileWriter::Finish();
     EXPECT_EQ(outbox.IsEmpty(), isDropped) << reply.status << " " << reply.body;
-    EXPECT_EQ(ReadFile(file) == "[]", isDropped);
+    EXPECT_EQ(ReadFile(file) == "[]", isDropped) << reply.status << " " << reply.body;
     outbox.Owner().Destroy();
     Frames(1);
     std::filesystem::remove(file);
@@ -124,6 +152,88 @@ TEST_F(Outbox, ADamagedFileIsSetAside) {
     EXPECT_TRUE(NewOutbox().IsEmpty()) << damaged;
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
     EXPECT_FALSE(std::filesystem::exists(file));
+  }
+}
+
+// Posts at every kill must not wait for the disk, and what the service may have heard of must outlast a kill.
+TEST_F(Outbox, TheFileIsWrittenBesideTheFramesAndEachCopyBeforeItGoesOut) {
+  std::atomic<int> writes = 0, writesOnFrameThread = 0;
+  onFileReplaced = [&, frames = std::this_thread::get_id()](const std::filesystem::path&) {
+    ++writes;
+    writesOnFrameThread += std::this_thread::get_id() == frames;
+  };
+  AnswerWith(kAcknowledged);
+  RecordOutbox& outbox = NewOutbox();
+  for (int gold = 1; gold <= 3; ++gold) {
+    outbox.Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", Profile(gold)}});
+    outbox.Send(Constants::PLAYER_DATA_POST_URL, {{"email", "a"}, {"data", "{}"}});
+    ASSERT_TRUE(RunUntil([&] { return outbox.IsEmpty(); }));
+  }
+  FileWriter::Finish();
+  onFileReplaced = nullptr;
+  EXPECT_GT(writes, 0);
+  EXPECT_EQ(writesOnFrameThread, 0);
+  EXPECT_EQ(ReadFile(file), "[]");
+  const std::lock_guard lock(mutex);
+  ASSERT_EQ(filesAtPosts.size(), 6u);
+  for (int gold = 1; gold <= 3; ++gold) {
+    EXPECT_THAT(filesAtPosts[2 * gold - 2], testing::HasSubstr(nlohmann::json(Profile(gold)).dump()));
+    EXPECT_THAT(filesAtPosts[2 * gold - 1], testing::HasSubstr(Constants::PLAYER_DATA_POST_URL.path));
+  }
+}
+
+// One too large for the service, and one whose waiter throws.
+TEST_F(Outbox, ACopyThatCannotBeSentIsDroppedAndTheOthersGoOn) {
+  expectedErrors = 2;
+  AnswerWith(kAcknowledged);
+  RecordOutbox& outbox = NewOutbox();
+  const auto tooLarge = outbox.Send(Constants::PLAYER_DATA_POST_URL,
+                                    {{"email", "a"}, {"data", std::string(kMostPostedBytes, 'x')}});
+  outbox.Send(Constants::MISSION_POST_URL, {{"email", "a"}, {"data", "[]"}}).Then([](const auto&) {
+    throw std::runtime_error("a careless waiter");
+  });
+  outbox.Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", Profile(1)}});
+  ASSERT_TRUE(RunUntil([&] { return outbox.IsEmpty(); }));
+  EXPECT_TRUE(tooLarge.Value().IsRefused());
+  outbox.Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", Profile(2)}});
+  ASSERT_TRUE(RunUntil([&] { return outbox.IsEmpty(); }));
+  EXPECT_THAT(
+      Received(),
+      ElementsAre(Post(Constants::MISSION_POST_URL.path, {{"email", "a"}, {"data", "[]"}}),
+                  Post(Constants::PLAYER_PROFILE_POST_URL.path, {{"email", "a"}, {"data", Profile(1)}}),
+                  Post(Constants::PLAYER_PROFILE_POST_URL.path, {{"email", "a"}, {"data", Profile(2)}})));
+}
+
+// No frame runs while quitting waits for posts. What the service has not acknowledged stays for the next
+// launch.
+TEST_F(Outbox, QuittingHandsOnWhatWaitsBehindAPostInFlight) {
+  const std::vector<WebField> profile1{{"email", "a"}, {"data", Profile(1)}},
+      data{{"email", "a"}, {"data", "{}"}}, missions{{"email", "a"}, {"data", "[]"}};
+  for (const bool isAcknowledged : {true, false}) {
+    AnswerWith(isAcknowledged ? kAcknowledged : kBusy);
+    Hold(true);
+    RecordOutbox& outbox = NewOutbox();
+    outbox.Send(Constants::PLAYER_PROFILE_POST_URL, profile1);
+    ASSERT_TRUE(RunUntil([&] {
+      const std::lock_guard lock(mutex);
+      return received.size() == 1;
+    }));
+    outbox.Send(Constants::PLAYER_DATA_POST_URL, data);
+    outbox.Send(Constants::MISSION_POST_URL, missions);
+    outbox.AppQuitting();
+    Scenes::Clear();
+    Hold(false);
+    Http::FinishOrdered(support::kPatience);
+    FileWriter::Finish();
+
+    const auto posts = Received();
+    EXPECT_EQ(posts.size(), isAcknowledged ? 3u : 1u);
+    EXPECT_EQ(posts.back(),
+              isAcknowledged
+                  ? Post(Constants::MISSION_POST_URL.path, {{"email", "a"}, {"data", "[]"}})
+                  : Post(Constants::PLAYER_PROFILE_POST_URL.path, {{"email", "a"}, {"data", Profile(1)}}));
+    const auto left = nlohmann::json::parse(ReadFile(file).value());
+    EXPECT_EQ(left.size(), isAcknowledged ? 0u : 3u);
   }
 }
 

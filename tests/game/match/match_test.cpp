@@ -11,8 +11,10 @@
 #include "game/match/triggers.h"
 #include "game/player/player_controller.h"
 #include "game/virtual_gamepad.h"
+#include "online/room_client.h"
 #include "online/rooms/room_view.h"
 #include "online/rooms/rooms.h"
+#include "support/server.h"
 
 namespace Tamrick {
 namespace {
@@ -216,6 +218,77 @@ TEST_F(Match, AGamepadMovesTurnsAndFiresAtOnce) {
   EXPECT_GT(Distance(player.Position(), start), 0.3f);
   EXPECT_GT(glm::cross(facing, player.Forward()).y, 0.5f);
   EXPECT_NE(match->panelManager->inputPanel->ammoText->text, loaded);
+}
+
+// The map scene of the room's master on a real server, with players of other clients beside it.
+class MatchOnServer : public Match {
+ protected:
+  MatchOnServer() {
+    Rooms().SetOffline(false);
+    Rooms().addresses.main.port = server.roomPort;
+  }
+
+  [[nodiscard]] bool Await(const std::function<bool()>& holds) {
+    return RunUntil([&] {
+      std::ranges::for_each(others, &online::RoomClient::Update);
+      return holds();
+    });
+  }
+  [[nodiscard]] bool Join(online::Session& session, const online::RoomOptions& options = {}) {
+    session.Connect("eu", "1");
+    if (!Await([&] { return session.IsReady(); })) return false;
+    session.JoinOrCreateRoom("test", options);
+    return Await([&] { return session.InRoom(); });
+  }
+  void Enter(MPGameType mode) {
+    ASSERT_TRUE(Join(Rooms(), {.properties = {{GameProperties::MPGameType, mode}}}));
+    PlayerDataManager(playerData).SetPlayerDataOnNetwork();
+    online::LoadLevel("Terminal");
+    ASSERT_TRUE(Await([&] { return static_cast<bool>(match = GameManager::instance()); }));
+  }
+  // Spawned elsewhere: in death match a player who has spawned has no side.
+  online::RoomClient& Other() {
+    online::RoomClient& other = others.emplace_back(server.roomPort);
+    EXPECT_TRUE(Join(other.session));
+    other.session.SetPlayerProperties({{GameProperties::PlayerTeam, Team::none}});
+    return other;
+  }
+  // Returns once all that the master has sent so far has reached `other`.
+  [[nodiscard]] bool Settle(const online::RoomClient& other) {
+    Rooms().SetPlayerProperties({{"mark", ++marks}});
+    return Await([&] {
+      const online::RoomPlayer* master = other.session.FindPlayer(Rooms().LocalPlayer().id);
+      return master && master->properties.Get<int>("mark") == marks;
+    });
+  }
+  bool HeardTheStart(const online::RoomClient& other) const {
+    const std::string call =
+        fmt::format("call {} on {} ", online::RoomView::NameId(Constants::ON_RESPAWN_MASTER_CLIENT),
+                    match->multiPlayerServer->view->Id());
+    return std::ranges::any_of(other.log, [&](const std::string& line) { return line.starts_with(call); });
+  }
+
+  support::Server server;
+  std::list<online::RoomClient> others;
+  int marks = 0;
+};
+
+// Until the master has a player of its own, a start publishes the round and announces nothing.
+TEST_F(MatchOnServer, AMasterWithoutAPlayerStartsNobodyAndStartsAgainOnceItHasOne) {
+  Enter(MPGameType::DeathMatch);
+  const online::RoomClient& first = Other();
+  Other();
+  const auto published = [] {
+    return Rooms().Room().properties.Get<GameState>(GameProperties::GameState) == GameState::Running;
+  };
+  ASSERT_TRUE(Await(published));
+  ASSERT_TRUE(Settle(first));
+  EXPECT_FALSE(HeardTheStart(first));
+  EXPECT_EQ(match->multiPlayerServer->State(), GameState::Waiting);
+
+  Spawn();
+  EXPECT_TRUE(Await([&] { return match->multiPlayerServer->State() == GameState::Running; }));
+  EXPECT_TRUE(Await([&] { return HeardTheStart(first); }));
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ std::vector<std::string> Shown(const PropertyTable::Properties& properties) {
   return shown;
 }
 
-// A room whose creator gave it a round and a score. Its players' mail is read back from their outboxes.
+// A team elimination room whose creator gave it a running round and a score. Its players' mail is read back
+// from their outboxes.
 class RoomWrites : public testing::Test {
  protected:
   RoomWrites() { Open(); }
@@ -70,7 +71,7 @@ class RoomWrites : public testing::Test {
     wire::Join request;
     request.mutable_room()->set_name("Dockside");
     PropertyTable::Properties initial;
-    Fill(initial, {{"GT", Byte(1)}, {"GTS", Integer(3)}, {"RS", WideReal(100)}});
+    Fill(initial, {{"GT", Byte(2)}, {"GS", Byte(1)}, {"GTS", Integer(3)}, {"RS", WideReal(100)}});
     PropertyTable properties;
     properties.Apply(initial);
     room.emplace(request, std::move(properties));
@@ -100,7 +101,7 @@ class RoomWrites : public testing::Test {
     message.mutable_write()->set_of_room(ofRoom);
     Fill(*message.mutable_write()->mutable_changes(), changes);
     Fill(*message.mutable_write()->mutable_expected(), expected);
-    room->Handle(writer, message);
+    room->Handle(writer, message, now);
 
     const auto answers = Mail(writer);
     EXPECT_EQ(answers.size(), 1);
@@ -128,6 +129,7 @@ class RoomWrites : public testing::Test {
 
   std::optional<Room> room;
   std::list<Client> clients;
+  double now = 0;  // seconds
 };
 
 TEST_F(RoomWrites, OthersThanTheMasterMayOnlyRaiseASideScoreByOne) {
@@ -189,6 +191,9 @@ TEST_F(RoomWrites, OthersThanTheMasterMayOnlyRaiseASideScoreByOne) {
     Open();
     Client& master = Enter();
     Client& member = Enter();
+    // On the side whose death raises the score that it writes.
+    const bool raisesBad = changes.size() == 1 && changes[0].first == "BTS";
+    ASSERT_TRUE(Write(member, master, {{"PT", Byte(raisesBad ? 1 : 2)}}, {}, false));
     const std::vector<std::string> before = RoomProperties();
     EXPECT_EQ(
         Write(writer == kMaster ? master : member, writer == kMaster ? member : master, changes, expected),
@@ -216,8 +221,84 @@ TEST_F(RoomWrites, WhenTheMasterLeavesTheLongestPresentWritesInItsPlace) {
 
   EXPECT_TRUE(Write(second, third, {{"RS", WideReal(9)}}));
   EXPECT_FALSE(Write(third, second, {{"RS", WideReal(10)}}));
+  ASSERT_TRUE(Write(third, second, {{"PT", Byte(2)}}, {}, false));
   EXPECT_TRUE(Write(third, second, {{"GTS", Integer(4)}}, {{"GTS", Integer(3)}}));
-  EXPECT_THAT(RoomProperties(), ElementsAre("GT=byte 1", "GTS=4", "RS=9.000000"));
+  EXPECT_THAT(RoomProperties(), ElementsAre("GS=byte 1", "GT=byte 2", "GTS=4", "RS=9.000000"));
+}
+
+// Only the victim's own client raises, for the side that killed it, and only in a round of team elimination.
+TEST_F(RoomWrites, AMembersRaiseCountsOnlyAsItsOwnDeathWould) {
+  const struct {
+    const char* what;
+    Entries ofRoom, ofMember;
+    const char* key;
+    bool taken;
+  } cases[] = {
+      {"a bad player raises the good side", {}, {{"PT", Byte(2)}}, "GTS", true},
+      {"a good player raises the bad side", {}, {{"PT", Byte(1)}}, "BTS", true},
+      {"a bad player raises its own side", {}, {{"PT", Byte(2)}}, "BTS", false},
+      {"a good player raises its own side", {}, {{"PT", Byte(1)}}, "GTS", false},
+      {"a player of no side yet", {}, {}, "GTS", false},
+      {"a spectator", {}, {{"PT", Byte(0)}}, "GTS", false},
+      {"a player of the death match's side", {}, {{"PT", Byte(3)}}, "BTS", false},
+      {"a side written as an integer", {}, {{"PT", Integer(2)}}, "GTS", false},
+      {"in a flag match", {{"GT", Byte(1)}}, {{"PT", Byte(2)}}, "GTS", false},
+      {"in a death match", {{"GT", Byte(0)}}, {{"PT", Byte(1)}}, "BTS", false},
+      {"in a room without a mode", {{"GT", {}}}, {{"PT", Byte(2)}}, "GTS", false},
+      {"in a mode written as an integer", {{"GT", Integer(2)}}, {{"PT", Byte(2)}}, "GTS", false},
+      {"before the round", {{"GS", Byte(0)}}, {{"PT", Byte(2)}}, "GTS", false},
+      {"after the round", {{"GS", Byte(2)}}, {{"PT", Byte(1)}}, "BTS", false},
+      {"in a room without a round", {{"GS", {}}}, {{"PT", Byte(2)}}, "GTS", false},
+  };
+  for (const auto& [what, ofRoom, ofMember, key, taken] : cases) {
+    SCOPED_TRACE(what);
+    Open();
+    Client& master = Enter();
+    Client& member = Enter();
+    if (!ofRoom.empty()) {
+      ASSERT_TRUE(Write(master, member, ofRoom));
+    }
+    if (!ofMember.empty()) {
+      ASSERT_TRUE(Write(member, master, ofMember, {}, false));
+    }
+    const int raised = std::string(key) == "GTS" ? 4 : 1;
+    EXPECT_EQ(Write(member, master, {{key, Integer(raised)}}), taken);
+  }
+
+  // The master scores the captures of a flag match.
+  Open();
+  Client& master = Enter();
+  Client& member = Enter();
+  ASSERT_TRUE(Write(master, member, {{"GT", Byte(1)}}));
+  EXPECT_TRUE(Write(master, member, {{"GTS", Integer(4)}}, {{"GTS", Integer(3)}}));
+}
+
+TEST_F(RoomWrites, AMemberRaisesNoMoreOftenThanItCanDieAndComeBack) {
+  Client& master = Enter();
+  Client& member = Enter();
+  ASSERT_TRUE(Write(member, master, {{"PT", Byte(2)}}, {}, false));
+  int score = 3;
+  const auto raise = [&](int seen) {
+    const bool taken = Write(member, master, {{"GTS", Integer(seen + 1)}}, {{"GTS", Integer(seen)}});
+    score += taken ? 1 : 0;
+    return taken;
+  };
+
+  // Twenty a second for ten seconds.
+  int taken = 0;
+  for (int attempt = 0; attempt < 200; ++attempt, now += 0.05) taken += raise(score) ? 1 : 0;
+  EXPECT_GE(taken, 3);
+  EXPECT_LE(taken, 6);
+
+  // A death at the quickest pace, then two that a slow line brings together.
+  now += protocol::kShortestLife;
+  EXPECT_TRUE(raise(score));
+  now += 2 * protocol::kShortestLife;
+  EXPECT_TRUE(raise(score));
+  // Another member's raise came first: the try again, from the fresh copy, still counts.
+  EXPECT_FALSE(raise(score - 1));
+  EXPECT_TRUE(raise(score));
+  EXPECT_FALSE(raise(score));
 }
 
 }  // namespace

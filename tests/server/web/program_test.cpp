@@ -1,11 +1,14 @@
 // The web service as dunmere-server runs it, over real sockets.
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <fstream>
 #include <latch>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -51,6 +54,36 @@ int SpendAtOnce(const std::vector<WebClient>& servers) {
   }
   spenders.clear();
   return succeeded;
+}
+
+// Guesses 300 account ids from six threads at once, and counts the answers that tell whether an id is known:
+// all but those that turn the sender away. Meanwhile `player` asks after a known account; its statuses are
+// returned after the count.
+std::pair<int, std::set<int>> GuessAccounts(const support::Server& server, const std::string& path,
+                                            const support::Sender& guesser, const support::Sender& player) {
+  const WebClient web(server.WebBase(), player);
+  web.Energy("ann");
+  constexpr int kThreads = 6;
+  std::atomic<int> telling = 0, guessing = kThreads;
+  std::set<int> statuses;
+  std::vector<std::jthread> threads;
+  threads.reserve(kThreads);
+  for (int thread = 0; thread < kThreads; ++thread) {
+    threads.emplace_back([&, thread] {
+      for (int guess = thread; guess < 300; guess += kThreads) {
+        const auto form = support::ScrambledForm({{"email", fmt::format("guess{}", guess)}});
+        if (support::Fetch(server.WebBase() + "/api/v1/" + path, form, guesser).status != 429) ++telling;
+      }
+      --guessing;
+    });
+  }
+  const auto ask = [&] {
+    const auto form = support::ScrambledForm({{"email", "ann"}});
+    statuses.insert(support::Fetch(server.WebBase() + "/api/v1/player/energy/get", form, player).status);
+  };
+  while (guessing > 0) ask();
+  ask();
+  return {telling, statuses};
 }
 
 class ServerProgram : public testing::TestWithParam<DatabaseKind> {
@@ -127,7 +160,9 @@ TEST(WebProgram, ServesTheTablesAndSettingsThatItIsGiven) {
     table["update"].update({{"oldestVersion", 104}, {"latestVersion", 105}});
   });
   const auto config = assets.Path() / "server.conf";
-  std::ofstream(config) << "all-room-lists = true\nreporter = 203.0.113.9\nassets = " << assets.Path();
+  std::ofstream(config)
+      << "all-room-lists = true\nreporter = 203.0.113.9\ntrusted-proxy = 127.0.0.1\nassets = "
+      << assets.Path();
   const support::Server server({"--config", config});
   const WebClient web(server.WebBase());
 
@@ -137,6 +172,8 @@ TEST(WebProgram, ServesTheTablesAndSettingsThatItIsGiven) {
   EXPECT_EQ(status["data"].size(), 17u);
   EXPECT_EQ(json::parse(status["other"].get<std::string>())["AllRoomListTogether"], true);
   EXPECT_EQ(web.Post("roomlist/set", {{"region", "eu"}, {"data", "[]"}})["error"], "not a reporter");
+  const WebClient reporter(server.WebBase(), {.headers = {"X-Forwarded-For: 203.0.113.9"}});
+  EXPECT_EQ(reporter.Post("roomlist/set", {{"region", "eu"}, {"data", "[]"}})["error"], "");
   for (const int version : {103, 104, 105}) {
     json notice = Status(server, version)["gameVersionSettings"];
     EXPECT_EQ(notice["newVersionAvailable"], version < 105);
@@ -165,6 +202,37 @@ TEST(WebProgram, AnswersDespiteStalledConnectionsAndHugeBodies) {
   EXPECT_EQ(server.Stop(), 0);
 }
 
+TEST(WebProgram, AnswersAGuesserOfAccountIdsAFewTimesAndOthersThroughout) {
+  const std::vector<std::string> behindProxy = {"--trusted-proxy", "127.0.0.1"};
+  const auto fromProxy = [](const char* player) {
+    // A client may send a hop of its own, which the proxy keeps on the left.
+    return support::Sender{"127.0.0.1", {fmt::format("X-Forwarded-For: 198.51.100.1, {}", player)}};
+  };
+  const struct {
+    std::vector<std::string> options;
+    std::string path;
+    support::Sender guesser, player;
+    int playerStatus;
+  } cases[] = {
+      {{}, "player/energy/get", {"127.0.0.2"}, {"127.0.0.3"}, 200},
+      {{}, "player/register", {"127.0.0.2"}, {"127.0.0.3"}, 200},
+      {behindProxy, "player/energy/get", fromProxy("203.0.113.5"), fromProxy("203.0.113.6"), 200},
+      {behindProxy, "player/register", fromProxy("2001:db8::5"), fromProxy("2001:db8:0:1::5"), 200},
+      // With no proxy trusted, both are 127.0.0.1 whatever their headers say, so the guesses pause the
+      // player.
+      {{}, "player/energy/get", fromProxy("203.0.113.5"), fromProxy("203.0.113.6"), 429},
+  };
+  for (const auto& [options, path, guesser, player, playerStatus] : cases) {
+    const support::Server server(options);
+    const auto [telling, statuses] = GuessAccounts(server, path, guesser, player);
+    const std::string name = fmt::format("{} {} from {}", fmt::join(options, " "), path, guesser.headers);
+    EXPECT_GE(telling, 10) << name;
+    EXPECT_LE(telling, 40) << name;
+    EXPECT_TRUE(statuses.contains(playerStatus)) << name;
+    EXPECT_TRUE(playerStatus != 200 || statuses.size() == 1) << name << " was turned away";
+  }
+}
+
 TEST(WebProgram, SaysInOneLineWhyItCannotStart) {
   const support::Server running;
   const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -172,6 +240,7 @@ TEST(WebProgram, SaysInOneLineWhyItCannotStart) {
       {{"--scramble-key", "256"}, "--scramble-key"},
       {{"--connections-per-address", "0"}, "--connections-per-address"},
       {{"--reporter", "somebody"}, "somebody"},
+      {{"--trusted-proxy", "nearby"}, "nearby"},
       {{"--web-port", std::to_string(running.webPort)}, "in use"},
       {{"--assets", "/nowhere"}, "/nowhere"},
       {{"--database", "postgresql://me:hunter2@127.0.0.1:1/none"}, "refused"},

@@ -241,6 +241,7 @@ TEST_P(Service, ChangesOffersAndBannersDaily) {
 
 TEST_P(Service, RanksTheTopHundredWithoutTheirAccountIds) {
   for (int player = 0; player < 102; ++player) {
+    now += 1s;  // as players sign up, not as somebody who guesses ids
     SetProfile(fmt::format("secret{}", player), {{"PlayerName", fmt::format("P{}", player)},
                                                  {"TotalScore", player * 37 % 102},
                                                  {"CurrentRank", 1},
@@ -254,6 +255,41 @@ TEST_P(Service, RanksTheTopHundredWithoutTheirAccountIds) {
   top[0].erase("player_id");
   EXPECT_EQ(top[0],
             json({{"place", 1}, {"name", "P11"}, {"score", 101}, {"rank", 1}, {"kills", 2}, {"deaths", 3}}));
+}
+
+TEST_P(Service, TellsOneAddressAboutAFewUnknownIdsAndThenNothingForAWhile) {
+  const auto guess = [&](const std::string& path, int id, const std::string& from) {
+    return Call(path, {{"email", fmt::format("{} {}", from, id)}}, from);
+  };
+  const std::string paths[] = {"player/energy/get", "player/register"};
+  const struct {
+    std::string guesser, sameSubscriber, neighbour;
+  } cases[] = {{"203.0.113.7", "203.0.113.7", "203.0.113.8"},
+               {"2001:db8::1", "2001:db8::ffff:2", "2001:db8:0:1::1"}};
+  for (const auto& [guesser, sameSubscriber, neighbour] : cases) {
+    SCOPED_TRACE(guesser);
+    for (int call = 0; call < 100; ++call) {
+      ASSERT_EQ(Call(paths[call % 2], {{"email", kAnn}}, guesser)["status"], 200)
+          << "a known account is free";
+    }
+    int told = 0;
+    for (int id = 0; id < 300; ++id) told += guess(paths[id % 2], id, guesser)["status"] != 429;
+    EXPECT_GE(told, 20) << "a LAN party signs up";
+    EXPECT_LE(told, 40);
+
+    // The pause tells no id from another.
+    for (const std::string& path : paths) {
+      EXPECT_EQ(Call(path, {{"email", kAnn}}, sameSubscriber), guess(path, 1000, guesser)) << path;
+      EXPECT_EQ(Call(path, {{"email", kAnn}}, neighbour)["status"], 200) << path;
+    }
+    const WebReply paused = service.HandleAndWait(
+        {"POST", "/api/v1/player/energy/get", support::ScrambledForm({{"email", kAnn}}), guesser});
+    EXPECT_EQ(paused.status, 429);
+    EXPECT_GT(paused.retryAfter, 0);
+
+    now += std::chrono::seconds(paused.retryAfter);
+    EXPECT_EQ(guess(paths[0], 1001, sameSubscriber)["status"], 404);
+  }
 }
 
 TEST_P(Service, CountsAPlayerInOneRegionUntilTheyLeaveOrFallSilent) {

@@ -1,0 +1,60 @@
+#include "server/web/guess_limit.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <array>
+
+namespace server {
+namespace {
+
+// One subscriber is given a whole /64 of IPv6 addresses, so that is what counts as one address.
+std::string Network(const std::string& peer) {
+  std::array<unsigned char, 16> bytes{};
+  if (inet_pton(AF_INET6, peer.c_str(), bytes.data()) != 1) return peer;
+  std::fill(bytes.begin() + 8, bytes.end(), 0);
+  std::array<char, INET6_ADDRSTRLEN> text{};
+  return inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
+}
+
+double Rested(Instant since, Instant now) {
+  return std::max(0.0, std::chrono::duration<double>(now - since).count()) * GuessLimit::kPerSecond;
+}
+
+void ThrowWhilePaused(Instant pausedUntil, Instant now) {
+  if (now < pausedUntil) throw Throttled{std::chrono::ceil<std::chrono::seconds>(pausedUntil - now)};
+}
+
+}  // namespace
+
+void GuessLimit::Check(const std::string& peer, Instant now) {
+  const std::lock_guard lock(mutex_);
+  const auto found = byAddress_.find(Network(peer));
+  if (found != byAddress_.end()) ThrowWhilePaused(found->second.pausedUntil, now);
+}
+
+void GuessLimit::Charge(const std::string& peer, Instant now) {
+  const std::lock_guard lock(mutex_);
+  if (now - swept_ > kPause) ForgetTheRested(now);
+  Allowance& allowance = byAddress_.try_emplace(Network(peer), Allowance{.counted = now}).first->second;
+  ThrowWhilePaused(allowance.pausedUntil, now);
+  allowance.guesses = std::min(kBurst, allowance.guesses + Rested(allowance.counted, now));
+  allowance.counted = now;
+  if (allowance.guesses >= 1) {
+    allowance.guesses -= 1;
+    return;
+  }
+  allowance.pausedUntil = now + kPause;
+  throw Throttled{kPause};
+}
+
+// Keeps the table as small as the addresses that guessed lately.
+void GuessLimit::ForgetTheRested(Instant now) {
+  std::erase_if(byAddress_, [now](const auto& entry) {
+    const Allowance& allowance = entry.second;
+    return now >= allowance.pausedUntil && allowance.guesses + Rested(allowance.counted, now) >= kBurst;
+  });
+  swept_ = now;
+}
+
+}  // namespace server

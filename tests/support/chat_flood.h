@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace support {
+
+struct ChatFloodOptions {
+  std::vector<std::string> from = {"127.0.0.2"};  // loopback addresses
+  int connectionsPerAddress = 32;
+  std::string application, version, channel;
+  std::string line;  // 2048 bytes at most
+  std::chrono::seconds lasting{20};
+};
+
+// Chatters on a room port on loopback, each subscribed to a channel and publishing to it as fast as the
+// service lets one: a burst of lines, then two a second. Each one that ends stays ended. It lasts while this
+// lives and for at most `lasting`.
+class ChatFlood {
+ public:
+  // Throws std::runtime_error.
+  ChatFlood(int port, ChatFloodOptions options);
+
+  struct Tally {
+    std::atomic<int> greeted = 0;  // since the start
+    std::atomic<int> ended = 0;
+    std::atomic<long> published = 0;
+  };
+  const Tally& Counts() const { return tally_; }
+
+ private:
+  const ChatFloodOptions options_;
+  Tally tally_;
+  std::jthread thread_;
+};
+
+}  // namespace support
