@@ -56,6 +56,11 @@ void ScriptedWebServer::Serve(int connection) const {
   Request request{.body = text.substr(bodyStart)};
   std::istringstream(text) >> request.method >> request.path;
   const Reply reply = answer_(request);
+  if (reply.status == 0) {
+    while (readMore()) {
+    }
+    return;
+  }
   text = fmt::format("HTTP/1.1 {} Scripted\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                      reply.status, reply.body.size(), reply.body);
   send(connection, text.data(), text.size(), MSG_NOSIGNAL);

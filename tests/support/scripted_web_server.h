@@ -14,6 +14,7 @@ class ScriptedWebServer {
   struct Request {
     std::string method, path, body;
   };
+  // A status of 0 answers nothing, and keeps the connection until the client gives up.
   struct Reply {
     int status = 200;
     std::string body;

@@ -35,4 +35,21 @@ std::vector<std::string> StoredFeedback(const std::filesystem::path& dataDirecto
   return messages;
 }
 
+void PatchStoredRecords(const std::filesystem::path& dataDirectory, const std::string& record,
+                        const nlohmann::json& patch) {
+  sqlite3* database = nullptr;
+  sqlite3_open_v2((dataDirectory / "dunmere.sqlite").c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_busy_timeout(database, 5000);
+  const std::string update =
+      "UPDATE accounts SET " + record + " = json_patch(" + record + ", ?) WHERE " + record + " != ''";
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, update.c_str(), -1, &statement, nullptr);
+  const std::string text = patch.dump();
+  sqlite3_bind_text(statement, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+  const int result = sqlite3_step(statement);
+  sqlite3_finalize(statement);
+  sqlite3_close(database);
+  if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errstr(result));
+}
+
 }  // namespace support

@@ -25,4 +25,9 @@ class ChangedAssets {
 // The messages in the SQLite database of a server's data directory, oldest first. No endpoint shows them.
 std::vector<std::string> StoredFeedback(const std::filesystem::path& dataDirectory);
 
+// Merges `patch` into a stored record of every account that has one, past the service's checks, as an older
+// service would have let it through. `record` is its column: "profile" or "player_data".
+void PatchStoredRecords(const std::filesystem::path& dataDirectory, const std::string& record,
+                        const nlohmann::json& patch);
+
 }  // namespace support

@@ -7,6 +7,11 @@ namespace {
 
 std::string FullPath(const std::string& path) { return "/api/v1/" + path; }
 
+int CountOf(const std::map<std::string, int, std::less<>>& counts, const std::string& path) {
+  const auto found = counts.find(FullPath(path));
+  return found == counts.end() ? 0 : found->second;
+}
+
 }  // namespace
 
 void WebRelay::Refuse(const std::string& path, ScriptedWebServer::Reply answer) {
@@ -14,15 +19,25 @@ void WebRelay::Refuse(const std::string& path, ScriptedWebServer::Reply answer) 
   refused_.insert_or_assign(FullPath(path), std::move(answer));
 }
 
+void WebRelay::Hold(const std::string& path) {
+  const std::lock_guard lock(mutex_);
+  held_.insert(FullPath(path));
+}
+
 void WebRelay::Admit(const std::string& path) {
   const std::lock_guard lock(mutex_);
   refused_.erase(FullPath(path));
+  held_.erase(FullPath(path));
 }
 
 int WebRelay::Refusals(const std::string& path) const {
   const std::lock_guard lock(mutex_);
-  const auto found = refusals_.find(FullPath(path));
-  return found == refusals_.end() ? 0 : found->second;
+  return CountOf(refusals_, path);
+}
+
+int WebRelay::Holds(const std::string& path) const {
+  const std::lock_guard lock(mutex_);
+  return CountOf(holds_, path);
 }
 
 ScriptedWebServer::Reply WebRelay::Relay(const ScriptedWebServer::Request& request) {
@@ -36,6 +51,11 @@ ScriptedWebServer::Reply WebRelay::Relay(const ScriptedWebServer::Request& reque
   const HttpReply reply = Fetch(upstream_ + request.path, request.body);
   // No answer from behind, as while the service restarts.
   if (reply.status == 0) return {502, ""};
+  const std::lock_guard lock(mutex_);
+  if (held_.contains(request.path)) {
+    ++holds_[request.path];
+    return {0, ""};
+  }
   return {reply.status, reply.body};
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "support/scripted_web_server.h"
@@ -10,7 +11,8 @@ namespace support {
 
 // Stands in front of a web service as a proxy does, and answers posts to chosen paths itself while told to:
 // with 503 as when the service behind it restarts, or as a captive portal or a firewall would. Those never
-// reach the service.
+// reach the service. Or it holds the answers to posts that the service has carried out, until the game gives
+// up waiting, as a bad line loses them.
 class WebRelay {
  public:
   explicit WebRelay(std::string upstream) : upstream_(std::move(upstream)) {}
@@ -18,9 +20,12 @@ class WebRelay {
   std::string Base() const { return server_.Base(); }
   // Paths below /api/v1/, such as "player/data/set".
   void Refuse(const std::string& path, ScriptedWebServer::Reply answer = {503, ""});
+  void Hold(const std::string& path);
+  // Neither refuses nor holds any more.
   void Admit(const std::string& path);
-  // How many posts to the path were refused.
+  // How many posts to the path were refused, or held.
   int Refusals(const std::string& path) const;
+  int Holds(const std::string& path) const;
 
  private:
   ScriptedWebServer::Reply Relay(const ScriptedWebServer::Request& request);
@@ -28,7 +33,8 @@ class WebRelay {
   const std::string upstream_;
   mutable std::mutex mutex_;
   std::map<std::string, ScriptedWebServer::Reply, std::less<>> refused_;  // by full path
-  std::map<std::string, int, std::less<>> refusals_;
+  std::set<std::string, std::less<>> held_;
+  std::map<std::string, int, std::less<>> refusals_, holds_;
   ScriptedWebServer server_{[this](const ScriptedWebServer::Request& request) { return Relay(request); }};
 };
 

@@ -160,7 +160,11 @@ void ReadNode(JsonNode node, T& value) {
   } else {
     for (const auto& [name, entry] : node.Entries()) {
       JsonMembers json(entry, name);
-      ListMembers(json, value);
+      try {
+        ListMembers(json, value);
+      } catch (const JsonError& error) {
+        throw JsonError(std::string(name) + ": " + error.what());  // so that the error names the member
+      }
     }
   }
 }

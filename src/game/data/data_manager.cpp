@@ -28,7 +28,6 @@ void DataManager::Created() {
 }
 
 void DataManager::Started() {
-  SavePlayerDataScriptableDataToLocal();
   serverDataManager->GetDataFromServer();
   LoadCurrentHUDPosition();
 }

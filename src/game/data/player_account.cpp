@@ -26,10 +26,41 @@ void FillGaps(PlayerData& fetched, const PlayerData& current) {
   if (settings.selectedLanguage.name.empty()) settings.StepLanguage(0);
 }
 
-Pending<WebResult<Acknowledgement>> PostRecord(const Endpoint& url, std::string json) {
+// The copy that the device keeps of its own record is the one that it posted last.
+Pending<WebResult<Acknowledgement>> PostRecord(const Endpoint& url, std::string_view localCopy,
+                                               std::string json) {
   const DataManager& hub = *DataManager::instance();
+  StoredSettings::SetString(localCopy, json);
   return ReadReply(hub.outbox->Send(
       url, {{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId}, {Constants::DATA_PARAM, std::move(json)}}));
+}
+
+// When the copies that the outbox held are lost, the device's own records go again before the service's
+// replace them.
+void PostLocalCopies() {
+  const DataManager& hub = *DataManager::instance();
+  const std::pair<const Endpoint*, std::string_view> copies[] = {
+      {&Constants::PLAYER_PROFILE_POST_URL, hub.playerProfile.saveTag},
+      {&Constants::PLAYER_DATA_POST_URL, hub.playerData.id}};
+  for (const auto& [url, localCopy] : copies) {
+    if (!StoredSettings::Has(localCopy)) continue;
+    hub.outbox->Send(*url,
+                     {{Constants::EMAIL_PARAM, StoredSettings::GetString(ServerDataManager::PLAYER_EMAIL_ID)},
+                      {Constants::DATA_PARAM, StoredSettings::GetString(localCopy)}});
+  }
+}
+
+// Empty, with what could not be read logged, for a fetched record that the game cannot read.
+template <class Record>
+std::optional<Record> ReadFetched(std::string_view text, std::string_view what) {
+  std::optional<Record> record(std::in_place);
+  try {
+    ReadJson(text, *record);
+  } catch (const JsonError& error) {
+    LogWarning("The account's {} cannot be read ({})", what, error.what());
+    record.reset();
+  }
+  return record;
 }
 
 template <class Reply>
@@ -58,6 +89,13 @@ void ServerDataManager::RegisterPlayer() {
 
 // The service's records replace the device's only once it has every copy that the device has posted.
 Sequence ServerDataManager::RegisterPlayerToServer() {
+  auto settle = SettleLink();
+  const bool settled = co_await settle;
+  if (!settled) {
+    LoadingError();
+    co_return;
+  }
+  if (DataManager::instance()->outbox->TakeDamaged()) PostLocalCopies();
   auto flush = DataManager::instance()->outbox->Flush();
   const bool flushed = co_await flush;
   if (!flushed) {
@@ -83,11 +121,17 @@ Sequence ServerDataManager::RegisterPlayerToServer() {
 }
 
 bool ServerDataManager::SetAccount(const DefaultPlayerDataFromServer::Data& records) {
-  auto data = FromJson<PlayerData>(records.player_data);
-  auto profile = FromJson<PlayerProfile>(records.player_profile);
-  if (!data || !profile) return false;
-
   DataManager& hub = *DataManager::instance();
+  auto data = ReadFetched<PlayerData>(records.player_data, "player data");
+  auto profile = ReadFetched<PlayerProfile>(records.player_profile, "profile");
+  if (!data || !profile) {
+    // Both of the device's own, or a purchase could be half kept.
+    data = PlayerPrefSerialization::Load<PlayerData>(hub.playerData.id);
+    profile = PlayerPrefSerialization::Load<PlayerProfile>(hub.playerProfile.saveTag);
+    if (!data || !profile) return false;
+    LogWarning("The device keeps its own records in place of the account's");
+  }
+
   data->IsRegistered = StoredSettings::GetInt(PLAYER_REGISTERED) == 1;
   FillGaps(*data, hub.playerData);
   hub.SetPlayerData(*data);
@@ -115,11 +159,13 @@ void ServerDataManager::KeepSignUpLanguage() {
 }
 
 Pending<WebResult<Acknowledgement>> ServerDataManager::PostPlayerProfile() {
-  return PostRecord(Constants::PLAYER_PROFILE_POST_URL, ToJson(DataManager::instance()->playerProfile));
+  const PlayerProfile& profile = DataManager::instance()->playerProfile;
+  return PostRecord(Constants::PLAYER_PROFILE_POST_URL, profile.saveTag, ToJson(profile));
 }
 
 Pending<WebResult<Acknowledgement>> ServerDataManager::PostPlayerData() {
-  return PostRecord(Constants::PLAYER_DATA_POST_URL, ToJson(DataManager::instance()->playerData));
+  const PlayerData& data = DataManager::instance()->playerData;
+  return PostRecord(Constants::PLAYER_DATA_POST_URL, data.id, ToJson(data));
 }
 
 void ServerDataManager::LoadMissionData() { Run(LoadMissionsFromServer()); }

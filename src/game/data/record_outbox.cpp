@@ -100,17 +100,50 @@ Pending<bool> RecordOutbox::Flush() {
   return flushed;
 }
 
+Pending<bool> RecordOutbox::Deliver(const Endpoint& url, std::vector<WebField> fields) {
+  Pending<bool> delivered;
+  Follow(Send(url, std::move(fields)), url.path, delivered);
+  return delivered;
+}
+
+// A copy that is tried again, or that a newer one of its kind replaces, is still on its way: a copy of that
+// kind is queued by the time that the attempt is answered.
+void RecordOutbox::Follow(const Pending<WebResult<std::string>>& attempt, std::string path,
+                          const Pending<bool>& delivered) {
+  attempt.Then([self = Ref<RecordOutbox>(this), path, delivered](const WebResult<std::string>& reply) {
+    if (reply || !self) return delivered.Fulfil(static_cast<bool>(reply));
+    const auto next = std::ranges::find_if(self->copies_,
+                                           [&](const Copy& queued) { return IsSameKind(queued.path, path); });
+    if (next == self->copies_.end()) return delivered.Fulfil(false);
+    self->Follow(next->waiters.emplace_back(), path, delivered);
+  });
+}
+
+void RecordOutbox::Release() {
+  isHeld_ = false;
+  SendInTurn();
+}
+
+void RecordOutbox::Readdress(const std::string& from, const std::string& to) {
+  for (Copy& copy : copies_) {
+    for (WebField& field : copy.fields) {
+      if (field.name == Constants::EMAIL_PARAM && field.value == from) field.value = to;
+    }
+  }
+  Store();
+}
+
 void RecordOutbox::Created() { Load(); }
 
 void RecordOutbox::Started() { SendInTurn(); }
 
 void RecordOutbox::SendInTurn() {
-  if (sending_.IsRunning() || copies_.empty() || !Owner().IsActiveInTree()) return;
+  if (isHeld_ || sending_.IsRunning() || copies_.empty() || !Owner().IsActiveInTree()) return;
   sending_ = Run(SendAll());
 }
 
 Sequence RecordOutbox::SendAll() {
-  while (!copies_.empty()) {
+  while (!copies_.empty() && !isHeld_) {
     copies_.front().isSent = true;
     // What the service may have heard of must outlast a kill.
     while (!IsStored()) co_await NextFrame();
@@ -195,6 +228,7 @@ void RecordOutbox::Load() {
     }
   } catch (const Json::exception& error) {
     copies_.clear();
+    wasDamaged_ = true;
     const std::string aside = file.string() + ".damaged";
     std::error_code ignored;
     std::filesystem::rename(file, aside, ignored);

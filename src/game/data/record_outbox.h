@@ -27,6 +27,17 @@ class RecordOutbox : public Component {
   Pending<bool> Flush();
   bool IsEmpty() const { return copies_.empty(); }
 
+  // For a whole record: true once the service has accepted this copy or a newer one of its kind, false once
+  // it has refused it, however many attempts that takes.
+  Pending<bool> Deliver(const Endpoint& url, std::vector<WebField> fields);
+  // While held nothing goes out and Flush waits, as while it is in doubt which account holds the records.
+  void Hold() { isHeld_ = true; }
+  void Release();
+  // The copies that name one account name another, to which the service has moved its records.
+  void Readdress(const std::string& from, const std::string& to);
+  // True once after a damaged file was set aside: the copies that it held are lost.
+  bool TakeDamaged() { return std::exchange(wasDamaged_, false); }
+
   void Created() override;
   void Started() override;
   void AppQuitting() override;
@@ -48,6 +59,7 @@ class RecordOutbox : public Component {
   Sequence SendAll();
   bool Answered(const Reply& reply);
   void EndFlushes(bool sent);
+  void Follow(const Pending<Reply>& attempt, std::string path, const Pending<bool>& delivered);
   static Pending<Reply> Post(const Copy& copy);
   static std::shared_future<bool> Write(const std::filesystem::path& file, const std::list<Copy>& copies);
   static void HandOn(const std::shared_ptr<Handover>& handover, const Pending<Reply>& request);
@@ -57,7 +69,7 @@ class RecordOutbox : public Component {
   std::vector<Pending<bool>> flushes_;
   std::shared_future<bool> stored_;  // the latest write of the file
   SequenceHandle sending_;
-  bool isPausing_ = false;
+  bool isPausing_ = false, isHeld_ = false, wasDamaged_ = false;
   double pause_ = 0;
 };
 

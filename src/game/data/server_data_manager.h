@@ -4,6 +4,7 @@
 
 #include "game/data/player_settings.h"
 #include "game/data/service_status.h"
+#include "game/data/social_account.h"
 #include "game/data/web.h"
 
 namespace Tamrick::inline Dunmere {
@@ -23,6 +24,16 @@ struct DefaultPlayerDataFromServer {
   std::optional<Data> data;
 
   bool IsComplete() const { return data.has_value(); }
+  void Members(JsonMembers& json);
+};
+
+// A link of the guest to a social account that may have happened at the service without the device knowing,
+// kept in the stored settings until it is settled.
+struct UnsettledLink {
+  std::string guestId;
+  SocialAccount account;
+  bool keepsDevice = false;  // the device's records replace the account's, where otherwise the guest's move
+
   void Members(JsonMembers& json);
 };
 
@@ -48,6 +59,7 @@ class ServerDataManager : public Component {
   static constexpr char PLAYER_FB_LAST_NAME[] = "fbLastName";
   static constexpr char PLAYER_FB_USER_ID[] = "fbUserID";
   static constexpr char VERSION_DATA[] = "versionDataLoaded";
+  static constexpr char UNSETTLED_LINK[] = "unsettledLink";
 
   static constexpr int MAX_COUNT = 15;  // the catalogue sets
 
@@ -72,9 +84,20 @@ class ServerDataManager : public Component {
   Pending<WebResult<Acknowledgement>> PostPlayerProfile();
   Pending<WebResult<Acknowledgement>> PostPlayerData();
 
+  // Links the guest to a social account: the guest's records move there or, with `keepsDevice`, the
+  // device's replace the account's. True once the device is on that account with its records, false once it
+  // is back on the guest's. A lost answer leaves the link to be settled before anything else is posted, in
+  // this run or the next.
+  Pending<bool> Link(SocialAccount account, bool keepsDevice);
+  // Makes a social account the device's identity, and saves the stored settings.
+  static void AdoptIdentity(const SocialAccount& account);
+
   // Makes fetched records the player's, under the identity in the stored settings, saves them and derives
-  // ownership from them. False, with nothing changed, when either cannot be read.
+  // ownership from them. Where either cannot be read, the device's own copies of both, from its last fetch
+  // or post, take their place; false, with nothing changed, when it has none.
   bool SetAccount(const DefaultPlayerDataFromServer::Data& records);
+
+  void Created() override;
 
  private:
   Sequence LoadData();
@@ -84,6 +107,9 @@ class ServerDataManager : public Component {
   Sequence RegisterPlayerToServer();
   Sequence LoadMissionsFromServer();
   void KeepSignUpLanguage();
+  // True once no link is left open.
+  Pending<bool> SettleLink();
+  Sequence SettlingLink(Pending<bool> settled);
   void LoadingError();
 
   bool begun_ = false;

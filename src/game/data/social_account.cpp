@@ -20,6 +20,13 @@ std::optional<SocialAccount> ToAccount(online::SocialLogin::QueryResult result) 
 
 }  // namespace
 
+void SocialAccount::Members(JsonMembers& json) {
+  json("userId", userId);
+  json("firstName", firstName);
+  json("lastName", lastName);
+  json("accountId", accountId);
+}
+
 void SocialAccount::StoreIdentity() const {
   StoredSettings::SetString(ServerDataManager::PLAYER_FB_FIRST_NAME, firstName);
   StoredSettings::SetString(ServerDataManager::PLAYER_FB_LAST_NAME, lastName);

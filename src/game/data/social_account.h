@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/json.h"
 #include "engine/core/pending.h"
 #include "game/prelude.h"
 
@@ -15,6 +16,7 @@ struct SocialAccount {
 
   // Writes the user id and the two names, but not the account id, to the stored settings.
   void StoreIdentity() const;
+  void Members(JsonMembers& json);
 };
 
 // Logs in to the social network and asks who the user is. Empty when either is cancelled or fails.

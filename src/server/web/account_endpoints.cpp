@@ -57,6 +57,7 @@ json Register(const Call& call) {
 
 json SetProfile(const Call& call) {
   json profile = call.form.Object("data");
+  ExpectShape(protocol::Record::Profile, profile);
   const Standing standing{.name = Printable(TextOf(profile, "PlayerName")).substr(0, kLongestRankingName),
                           .score = CountOf(profile, "TotalScore"),
                           .level = CountOf(profile, "CurrentRank"),
@@ -71,6 +72,7 @@ json SetProfile(const Call& call) {
 
 json SetPlayerData(const Call& call) {
   const json data = call.form.Object("data");
+  ExpectShape(protocol::Record::PlayerData, data);
   call.store.SavePlayerData(call.LockAccount(), ToText(data));
   return json::object();
 }

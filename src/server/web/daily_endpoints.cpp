@@ -101,6 +101,7 @@ json GetMissions(const Call& call) {
 
 json SetMissions(const Call& call) {
   const json posts = call.form.ListOfObjects("data");
+  for (const json& posted : posts) ExpectShape(protocol::Record::Mission, posted);
   DailyRecord daily(call);
   for (const json& posted : posts) {
     if (json* mission = Find(daily.Missions(), "MissionId", CountOf(posted, "MissionId")))

@@ -125,6 +125,11 @@ std::string TextOf(const json& object, const char* member) {
   return value->get<std::string>();
 }
 
+void ExpectShape(protocol::Record kind, const json& record) {
+  if (const auto wrong = protocol::WrongMember(kind, record))
+    throw Wrong(*wrong, "of the type that the game reads");
+}
+
 std::string Printable(std::string_view text) {
   std::string printable = protocol::ToAscii(text);
   std::ranges::replace_if(

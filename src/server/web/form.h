@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/record_shapes.h"
 #include "server/storage/store.h"
 
 namespace server {
@@ -41,6 +42,9 @@ int CountOf(const nlohmann::json& object, const char* member);
 bool FlagOf(const nlohmann::json& object, const char* member);
 // Empty when it is absent or null.
 std::string TextOf(const nlohmann::json& object, const char* member);
+
+// Refuses a record that has a member of another type than the game reads, which would stop it at every start.
+void ExpectShape(protocol::Record kind, const nlohmann::json& record);
 
 // ASCII with a space for each control character but the line break: what either database stores unharmed.
 std::string Printable(std::string_view text);

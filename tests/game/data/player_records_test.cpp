@@ -71,6 +71,26 @@ TEST_F(PlayerRecords, AnUnreadableProfileLeavesThePlayerDataAloneToo) {
   EXPECT_EQ(ToJson(playerData) + ToJson(profile), before);
 }
 
+TEST_F(PlayerRecords, AnUnreadableRecordGivesWayWithTheOtherToTheDevicesOwn) {
+  PlayerProfile own = profile;
+  own.gold = 77;
+  PlayerData ownData = playerData;
+  ownData.purchasedBundleIDList = {"bundle_raider"};
+  PlayerPrefSerialization::Save(profile.saveTag, own);
+  PlayerPrefSerialization::Save(playerData.id, ownData);
+
+  for (const char* unreadable : {R"({"gold":"lots"})", R"({"Title":{"id":"first"}})"}) {
+    EXPECT_TRUE(Fetch(fetched, unreadable)) << unreadable;
+    EXPECT_EQ(profile.gold, 77);
+    EXPECT_EQ(playerData.purchasedBundleIDList, ownData.purchasedBundleIDList);
+  }
+  EXPECT_TRUE(hub.serverDataManager->SetAccount(
+      {.player_profile = R"({"gold":5})", .player_data = R"({"purchasedGunList":"all of them"})"}));
+  EXPECT_EQ(profile.gold, 77);
+  EXPECT_TRUE(Fetch(fetched, R"({"gold":5})"));
+  EXPECT_EQ(profile.gold, 5);
+}
+
 TEST_F(PlayerRecords, AFetchedAccountKeepsOneRecordOfTheFirstGrenade) {
   const auto ids = [](const PlayerData& data) {
     std::vector<std::pair<std::string, int>> records;

@@ -53,6 +53,9 @@ class SettingsPanel : public PanelBase {
  private:
   // Committing goes on when the panel closes; every other step ends with it.
   enum class LinkStep { Idle, Asking, Choosing, Committing, Failed };
+  struct LinkChoice {
+    bool keepsDevice = false;  // the device's progress replaces the account's
+  };
 
   void ShowSettings();
   void StepGraphics(int places);
@@ -60,10 +63,8 @@ class SettingsPanel : public PanelBase {
 
   void SetLinkStep(LinkStep step);
   Sequence LogInAndRegister();
-  void Commit(Sequence (*move)(SocialAccount, Ref<SettingsPanel>));
-  static Sequence MoveGuestAccount(SocialAccount account, Ref<SettingsPanel> panel);
-  static Sequence OverwriteAccount(SocialAccount account, Ref<SettingsPanel> panel);
-  static void FinishLink(bool succeeded, const SocialAccount& account, const Ref<SettingsPanel>& panel);
+  void Commit(LinkChoice choice);
+  static void FinishLink(bool succeeded, const Ref<SettingsPanel>& panel);
 
   LinkStep linkStep_ = LinkStep::Idle;
   SocialAccount account_;  // being linked

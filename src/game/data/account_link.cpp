@@ -1,0 +1,181 @@
+// Linking a guest to a social account. The service may carry out a move whose answer never comes, so until
+// the device knows which account holds its records, that is kept in the stored settings and asked before
+// anything else is posted.
+#include "engine/core/stored_settings.h"
+#include "game/data/data_manager.h"
+#include "game/data/record_outbox.h"
+#include "game/data/server_data_manager.h"
+
+namespace Tamrick::inline Dunmere {
+
+namespace {
+
+// Seconds between questions while the service cannot say whether it moved the guest.
+constexpr double kFirstPause = 0.5, kLongestPause = 8;
+// The service's answer to any call on an account that it does not know.
+constexpr int kUnknownAccount = 404;
+
+void Remember(const UnsettledLink& link) {
+  StoredSettings::SetString(ServerDataManager::UNSETTLED_LINK, ToJson(link));
+  StoredSettings::Save();
+}
+
+std::optional<UnsettledLink> Remembered() {
+  return FromJson<UnsettledLink>(StoredSettings::GetString(ServerDataManager::UNSETTLED_LINK));
+}
+
+Pending<WebResult<Acknowledgement>> AskForEnergy(const std::string& account) {
+  return Post(Constants::LOCAL_ENERGY_GET_URL, {{Constants::EMAIL_PARAM, account}});
+}
+
+void EndLink(const UnsettledLink& link, bool linked) {
+  RecordOutbox& outbox = *DataManager::instance()->outbox;
+  StoredSettings::Remove(ServerDataManager::UNSETTLED_LINK);
+  if (linked) {
+    if (!link.keepsDevice) outbox.Readdress(link.guestId, link.account.accountId);
+    ServerDataManager::AdoptIdentity(link.account);
+  } else {
+    StoredSettings::Save();
+  }
+  outbox.Release();
+}
+
+// The guest's account is gone once the service has moved it. The linked one answering as well shows that
+// the service said so, and not something on the way. Empty when that cannot be told.
+Sequence AskingWhetherMoved(UnsettledLink link, Pending<std::optional<bool>> moved) {
+  auto ofGuest = AskForEnergy(link.guestId);
+  const auto guest = co_await ofGuest;
+  if (guest || guest.status != kUnknownAccount) {
+    moved.Fulfil(guest ? std::optional(false) : std::nullopt);
+    co_return;
+  }
+  auto ofLinked = AskForEnergy(link.account.accountId);
+  const auto linked = co_await ofLinked;
+  moved.Fulfil(linked ? std::optional(true) : std::nullopt);
+}
+
+Pending<std::optional<bool>> AskWhetherMoved(const UnsettledLink& link) {
+  Pending<std::optional<bool>> moved;
+  DataManager::instance()->Run(AskingWhetherMoved(link, moved));
+  return moved;
+}
+
+Sequence MoveGuest(UnsettledLink link, Pending<bool> linked) {
+  Remember(link);
+  DataManager::instance()->outbox->Hold();
+  Endpoint afterEarlierPosts = Constants::EMAIL_REPLACE;
+  afterEarlierPosts.inOrder = true;
+  auto request = Post(afterEarlierPosts,
+                      {{Constants::TO_PARAM, link.guestId}, {Constants::FROM_PARAM, link.account.accountId}});
+  const auto reply = co_await request;
+  std::optional<bool> moved;
+  if (reply) moved = true;
+  for (double pause = kFirstPause; !moved; pause = std::min(pause * 2, kLongestPause)) {
+    auto ask = AskWhetherMoved(link);
+    moved = co_await ask;
+    if (!moved) co_await RealSeconds(pause);
+  }
+  EndLink(link, *moved);
+  linked.Fulfil(*moved);
+}
+
+// The device's records replace the account's, and the link holds once the service has both.
+Sequence OverwriteWithDevice(UnsettledLink link, Pending<bool> linked) {
+  DataManager& hub = *DataManager::instance();
+  // Whatever the player changes meanwhile goes to the linked account as well.
+  hub.playerProfile.PlayerId = link.account.accountId;
+  hub.playerData.IsGuestUser = false;
+  const std::vector<WebField> profileFields{{Constants::EMAIL_PARAM, link.account.accountId},
+                                            {Constants::DATA_PARAM, ToJson(hub.playerProfile)}};
+  const std::vector<WebField> dataFields{{Constants::EMAIL_PARAM, link.account.accountId},
+                                         {Constants::DATA_PARAM, ToJson(hub.playerData)}};
+  auto profile = hub.outbox->Deliver(Constants::PLAYER_PROFILE_POST_URL, profileFields);
+  auto data = hub.outbox->Deliver(Constants::PLAYER_DATA_POST_URL, dataFields);
+  // Only now, so that a launch that finds the link finds the copies in the outbox, or at the service.
+  Remember(link);
+  const bool hasProfile = co_await profile;
+  const bool hasData = co_await data;
+  const bool delivered = hasProfile && hasData;
+  if (!delivered) {
+    hub.playerProfile.PlayerId = link.guestId;
+    hub.playerData.IsGuestUser = true;
+  }
+  EndLink(link, delivered);
+  linked.Fulfil(delivered);
+}
+
+// What the guest has posted must reach the guest's account first.
+Sequence LinkTo(UnsettledLink link, Pending<bool> linked) {
+  DataManager& hub = *DataManager::instance();
+  auto flush = hub.outbox->Flush();
+  const bool flushed = co_await flush;
+  if (!flushed) {
+    linked.Fulfil(false);
+  } else {
+    hub.Run(link.keepsDevice ? OverwriteWithDevice(link, linked) : MoveGuest(link, linked));
+  }
+}
+
+}  // namespace
+
+void UnsettledLink::Members(JsonMembers& json) {
+  json("guestId", guestId);
+  json("account", account);
+  json("keepsDevice", keepsDevice);
+}
+
+void ServerDataManager::AdoptIdentity(const SocialAccount& account) {
+  account.StoreIdentity();
+  StoredSettings::SetString(PLAYER_EMAIL_ID, account.accountId);
+  StoredSettings::SetInt(PLAYER_REGISTERED, 1);
+  StoredSettings::SetInt(GUEST_USER, 0);
+  StoredSettings::Save();
+  DataManager& hub = *DataManager::instance();
+  hub.playerProfile.PlayerId = account.accountId;
+  hub.playerData.IsGuestUser = false;
+}
+
+// A move left open by the last run holds the copies that name the guest until it is settled.
+void ServerDataManager::Created() {
+  const auto link = Remembered();
+  if (link && !link->keepsDevice) DataManager::instance()->outbox->Hold();
+}
+
+// On the hub, which outlives every scene and the synchronisation.
+Pending<bool> ServerDataManager::Link(SocialAccount account, bool keepsDevice) {
+  Pending<bool> linked;
+  DataManager::instance()->Run(LinkTo({.guestId = StoredSettings::GetString(PLAYER_EMAIL_ID),
+                                       .account = std::move(account),
+                                       .keepsDevice = keepsDevice},
+                                      linked));
+  return linked;
+}
+
+Pending<bool> ServerDataManager::SettleLink() {
+  Pending<bool> settled;
+  Run(SettlingLink(settled));
+  return settled;
+}
+
+// At a launch, one attempt, which leaves the link open when the service cannot be asked.
+Sequence ServerDataManager::SettlingLink(Pending<bool> settled) {
+  const auto link = Remembered();
+  if (!link) {
+    settled.Fulfil(true);
+    co_return;
+  }
+  std::optional<bool> linked;
+  if (link->keepsDevice) {
+    // The device's copies for the account are in the outbox, or the service has them.
+    auto flush = DataManager::instance()->outbox->Flush();
+    const bool flushed = co_await flush;
+    if (flushed) linked = true;
+  } else {
+    auto ask = AskWhetherMoved(*link);
+    linked = co_await ask;
+  }
+  if (linked) EndLink(*link, *linked);
+  settled.Fulfil(linked.has_value());
+}
+
+}  // namespace Tamrick::inline Dunmere

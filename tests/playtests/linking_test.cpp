@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "playtests/library/home.h"
+#include "playtests/library/sign_up.h"
+#include "support/server_files.h"
+#include "support/web_client.h"
+#include "support/web_relay.h"
+
+namespace playtest {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kGold = 4321, kBundlePrice = 120;
+constexpr char kMove[] = "player/email/replace";
+
+enum class Then { GoesOn, IsKilled };
+
+// A guest with a fortune links a social account, through a relay that loses or refuses what the test says.
+class Linking : public testing::Test {
+ protected:
+  std::vector<std::string> ServerOptions() const {
+    assets.Edit("service.json", [](json& service) { service["ad"]["android"]["showInterstialAds"] = false; });
+    return {"--assets", assets.Path()};
+  }
+
+  void SetUp() override {
+    client.Quit();
+    web.ChangeProfile(account, {{"gold", kGold}});
+    client.Start();
+    WaitForHome(client);
+  }
+
+  static void BeginLink(Client& device) {
+    device.Tap("tab-settings");
+    device.Tap("settings-account");
+    device.Tap("link-account");
+    LogInSocially(device, "Ada Byron", "a long passphrase");
+  }
+
+  // Another device has linked the same social account, so that it has progress of its own.
+  std::string LinkElsewhere() {
+    Client other(server);
+    ReachHome(other, "Bo");
+    BeginLink(other);
+    other.WaitFor("account-linked");
+    return StoredSetting(other, "email_ID");
+  }
+
+  void BuyTheFirstBundle() {
+    client.Tap("tab-gold");
+    client.Tap("market-bundles");
+    client.Tap("bundle-buy");
+    client.WaitFor("bundle-purchased");
+  }
+
+  // After a restart when the game was killed; the account that the device ends on.
+  std::string GoOn(Then then) {
+    if (then == Then::IsKilled) {
+      client.Kill();
+      relay.Admit(kMove);
+      relay.Admit(refused);
+      client.Start();
+    }
+    std::string linked;
+    client.WaitUntil("the link", [&] { return (linked = StoredSetting(client, "email_ID")) != account; });
+    if (then == Then::GoesOn) client.Tap("tab-home");
+    WaitForHome(client);
+    return linked;
+  }
+
+  const support::ChangedAssets assets;
+  support::Server server{ServerOptions()};
+  const support::WebClient web{server.WebBase()};
+  support::WebRelay relay{server.WebBase()};
+  Client client{{.arguments = {"--web-base", relay.Base(), "--rooms", server.RoomAddress()}}};
+  const std::string account = ReachHome(client);
+  std::string refused = kMove;
+};
+
+class LosingTheMove : public Linking, public testing::WithParamInterface<Then> {};
+
+// The service moves the guest's records, and its answer never arrives. What the player buys meanwhile goes
+// to the linked account too.
+TEST_P(LosingTheMove, LeavesTheDeviceOnTheAccountThatHoldsItsRecords) {
+  relay.Hold(kMove);
+  BeginLink(client);
+  client.WaitUntil("the move", [&] { return relay.Holds(kMove) > 0; });
+  client.Tap("tab-home");
+  BuyTheFirstBundle();
+
+  const std::string linked = GoOn(GetParam());
+  client.WaitForText("gold", std::to_string(kGold - kBundlePrice));
+  client.Quit();
+  EXPECT_EQ(web.Profile(linked)["gold"], kGold - kBundlePrice);
+  EXPECT_EQ(web.Data(linked)["purchasedBundleIDList"], json{"bundle_raider"});
+  EXPECT_EQ(web.Data(linked)["IsGuestUser"], false);
+
+  client.Start();
+  WaitForHome(client);
+  client.WaitForText("gold", std::to_string(kGold - kBundlePrice));
+}
+
+INSTANTIATE_TEST_SUITE_P(Linking, LosingTheMove, testing::Values(Then::GoesOn, Then::IsKilled),
+                         [](const auto& info) { return info.param == Then::GoesOn ? "GoingOn" : "Killed"; });
+
+// The move never reaches the service, so the guest keeps its records, and the device the guest's account.
+TEST_F(Linking, ARefusedMoveLeavesTheDeviceWithTheGuestsAccount) {
+  relay.Refuse(kMove);
+  BeginLink(client);
+  client.WaitFor("link-failed");
+  client.Tap("popup-close");
+  client.Tap("tab-home");
+  BuyTheFirstBundle();
+  client.Restart();
+  WaitForHome(client);
+  client.WaitForText("gold", std::to_string(kGold - kBundlePrice));
+  EXPECT_EQ(StoredSetting(client, "email_ID"), account);
+  client.Quit();
+  EXPECT_EQ(web.Data(account)["purchasedBundleIDList"], json{"bundle_raider"});
+}
+
+struct Obstacle {
+  const char* post;
+  bool isHeld;  // its answer is lost, where otherwise the post is refused
+  Then then;
+};
+
+class KeepingTheDevice : public Linking, public testing::WithParamInterface<Obstacle> {};
+
+// The device's profile and player data replace the account's, each of them through a post that is lost or
+// refused for a while.
+TEST_P(KeepingTheDevice, PutsBothOfItsRecordsOnTheAccount) {
+  const auto [post, isHeld, then] = GetParam();
+  client.Quit();
+  web.ChangeData(account, {{"purchasedBundleIDList", {"bundle_raider"}}});
+  const std::string other = LinkElsewhere();
+  client.Start();
+  WaitForHome(client);
+
+  BeginLink(client);
+  refused = post;
+  isHeld ? relay.Hold(post) : relay.Refuse(post);
+  client.Tap("link-keep-device");
+  client.WaitUntil("the obstacle", [&] { return relay.Holds(post) + relay.Refusals(post) > 0; });
+  if (then == Then::GoesOn) relay.Admit(post);
+
+  EXPECT_EQ(GoOn(then), other);
+  client.WaitForText("gold", std::to_string(kGold));
+  client.Quit();
+  EXPECT_EQ(web.Profile(other)["gold"], kGold);
+  EXPECT_EQ(web.Data(other)["purchasedBundleIDList"], json{"bundle_raider"});
+  EXPECT_EQ(web.Data(other)["IsGuestUser"], false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Linking, KeepingTheDevice,
+                         testing::Values(Obstacle{"player/profile/set", false, Then::GoesOn},
+                                         Obstacle{"player/data/set", false, Then::GoesOn},
+                                         Obstacle{"player/profile/set", true, Then::GoesOn},
+                                         Obstacle{"player/data/set", true, Then::GoesOn},
+                                         Obstacle{"player/profile/set", false, Then::IsKilled},
+                                         Obstacle{"player/data/set", true, Then::IsKilled}),
+                         [](const auto& info) {
+                           const Obstacle& obstacle = info.param;
+                           return std::string(std::string_view(obstacle.post).starts_with("player/data")
+                                                  ? "Data"
+                                                  : "Profile") +
+                                  (obstacle.isHeld ? "Lost" : "Refused") +
+                                  (obstacle.then == Then::GoesOn ? "" : "AndKilled");
+                         });
+
+}  // namespace
+}  // namespace playtest
