@@ -15,13 +15,14 @@ class Lobby {
   void Remove(Client& client);
   bool IsUnused() const { return clientCount_ == 0; }
 
-  void Handle(Client& client, wire::ClientMessage& message);
+  // `now` in seconds.
+  void Handle(Client& client, wire::ClientMessage& message, double now);
   // Tells the watchers which rooms have changed since the last time.
   void PublishChanges();
 
  private:
   void Watch(Client& client);
-  std::optional<wire::JoinFailure> Join(Client& client, const wire::Join& request);
+  std::optional<wire::JoinFailure> Join(Client& client, const wire::Join& request, double now);
   Room* FindMatch(const PropertyTable::Properties& filter);
   Room* Create(const wire::Join& request);
   void LeaveRoom(Client& client);
