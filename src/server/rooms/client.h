@@ -56,7 +56,7 @@ struct Client {
   Allowance chatLines{2, 40};
   // What the service passes on for this connection, in bytes times receivers. A player at ten in a room
   // passes on 2 to 5 kB/s, and up to some 40 kB in a second as it joins.
-  Allowance passedOn{16 * 1024, 128 * 1024};
+  Allowance passedOn{32 * 1024, 256 * 1024};
   // Into a room; each join brings the joiner the room's whole state and shows the joiner to every member.
   Allowance joins{0.5, 10};
   // Left to charge to `passedOn` for the message being handled.

@@ -93,7 +93,7 @@ TEST(RoomServer, EndsAMemberForWhatItWouldHaveItPassOn) {
       server.Port(), {.from = "127.0.0.4", .connections = 1, .joins = 1, .tableBytes = 3'500, .writes = 60});
   ASSERT_TRUE(Until([&] { return writer.Counts().ended == 1 || writer.Counts().written == 60; }));
   EXPECT_EQ(writer.Counts().ended, 1);
-  EXPECT_LT(writer.Counts().written, 10);
+  EXPECT_LT(writer.Counts().written, 20);
   EXPECT_EQ(listeners.Counts().ended, 0);
 }
 
