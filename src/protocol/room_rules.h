@@ -29,6 +29,8 @@ inline constexpr std::size_t kMaxCall = 1024;
 inline constexpr std::size_t kMaxObject = 1024;
 inline constexpr std::size_t kMaxChatLine = 2048;
 inline constexpr std::size_t kMaxProperties = 16 * 1024;
+// Every member is shown each joiner's table; the game's own player properties take some 2 kB.
+inline constexpr std::size_t kMaxPlayerProperties = 4 * 1024;
 inline constexpr std::size_t kMaxClientPacket = 64 * 1024;
 inline constexpr std::size_t kMaxServerPacket = 1024 * 1024;
 

@@ -22,6 +22,9 @@ constexpr enet_uint8 kUnreliableChannel = 1;
 constexpr std::size_t kChannels = 2;
 
 constexpr double kSilenceLimit = 9;
+// A handshake's first datagram needs no answer, so its source may be forged; left alone, ENet keeps the
+// attempt for some 30 s, and it counts against its address's share of the peers.
+constexpr double kHandshakeLimit = 5;
 constexpr double kSignOfLifeInterval = 0.5;
 constexpr double kUpkeepInterval = 0.1;
 // A flood must not keep the caller from sending.
@@ -88,7 +91,11 @@ class EnetTransport final : public Transport {
     if (now_ < nextUpkeep_) return;
     nextUpkeep_ = now_ + kUpkeepInterval;
     for (std::size_t peer = 0; peer < peers_.size(); ++peer) {
-      if (peers_[peer].inUse) LookAfter(static_cast<int>(peer), receiver);
+      if (peers_[peer].inUse) {
+        LookAfter(static_cast<int>(peer), receiver);
+      } else {
+        EndAStaleHandshake(static_cast<int>(peer));
+      }
     }
   }
 
@@ -126,6 +133,7 @@ class EnetTransport final : public Transport {
     Forget(peer);
   }
 
+  std::uint32_t AddressOf(int peer) const override { return host_->peers[peer].address.host; }
   int Port() const override { return host_->address.port; }
   std::uint64_t BytesIn() const override { return bytesIn_; }
   std::uint64_t BytesOut() const override { return bytesOut_; }
@@ -136,11 +144,13 @@ class EnetTransport final : public Transport {
     double lastHeard = 0;
     double lastSent = 0;
     std::size_t unacknowledged = 0;
+    double handshakeSince = 0;  // 0 while none is under way
   };
 
   void Adopt(ENetPeer& peer) {
     Peer& state = peers_[peer.incomingPeerID];
     state.inUse = true;
+    state.handshakeSince = 0;
     state.lastHeard = now_;
     // Silence is judged in LookAfter.
     enet_peer_timeout(&peer, kNeverMs, kNeverMs, kNeverMs);
@@ -171,6 +181,20 @@ class EnetTransport final : public Transport {
     } else if (!packet || reliable) {
       Forget(peer);
       receiver.OnClosed(peer);
+    }
+  }
+
+  // Until its handshake ends, a peer is ENet's alone. Upkeep sees it within a tenth of a second of its start.
+  void EndAStaleHandshake(int peer) {
+    ENetPeer& opening = host_->peers[peer];
+    double& since = peers_[peer].handshakeSince;
+    if (opening.state == ENET_PEER_STATE_DISCONNECTED) {
+      since = 0;
+    } else if (since == 0) {
+      since = now_;
+    } else if (now_ - since > kHandshakeLimit) {
+      since = 0;
+      enet_peer_reset(&opening);
     }
   }
 

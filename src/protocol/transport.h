@@ -23,7 +23,8 @@ struct Address {
 };
 
 // Packets over UDP, reliable and in order or neither, to and from numbered peers. It notices a peer
-// that has gone silent or does not take what it is sent. For one thread at a time.
+// that has gone silent or does not take what it is sent, and ends a handshake that is not finished within
+// seconds. For one thread at a time.
 class Transport {
  public:
   class Receiver {
@@ -52,6 +53,8 @@ class Transport {
   // Ends a connection now, after one try at what is still to be sent. OnClosed is not called.
   virtual void Close(int peer) = 0;
 
+  // The peer's IPv4 address, in network order.
+  virtual std::uint32_t AddressOf(int peer) const = 0;
   virtual int Port() const = 0;
   // UDP payload since the start.
   virtual std::uint64_t BytesIn() const = 0;

@@ -6,6 +6,9 @@
 
 #include "playtests/library/home.h"
 #include "playtests/library/room_entry.h"
+#include "playtests/library/skirmish.h"
+#include "server/rooms/room_server.h"
+#include "support/room_churn.h"
 #include "support/room_flood.h"
 
 namespace playtest {
@@ -40,6 +43,48 @@ TEST(Flood, FromAnotherAddressItKeepsNobodyFromAMap) {
   fmt::print("to a map: {:.2f} s alone, {:.2f} s beside the flood\n", alone, beside);
   EXPECT_LE(beside, 2 * alone);
 }
+
+// A new player on the address of handshakes that were begun and never finished, as many as one address may
+// have at once.
+TEST(Flood, StaleHandshakesKeepNobodyOnTheirAddressFromAMapForLong) {
+  const support::Server server;
+  support::LeaveHandshakes(server.roomPort, "127.0.0.1", server::kDefaultConnectionsPerAddress);
+  const Time::time_point begun = Time::now();
+  Client ada(server);
+  ReachHome(ada);
+  QuickMatch(ada);
+  const double seconds = std::chrono::duration<double>(Time::now() - begun).count();
+  fmt::print("to a map: {:.1f} s after the handshakes began\n", seconds);
+  // The transport's own defaults held them for some 30 s.
+  EXPECT_LT(seconds, 20);
+}
+
+const support::ChurnOptions kChurns[] = {
+    {.joins = 16, .tableBytes = 15'000},
+    {.joins = 40, .tableBytes = 3'500},
+    {.joins = 32, .tableBytes = 100},
+};
+
+class Churn : public testing::TestWithParam<support::ChurnOptions> {};
+
+// Connections from another address of this machine that join the players' room and leave again.
+TEST_P(Churn, FromAnotherAddressDropsNoPlayerAndTheRoundGoesOn) {
+  const support::Server server;
+  const ClientOptions options{.arguments = {"--round-seconds", "6", "--restart-seconds", "3"}};
+  Soldier ada(server, options), bob(server, options);
+  ReachHome(ada, "Ada");
+  ReachHome(bob, "Bob");
+  CreateRoom(ada);
+  JoinByName(bob);
+  const std::vector<Soldier*> players{&ada, &bob};
+  const std::vector<int> ids = EnterTheFight(players);
+
+  const support::RoomChurn churn(server.roomPort, GetParam());
+  FightOn(players, ids, [&] { return churn.IsOver(); });
+  fmt::print("{} of {} joins taken\n", churn.Counts().joined.load(), churn.Counts().answered.load());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Churn, testing::ValuesIn(kChurns));
 
 }  // namespace
 }  // namespace playtest

@@ -8,6 +8,8 @@
 #include "playtests/library/home.h"
 #include "playtests/library/room_entry.h"
 #include "playtests/library/skirmish.h"
+#include "support/bad_line.h"
+#include "support/room_churn.h"
 
 namespace playtest {
 namespace {
@@ -283,6 +285,37 @@ TEST_P(HostileMember, CrashesAndStallsNobody) {
 
 INSTANTIATE_TEST_SUITE_P(, HostileMember,
                          testing::Values(Setting{0, false}, Setting{1, false}, Setting{1, true}));
+
+// Members who are not the master, from one other address. They join again and again, all at once; or they
+// join once and then write their tables as often as their allowance of bytes lets them.
+const support::ChurnOptions kMembers[] = {
+    {.connections = 30, .joins = 40, .tableBytes = 3'500},
+    {.connections = 30, .joins = 1, .tableBytes = 3'500, .writes = 100, .perSecond = 9},
+};
+
+class HostileMembers : public testing::TestWithParam<support::ChurnOptions> {};
+
+TEST_P(HostileMembers, DropNobodyOnALine40MsAway) {
+  using namespace std::chrono_literals;
+  const support::Server server;
+  const support::BadLine adaLine(server.roomPort, {.delay = 40ms}), bobLine(server.roomPort, {.delay = 40ms});
+  const auto on = [](const support::BadLine& line) {
+    return ClientOptions{
+        .arguments = {"--rooms", line.Address(), "--round-seconds", "6", "--restart-seconds", "3"}};
+  };
+  Soldier ada(server, on(adaLine)), bob(server, on(bobLine));
+  ReachHome(ada, "Ada");
+  ReachHome(bob, "Bob");
+  CreateRoom(ada);
+  JoinByName(bob);
+  const std::vector<Soldier*> players{&ada, &bob};
+  const std::vector<int> ids = EnterTheFight(players);
+
+  const support::RoomChurn members(server.roomPort, GetParam());
+  FightOn(players, ids, [&] { return members.IsOver(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileMembers, testing::ValuesIn(kMembers));
 
 }  // namespace
 }  // namespace playtest

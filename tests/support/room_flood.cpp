@@ -107,4 +107,15 @@ RoomFlood::RoomFlood(int port, const FloodOptions& options) {
                        const std::stop_token& stop) mutable { Flood(stop, lines, server, end, tally_); });
 }
 
+void LeaveHandshakes(int port, const std::string& from, int count) {
+  [[maybe_unused]] static const int started = enet_initialize();
+  const ENetAddress local = LoopbackAddress(from, 0);
+  const ENetAddress server = LoopbackAddress("127.0.0.1", port);
+  const Host host(enet_host_create(&local, count, kChannels, 0, 0));
+  if (!host) throw std::runtime_error("cannot open a socket for the handshakes");
+  for (int n = 0; n < count; ++n) enet_host_connect(host.get(), &server, kChannels, 0);
+  // Destroying the host sends nothing more, and nobody answers at its port.
+  enet_host_flush(host.get());
+}
+
 }  // namespace support

@@ -34,4 +34,8 @@ class RoomFlood {
   std::jthread thread_;
 };
 
+// Handshakes from one loopback address to a room port that are begun and never finished, as by a sender
+// who forges its address: the first datagram of each, and nothing after it.
+void LeaveHandshakes(int port, const std::string& from, int count);
+
 }  // namespace support

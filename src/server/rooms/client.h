@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "protocol/wire.h"
@@ -24,6 +25,8 @@ class Allowance {
     left_ -= amount;
     return true;
   }
+  // Whether it would forget nothing by starting afresh.
+  bool IsFull(double now) const { return left_ + (now - last_) * perSecond_ >= burst_; }
 
  private:
   double perSecond_;
@@ -40,6 +43,7 @@ struct Client {
   bool HasGreeted() const { return lobby || !chatScope.empty(); }
 
   double openedAt = 0;
+  std::uint32_t address = 0;  // IPv4, in network order
   Lobby* lobby = nullptr;
   Room* room = nullptr;
   // Chatters meet only those of the same application and version.
@@ -50,6 +54,13 @@ struct Client {
   Allowance messages{400, 4000};
   Allowance bytes{32 * 1024, 256 * 1024};
   Allowance chatLines{2, 40};
+  // What the service passes on for this connection, in bytes times receivers. A player at ten in a room
+  // passes on 2 to 5 kB/s, and up to some 40 kB in a second as it joins.
+  Allowance passedOn{32 * 1024, 256 * 1024};
+  // Into a room; each join brings the joiner the room's whole state and shows the joiner to every member.
+  Allowance joins{0.5, 10};
+  // Left to charge to `passedOn` for the message being handled.
+  std::size_t unchargedPassedOn = 0;
 };
 
 }  // namespace server

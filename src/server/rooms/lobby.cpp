@@ -28,7 +28,7 @@ void Lobby::Handle(Client& client, wire::ClientMessage& message, double now) {
   } else if (message.has_join_lobby()) {
     Watch(client);
   } else if (message.has_join()) {
-    const auto failure = Join(client, message.join());
+    const auto failure = Join(client, message.join(), now);
     if (!failure) return;
     answer.set_join_failed(*failure);
     client.Send(answer);
@@ -58,9 +58,9 @@ void Lobby::Watch(Client& client) {
   client.Send(message);
 }
 
-std::optional<wire::JoinFailure> Lobby::Join(Client& client, const wire::Join& request) {
-  PropertyTable playerProperties;
-  if (request.player().name().size() > protocol::kMaxName ||
+std::optional<wire::JoinFailure> Lobby::Join(Client& client, const wire::Join& request, double now) {
+  PropertyTable playerProperties(protocol::kMaxPlayerProperties);
+  if (!client.joins.Spend(1, now) || request.player().name().size() > protocol::kMaxName ||
       !playerProperties.Apply(request.player().properties())) {
     return wire::REFUSED;
   }
@@ -77,6 +77,8 @@ std::optional<wire::JoinFailure> Lobby::Join(Client& client, const wire::Join& r
     room = Create(request);
     if (!room) return wire::REFUSED;
   }
+  // A room just made admits its creator.
+  if (!room->Admits(client.address, now)) return wire::REFUSED;
   watchers_.erase(&client);
   room->Enter(client, request.player().name(), std::move(playerProperties));
   return std::nullopt;

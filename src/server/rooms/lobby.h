@@ -22,7 +22,7 @@ class Lobby {
 
  private:
   void Watch(Client& client);
-  std::optional<wire::JoinFailure> Join(Client& client, const wire::Join& request);
+  std::optional<wire::JoinFailure> Join(Client& client, const wire::Join& request, double now);
   Room* FindMatch(const PropertyTable::Properties& filter);
   Room* Create(const wire::Join& request);
   void LeaveRoom(Client& client);

@@ -19,7 +19,7 @@ bool PropertyTable::Apply(const Properties& changes) {
 
   std::size_t size = size_;
   for (const auto& [key, change] : latest) size = size + SizeOf(change) - SizeOf(Find(key));
-  if (size > protocol::kMaxProperties) return false;
+  if (size > limit_) return false;
 
   size_ = size;
   for (const auto& [key, change] : latest) byKey_[key] = *change;

@@ -12,6 +12,10 @@ class PropertyTable {
  public:
   using Properties = protocol::Repeated<protocol::wire::Property>;
 
+  PropertyTable() = default;
+  // In bytes, counted as Apply does.
+  explicit PropertyTable(std::size_t limit) : limit_(limit) {}
+
   // Changes nothing and answers false when a value is unsound or the table would grow too large.
   bool Apply(const Properties& changes);
   bool Matches(const Properties& expected) const;
@@ -21,6 +25,7 @@ class PropertyTable {
 
  private:
   std::map<std::string, protocol::wire::Property> byKey_;
+  std::size_t limit_ = protocol::kMaxProperties;
   std::size_t size_ = 0;
 };
 

@@ -14,6 +14,9 @@ constexpr std::size_t kBufferedCallsPerSender = 256;
 constexpr std::size_t kBufferedCallsPerRoom = 1024;
 // In bytes; a lobby's whole list has to fit one packet.
 constexpr std::size_t kMaxListing = 768;
+// A burst fills a room with a household, or a bench's players from one address.
+constexpr double kJoinsFromAddressPerSecond = 1;
+constexpr double kJoinsFromAddressBurst = 16;
 
 bool Holds(const PropertyTable& table, const char* key, std::uint32_t byte) {
   const wire::Property* property = table.Find(key);
@@ -84,7 +87,17 @@ wire::Room Room::Listing() const {
 
 bool Room::TakeListingChange() { return std::exchange(listingChanged_, false) && visible_; }
 
+bool Room::Admits(std::uint32_t address, double now) {
+  if (joinsByAddress_.size() >= protocol::kMaxPlayersInRoom) {
+    std::erase_if(joinsByAddress_, [&](const auto& entry) { return entry.second.IsFull(now); });
+  }
+  Allowance& joins =
+      joinsByAddress_.try_emplace(address, kJoinsFromAddressPerSecond, kJoinsFromAddressBurst).first->second;
+  return joins.Spend(1, now);
+}
+
 void Room::Enter(Client& client, const std::string& name, PropertyTable properties) {
+  payer_ = &client;
   client.room = this;
   listingChanged_ = true;
   const Member& joiner = members_.emplace_back(Member{&client, ++lastPlayerId_, name, std::move(properties)});
@@ -125,6 +138,8 @@ void Room::CatchUp(const Member& joiner) {
 }
 
 void Room::Leave(Client& client) {
+  // A leave goes out whatever is left of the leaver's allowance, and the leaver may be gone next.
+  payer_ = nullptr;
   const std::uint32_t id = MemberOf(client).id;
   client.room = nullptr;
   listingChanged_ = true;
@@ -143,6 +158,7 @@ void Room::Leave(Client& client) {
 }
 
 void Room::Handle(Client& client, wire::ClientMessage& message, double now) {
+  payer_ = &client;
   Member& member = MemberOf(client);
   switch (message.kind_case()) {
     case wire::ClientMessage::kState:
@@ -180,9 +196,13 @@ bool Room::Controls(const Member& member, std::uint32_t view) const {
 
 void Room::Broadcast(const wire::ServerMessage& message, const Member* except, Delivery delivery) {
   const std::string packed = protocol::Pack(message);
+  std::size_t receivers = 0;
   for (const Member& member : members_) {
-    if (&member != except) member.client->outbox.Add(packed, delivery);
+    if (&member == except) continue;
+    member.client->outbox.Add(packed, delivery);
+    ++receivers;
   }
+  if (payer_) payer_->unchargedPassedOn += packed.size() * receivers;
 }
 
 void Room::Write(Member& writer, const wire::Write& write, double now) {

@@ -27,6 +27,8 @@ class Room {
   // Whether the listing may have changed since the last call.
   bool TakeListingChange();
 
+  // Joins from one address are limited in rate; `now` in seconds.
+  bool Admits(std::uint32_t address, double now);
   void Enter(Client& client, const std::string& name, PropertyTable properties);
   void Leave(Client& client);
   // What a member may not do is dropped.
@@ -73,6 +75,9 @@ class Room {
   std::vector<wire::Object> objects_;  // oldest first
   std::deque<wire::Call> bufferedCalls_;
   std::map<std::uint32_t, wire::State> states_;
+  std::map<std::uint32_t, Allowance> joinsByAddress_;
+  // Whose message is being handled: what goes out for it is charged to that client.
+  Client* payer_ = nullptr;
 };
 
 }  // namespace server

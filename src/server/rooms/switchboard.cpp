@@ -27,7 +27,9 @@ void Switchboard::Tick(double now) {
 
 void Switchboard::OnOpened(int peer) {
   OnClosed(peer);
-  clients_[peer].openedAt = now_;
+  Client& client = clients_[peer];
+  client.openedAt = now_;
+  client.address = transport_.AddressOf(peer);
 }
 
 void Switchboard::OnPacket(int peer, std::string_view bytes, protocol::Delivery) {
@@ -42,6 +44,8 @@ void Switchboard::OnPacket(int peer, std::string_view bytes, protocol::Delivery)
     const double cost = message.has_join() ? 100 : 1;
     if (!client.messages.Spend(cost, now_)) return Drop(peer, "too many messages");
     if (!Handle(client, message)) return Drop(peer, "a wrong greeting");
+    const auto passed = static_cast<double>(std::exchange(client.unchargedPassedOn, 0));
+    if (!client.passedOn.Spend(passed, now_)) return Drop(peer, "too much to pass on");
   }
 }
 

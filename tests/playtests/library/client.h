@@ -86,8 +86,10 @@ class Client {
   ClientOptions options;
   int expectedErrors = 0;
 
- private:
+  // Throws, with the screen and the log in the message.
   [[noreturn]] void Fail(const std::string& why);
+
+ private:
   void TapWhenPossible(const driver::Command& command);
 
   support::ScratchDirectory logs_;

@@ -1,5 +1,7 @@
 #include "playtests/library/skirmish.h"
 
+#include <fmt/format.h>
+
 #include "playtests/library/room_entry.h"
 
 namespace playtest {
@@ -8,6 +10,7 @@ namespace {
 using driver::ToPoint;
 
 constexpr int kNoSide = 3;
+constexpr int kRunning = 1, kOver = 2;
 constexpr float kLongestChase = 18;
 
 void FindTheWayIn(Soldier& soldier, const std::string& side) {
@@ -61,6 +64,45 @@ driver::World Skirmish(Soldier& soldier, const SkirmishOrders& orders) {
     FindTheWayIn(soldier, orders.side);
   }
   return world;
+}
+
+namespace {
+
+// The local player's number, or 0 outside a room.
+int NumberIn(const driver::World& world) {
+  const auto self = std::ranges::find(world.players, true, &driver::Player::local);
+  return world.room.empty() || self == world.players.end() ? 0 : self->id;
+}
+
+}  // namespace
+
+std::vector<int> EnterTheFight(const std::vector<Soldier*>& soldiers) {
+  std::vector<int> ids(soldiers.size());
+  soldiers.front()->WaitUntil("all in the fight", [&] {
+    bool running = true;
+    for (std::size_t n = 0; n < soldiers.size(); ++n) {
+      const driver::World world = Skirmish(*soldiers[n], {});
+      ids[n] = NumberIn(world);
+      running = running && world.state == kRunning;
+    }
+    return running && std::ranges::count(ids, 0) == 0;
+  });
+  return ids;
+}
+
+void FightOn(const std::vector<Soldier*>& soldiers, const std::vector<int>& ids,
+             const std::function<bool()>& over) {
+  std::vector<bool> ended(soldiers.size());
+  bool isOver = false;
+  soldiers.front()->WaitUntil("a round to end after all", [&] {
+    isOver = isOver || over();
+    for (std::size_t n = 0; n < soldiers.size(); ++n) {
+      const driver::World world = Skirmish(*soldiers[n], {});
+      if (NumberIn(world) != ids[n]) soldiers[n]->Fail(fmt::format("player {} was dropped", ids[n]));
+      if (isOver && world.state == kOver) ended[n] = true;
+    }
+    return std::ranges::count(ended, false) == 0;
+  });
 }
 
 }  // namespace playtest

@@ -15,4 +15,11 @@ struct SkirmishOrders {
 // past the menu's popups, into the room, through the panels, and at the enemy. Returns what the player saw.
 driver::World Skirmish(Soldier& soldier, const SkirmishOrders& orders);
 
+// Skirmishes until every soldier fights in the squad's room and a round runs. Returns their numbers there.
+std::vector<int> EnterTheFight(const std::vector<Soldier*>& soldiers);
+// Skirmishes on until `over` holds and each soldier has since seen a round end. None may leave the room, or
+// come back as another player.
+void FightOn(const std::vector<Soldier*>& soldiers, const std::vector<int>& ids,
+             const std::function<bool()>& over);
+
 }  // namespace playtest
