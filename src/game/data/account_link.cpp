@@ -15,9 +15,10 @@ constexpr double kFirstPause = 0.5, kLongestPause = 8;
 // The service's answer to any call on an account that it does not know.
 constexpr int kUnknownAccount = 404;
 
-void Remember(const UnsettledLink& link) {
+// Tells once the link is on the disk, without keeping a frame waiting for it.
+Pending<bool> Remember(const UnsettledLink& link) {
   StoredSettings::SetString(ServerDataManager::UNSETTLED_LINK, ToJson(link));
-  StoredSettings::Save();
+  return StoredSettings::SaveNow();
 }
 
 std::optional<UnsettledLink> Remembered() {
@@ -35,7 +36,7 @@ void EndLink(const UnsettledLink& link, bool linked) {
     if (!link.keepsDevice) outbox.Readdress(link.guestId, link.account.accountId);
     ServerDataManager::AdoptIdentity(link.account);
   } else {
-    StoredSettings::Save();
+    StoredSettings::SaveNow();
   }
   outbox.Release();
 }
@@ -61,8 +62,9 @@ Pending<std::optional<bool>> AskWhetherMoved(const UnsettledLink& link) {
 }
 
 Sequence MoveGuest(UnsettledLink link, Pending<bool> linked) {
-  Remember(link);
   DataManager::instance()->outbox->Hold();
+  auto remember = Remember(link);
+  [[maybe_unused]] const bool remembered = co_await remember;
   Endpoint afterEarlierPosts = Constants::EMAIL_REPLACE;
   afterEarlierPosts.inOrder = true;
   auto request = Post(afterEarlierPosts,
@@ -89,10 +91,14 @@ Sequence OverwriteWithDevice(UnsettledLink link, Pending<bool> linked) {
                                             {Constants::DATA_PARAM, ToJson(hub.playerProfile)}};
   const std::vector<WebField> dataFields{{Constants::EMAIL_PARAM, link.account.accountId},
                                          {Constants::DATA_PARAM, ToJson(hub.playerData)}};
+  hub.outbox->Hold();
   auto profile = hub.outbox->Deliver(Constants::PLAYER_PROFILE_POST_URL, profileFields);
   auto data = hub.outbox->Deliver(Constants::PLAYER_DATA_POST_URL, dataFields);
-  // Only now, so that a launch that finds the link finds the copies in the outbox, or at the service.
-  Remember(link);
+  // Only now, so that a launch that finds the link finds the copies in the outbox, or at the service; and
+  // none goes out before the link is on the disk.
+  auto remember = Remember(link);
+  [[maybe_unused]] const bool remembered = co_await remember;
+  hub.outbox->Release();
   const bool hasProfile = co_await profile;
   const bool hasData = co_await data;
   const bool delivered = hasProfile && hasData;
@@ -111,8 +117,10 @@ Sequence LinkTo(UnsettledLink link, Pending<bool> linked) {
   const bool flushed = co_await flush;
   if (!flushed) {
     linked.Fulfil(false);
+  } else if (link.keepsDevice) {
+    hub.Run(OverwriteWithDevice(link, linked));
   } else {
-    hub.Run(link.keepsDevice ? OverwriteWithDevice(link, linked) : MoveGuest(link, linked));
+    hub.Run(MoveGuest(link, linked));
   }
 }
 
@@ -129,7 +137,7 @@ void ServerDataManager::AdoptIdentity(const SocialAccount& account) {
   StoredSettings::SetString(PLAYER_EMAIL_ID, account.accountId);
   StoredSettings::SetInt(PLAYER_REGISTERED, 1);
   StoredSettings::SetInt(GUEST_USER, 0);
-  StoredSettings::Save();
+  StoredSettings::SaveNow();
   DataManager& hub = *DataManager::instance();
   hub.playerProfile.PlayerId = account.accountId;
   hub.playerData.IsGuestUser = false;
