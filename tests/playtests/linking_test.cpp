@@ -41,10 +41,9 @@ class Linking : public testing::Test {
   // Another device has linked the same social account, so that it has progress of its own.
   std::string LinkElsewhere() {
     Client other(server);
-    ReachHome(other, "Bo");
+    const std::string guest = ReachHome(other, "Bo");
     BeginLink(other);
-    other.WaitFor("account-linked");
-    return StoredSetting(other, "email_ID");
+    return LinkedAccount(other, guest);
   }
 
   void BuyTheFirstBundle() {

@@ -18,12 +18,6 @@ void BeginLink(Client& client) {
   LogInSocially(client, "Ada Byron", "a long passphrase");
 }
 
-// Returns the account's id.
-std::string WaitUntilLinked(Client& client) {
-  client.WaitFor("account-linked");
-  return StoredSetting(client, "email_ID");
-}
-
 TEST_F(Settings, ChangesReachTheServiceWhenThePanelCloses) {
   OpenSettings(client, "audio");
   client.Tap("music-volume");
@@ -75,16 +69,15 @@ TEST_F(Settings, OnlyASavedLayoutMovesAControlInTheNextMatch) {
 TEST_F(Settings, ASecondDeviceTakesOverALinkedGuestsProgress) {
   ComeBackWith({{"gold", 4321}});
   BeginLink(client);
-  const std::string linked = WaitUntilLinked(client);
+  const std::string linked = LinkedAccount(client, account);
   client.Quit();
-  EXPECT_NE(linked, account);
   EXPECT_EQ(web.Data(linked)["IsGuestUser"], false);
 
   Client second(server);
-  ReachHome(second, "Bo");
+  const std::string secondGuest = ReachHome(second, "Bo");
   BeginLink(second);
   second.Tap("link-take-account");
-  EXPECT_EQ(WaitUntilLinked(second), linked);
+  EXPECT_EQ(LinkedAccount(second, secondGuest), linked);
   second.WaitForText("gold", "4321");
   second.Restart();
   second.WaitForText("gold", "4321");
@@ -92,15 +85,15 @@ TEST_F(Settings, ASecondDeviceTakesOverALinkedGuestsProgress) {
 
 TEST_F(Settings, ADeviceCanKeepItsOwnProgress) {
   Client first(server);
-  ReachHome(first, "Bo");
+  const std::string firstGuest = ReachHome(first, "Bo");
   BeginLink(first);
-  const std::string linked = WaitUntilLinked(first);
+  const std::string linked = LinkedAccount(first, firstGuest);
   first.Quit();
 
   ComeBackWith({{"gold", 4321}});
   BeginLink(client);
   client.Tap("link-keep-device");
-  EXPECT_EQ(WaitUntilLinked(client), linked);
+  EXPECT_EQ(LinkedAccount(client, account), linked);
   EXPECT_EQ(web.Profile(linked)["gold"], 4321);
 }
 

@@ -29,4 +29,12 @@ std::string StoredSetting(Client& client, const std::string& key) {
   return settings[key].is_string() ? settings[key].get<std::string>() : settings[key].dump();
 }
 
+std::string LinkedAccount(Client& client, const std::string& guest) {
+  client.WaitFor("account-linked");
+  std::string linked;
+  client.WaitUntil("the linked account on the disk",
+                   [&] { return (linked = StoredSetting(client, "email_ID")) != guest; });
+  return linked;
+}
+
 }  // namespace playtest

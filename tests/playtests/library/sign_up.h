@@ -14,5 +14,7 @@ void LogInSocially(Client& client, const std::string& name, const std::string& p
 
 // A stored setting once it has reached the disk, a number as its digits.
 std::string StoredSetting(Client& client, const std::string& key);
+// The account that a link put in place of the guest's, once the screen says so and it has reached the disk.
+std::string LinkedAccount(Client& client, const std::string& guest);
 
 }  // namespace playtest
