@@ -34,6 +34,7 @@ void EndLink(const UnsettledLink& link, bool linked) {
   StoredSettings::Remove(ServerDataManager::UNSETTLED_LINK);
   if (linked) {
     if (!link.keepsDevice) outbox.Readdress(link.guestId, link.account.accountId);
+    outbox.StoreNow();  // before the identity, or a kill could leave its copies addressed to the guest
     ServerDataManager::AdoptIdentity(link.account);
   } else {
     StoredSettings::SaveNow();
@@ -94,6 +95,7 @@ Sequence OverwriteWithDevice(UnsettledLink link, Pending<bool> linked) {
   hub.outbox->Hold();
   auto profile = hub.outbox->Deliver(Constants::PLAYER_PROFILE_POST_URL, profileFields);
   auto data = hub.outbox->Deliver(Constants::PLAYER_DATA_POST_URL, dataFields);
+  hub.outbox->StoreNow();
   // Only now, so that a launch that finds the link finds the copies in the outbox, or at the service; and
   // none goes out before the link is on the disk.
   auto remember = Remember(link);

@@ -200,6 +200,7 @@ struct RecordOutbox::Handover {
 // No frame runs while quitting waits for posts, so each reply sends the next copy.
 void RecordOutbox::AppQuitting() {
   StopSequences();
+  StoreNow();
   if (copies_.empty()) return;
   const auto handover = std::make_shared<Handover>(Handover{file, std::exchange(copies_, {})});
   FileWriter::Finish();
@@ -236,12 +237,26 @@ void RecordOutbox::Load() {
   }
 }
 
-void RecordOutbox::Store() {
-  if (!file.empty()) stored_ = Write(file, copies_);
+// What one frame posts lands in one write, so that a kill never keeps one half of a purchase (its profile
+// without its player data).
+void RecordOutbox::Store() { isUnstored_ = !file.empty(); }
+
+void RecordOutbox::StoreNow() {
+  if (std::exchange(isUnstored_, false)) stored_ = Write(file, copies_);
 }
 
+void RecordOutbox::AfterFrame() { StoreNow(); }
+
+// A phone may end a paused program without another word.
+void RecordOutbox::AppPaused(bool paused) {
+  if (paused) StoreNow();
+}
+
+void RecordOutbox::Destroyed() { StoreNow(); }
+
 bool RecordOutbox::IsStored() const {
-  return !stored_.valid() || stored_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return !isUnstored_ &&
+         (!stored_.valid() || stored_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
 std::shared_future<bool> RecordOutbox::Write(const std::filesystem::path& file,

@@ -37,10 +37,16 @@ class RecordOutbox : public Component {
   void Readdress(const std::string& from, const std::string& to);
   // True once after a damaged file was set aside: the copies that it held are lost.
   bool TakeDamaged() { return std::exchange(wasDamaged_, false); }
+  // The file is written once at the end of a frame; this writes it now, so that a file written after it
+  // (the stored settings) reaches the disk after it.
+  void StoreNow();
 
   void Created() override;
   void Started() override;
+  void AfterFrame() override;
+  void AppPaused(bool paused) override;
   void AppQuitting() override;
+  void Destroyed() override;
 
  private:
   struct Copy {
@@ -69,7 +75,7 @@ class RecordOutbox : public Component {
   std::vector<Pending<bool>> flushes_;
   std::shared_future<bool> stored_;  // the latest write of the file
   SequenceHandle sending_;
-  bool isPausing_ = false, isHeld_ = false, wasDamaged_ = false;
+  bool isPausing_ = false, isHeld_ = false, wasDamaged_ = false, isUnstored_ = false;
   double pause_ = 0;
 };
 

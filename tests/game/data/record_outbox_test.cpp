@@ -182,6 +182,31 @@ TEST_F(Outbox, TheFileIsWrittenBesideTheFramesAndEachCopyBeforeItGoesOut) {
   }
 }
 
+// A purchase posts its profile and its player data in one frame: a kill between two writes would keep the
+// charge and lose what it bought.
+TEST_F(Outbox, WhatOneFramePostsReachesTheDiskTogether) {
+  std::vector<std::string> written;
+  onFileReplaced = [&](const std::filesystem::path& path) {
+    const std::lock_guard lock(mutex);
+    if (path == file) written.push_back(ReadFile(file).value_or(""));
+  };
+  AnswerWith(kAcknowledged);
+  RecordOutbox& outbox = NewOutbox();
+  outbox.Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", Profile(1)}});
+  FileWriter::Finish();  // however quick the disk is
+  outbox.Send(Constants::PLAYER_DATA_POST_URL, {{"email", "a"}, {"data", "{}"}});
+  ASSERT_TRUE(RunUntil([&] { return outbox.IsEmpty(); }));
+  FileWriter::Finish();
+  onFileReplaced = nullptr;
+  const std::lock_guard lock(mutex);
+  ASSERT_FALSE(written.empty());
+  // The profile goes out first, so the player data is left alone once the service has it.
+  for (const std::string& content : written) {
+    if (content.find(Constants::PLAYER_PROFILE_POST_URL.path) == std::string::npos) continue;
+    EXPECT_THAT(content, testing::HasSubstr(Constants::PLAYER_DATA_POST_URL.path));
+  }
+}
+
 // One too large for the service, and one whose waiter throws.
 TEST_F(Outbox, ACopyThatCannotBeSentIsDroppedAndTheOthersGoOn) {
   expectedErrors = 2;
