@@ -1,5 +1,6 @@
 // Any request to the web service gets a readable reply, and a refusal says why.
-// Build with: protocol/assets.cpp protocol/scramble.cpp server/storage/*.cpp server/web/*.cpp
+// Build with: protocol/assets.cpp protocol/record_shapes.cpp protocol/scramble.cpp server/storage/*.cpp
+// Build with: server/web/*.cpp
 // Build with: -isystem/usr/include/postgresql -isystem/usr/include/stb -lfmt -lmicrohttpd -lsodium -lstb
 // Build with: -lsoci_core -lsoci_postgresql -lsoci_sqlite3
 #include <fmt/format.h>

@@ -71,17 +71,7 @@ class Churn : public testing::TestWithParam<support::ChurnOptions> {};
 TEST_P(Churn, FromAnotherAddressDropsNoPlayerAndTheRoundGoesOn) {
   const support::Server server;
   const ClientOptions options{.arguments = {"--round-seconds", "6", "--restart-seconds", "3"}};
-  Soldier ada(server, options), bob(server, options);
-  ReachHome(ada, "Ada");
-  ReachHome(bob, "Bob");
-  CreateRoom(ada);
-  JoinByName(bob);
-  const std::vector<Soldier*> players{&ada, &bob};
-  const std::vector<int> ids = EnterTheFight(players);
-
-  const support::RoomChurn churn(server.roomPort, GetParam());
-  FightOn(players, ids, [&] { return churn.IsOver(); });
-  fmt::print("{} of {} joins taken\n", churn.Counts().joined.load(), churn.Counts().answered.load());
+  FightThroughChurn(server, {options, options}, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Churn, testing::ValuesIn(kChurns));

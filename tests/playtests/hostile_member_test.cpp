@@ -303,16 +303,7 @@ TEST_P(HostileMembers, DropNobodyOnALine40MsAway) {
     return ClientOptions{
         .arguments = {"--rooms", line.Address(), "--round-seconds", "6", "--restart-seconds", "3"}};
   };
-  Soldier ada(server, on(adaLine)), bob(server, on(bobLine));
-  ReachHome(ada, "Ada");
-  ReachHome(bob, "Bob");
-  CreateRoom(ada);
-  JoinByName(bob);
-  const std::vector<Soldier*> players{&ada, &bob};
-  const std::vector<int> ids = EnterTheFight(players);
-
-  const support::RoomChurn members(server.roomPort, GetParam());
-  FightOn(players, ids, [&] { return members.IsOver(); });
+  FightThroughChurn(server, {on(adaLine), on(bobLine)}, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileMembers, testing::ValuesIn(kMembers));

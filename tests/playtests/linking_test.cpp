@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "playtests/library/home.h"
+#include "playtests/library/relayed_guest.h"
 #include "playtests/library/sign_up.h"
-#include "support/server_files.h"
-#include "support/web_client.h"
-#include "support/web_relay.h"
 
 namespace playtest {
 namespace {
@@ -17,13 +14,8 @@ constexpr char kMove[] = "player/email/replace";
 enum class Then { GoesOn, IsKilled };
 
 // A guest with a fortune links a social account, through a relay that loses or refuses what the test says.
-class Linking : public testing::Test {
+class Linking : public RelayedGuest {
  protected:
-  std::vector<std::string> ServerOptions() const {
-    assets.Edit("service.json", [](json& service) { service["ad"]["android"]["showInterstialAds"] = false; });
-    return {"--assets", assets.Path()};
-  }
-
   void SetUp() override {
     client.Quit();
     web.ChangeProfile(account, {{"gold", kGold}});
@@ -46,13 +38,6 @@ class Linking : public testing::Test {
     return LinkedAccount(other, guest);
   }
 
-  void BuyTheFirstBundle() {
-    client.Tap("tab-gold");
-    client.Tap("market-bundles");
-    client.Tap("bundle-buy");
-    client.WaitFor("bundle-purchased");
-  }
-
   // After a restart when the game was killed; the account that the device ends on.
   std::string GoOn(Then then) {
     if (then == Then::IsKilled) {
@@ -68,12 +53,6 @@ class Linking : public testing::Test {
     return linked;
   }
 
-  const support::ChangedAssets assets;
-  support::Server server{ServerOptions()};
-  const support::WebClient web{server.WebBase()};
-  support::WebRelay relay{server.WebBase()};
-  Client client{{.arguments = {"--web-base", relay.Base(), "--rooms", server.RoomAddress()}}};
-  const std::string account = ReachHome(client);
   std::string refused = kMove;
 };
 

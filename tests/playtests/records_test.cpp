@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "playtests/library/home.h"
-#include "support/server_files.h"
-#include "support/web_client.h"
-#include "support/web_relay.h"
+#include "playtests/library/relayed_guest.h"
 
 namespace playtest {
 namespace {
@@ -24,19 +21,8 @@ constexpr char kPortalPage[] = "<html><body>Sign in to use this network</body></
 
 // A purchase posts its charge with the profile and what it bought with the player data; a claim the other
 // way round. Each of them, while one of its two posts cannot get through.
-class Records : public testing::TestWithParam<InTheWay> {
+class Records : public RelayedGuest, public testing::WithParamInterface<InTheWay> {
  protected:
-  std::vector<std::string> ServerOptions() const {
-    assets.Edit("service.json", [](json& service) { service["ad"]["android"]["showInterstialAds"] = false; });
-    return {"--assets", assets.Path()};
-  }
-
-  void BuyTheFirstBundle() {
-    client.Tap("tab-gold");
-    client.Tap("market-bundles");
-    client.Tap("bundle-buy");
-    client.WaitFor("bundle-purchased");
-  }
   void BuyTheBrigand() {
     for (const char* button : {"tab-home", "store", "store-weapons", "store-rifle"}) client.Tap(button);
     client.Tap("item", 3);
@@ -61,13 +47,6 @@ class Records : public testing::TestWithParam<InTheWay> {
     EXPECT_EQ(rifles, 1);
     EXPECT_EQ(data["completedAchivement"], json{"kills_1"});
   }
-
-  const support::ChangedAssets assets;
-  support::Server server{ServerOptions()};
-  const support::WebClient web{server.WebBase()};
-  support::WebRelay relay{server.WebBase()};
-  Client client{{.arguments = {"--web-base", relay.Base(), "--rooms", server.RoomAddress()}}};
-  const std::string account = ReachHome(client);
 };
 
 TEST_P(Records, ThatTheServiceMissedAreSentAgainBeforeItsOwnReplaceThem) {

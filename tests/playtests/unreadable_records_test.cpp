@@ -1,10 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
-#include "playtests/library/home.h"
-#include "support/server_files.h"
-#include "support/web_client.h"
-#include "support/web_relay.h"
+#include "playtests/library/relayed_guest.h"
 
 namespace playtest {
 namespace {
@@ -15,33 +12,14 @@ using testing::HasSubstr;
 constexpr char kGoldLeft[] = "130";  // of a new player's, once the first bundle is bought
 
 // A guest who has bought the first bundle, and records that something has spoilt since.
-class UnreadableRecords : public testing::Test {
+class UnreadableRecords : public RelayedGuest {
  protected:
-  std::vector<std::string> ServerOptions() const {
-    assets.Edit("service.json", [](json& service) { service["ad"]["android"]["showInterstialAds"] = false; });
-    return {"--assets", assets.Path()};
-  }
-
-  void BuyTheFirstBundle() {
-    client.Tap("tab-gold");
-    client.Tap("market-bundles");
-    client.Tap("bundle-buy");
-    client.WaitFor("bundle-purchased");
-  }
-
   void ExpectTheBundleOwnedOnce() {
     client.WaitForText("gold", kGoldLeft);
     client.Tap("tab-gold");
     client.Tap("market-bundles");
     client.WaitFor("bundle-purchased");
   }
-
-  const support::ChangedAssets assets;
-  support::Server server{ServerOptions()};
-  const support::WebClient web{server.WebBase()};
-  support::WebRelay relay{server.WebBase()};
-  Client client{{.arguments = {"--web-base", relay.Base(), "--rooms", server.RoomAddress()}}};
-  const std::string account = ReachHome(client);
 };
 
 // As an older service, which checked only the standing fields, would have stored them.

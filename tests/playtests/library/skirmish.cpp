@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "playtests/library/home.h"
 #include "playtests/library/room_entry.h"
 
 namespace playtest {
@@ -103,6 +104,21 @@ void FightOn(const std::vector<Soldier*>& soldiers, const std::vector<int>& ids,
     }
     return std::ranges::count(ended, false) == 0;
   });
+}
+
+void FightThroughChurn(const support::Server& server, const std::array<ClientOptions, 2>& options,
+                       const support::ChurnOptions& churn) {
+  Soldier ada(server, options[0]), bob(server, options[1]);
+  ReachHome(ada, "Ada");
+  ReachHome(bob, "Bob");
+  CreateRoom(ada);
+  JoinByName(bob);
+  const std::vector<Soldier*> players{&ada, &bob};
+  const std::vector<int> ids = EnterTheFight(players);
+
+  const support::RoomChurn churned(server.roomPort, churn);
+  FightOn(players, ids, [&] { return churned.IsOver(); });
+  fmt::print("{} of {} joins taken\n", churned.Counts().joined.load(), churned.Counts().answered.load());
 }
 
 }  // namespace playtest

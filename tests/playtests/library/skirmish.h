@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "playtests/library/soldier.h"
+#include "support/room_churn.h"
 
 namespace playtest {
 
@@ -21,5 +24,10 @@ std::vector<int> EnterTheFight(const std::vector<Soldier*>& soldiers);
 // come back as another player.
 void FightOn(const std::vector<Soldier*>& soldiers, const std::vector<int>& ids,
              const std::function<bool()>& over);
+
+// Ada and Bob, each with their own options, fight in one room through the churn, and on until a round ends
+// after it.
+void FightThroughChurn(const support::Server& server, const std::array<ClientOptions, 2>& options,
+                       const support::ChurnOptions& churn);
 
 }  // namespace playtest
