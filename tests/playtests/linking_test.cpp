@@ -66,6 +66,11 @@ TEST_P(LosingTheMove, LeavesTheDeviceOnTheAccountThatHoldsItsRecords) {
   client.WaitUntil("the move", [&] { return relay.Holds(kMove) > 0; });
   client.Tap("tab-home");
   BuyTheFirstBundle();
+  // A kill that came sooner would take the whole purchase with it. The device's own copy of its records is
+  // written after the outbox.
+  client.WaitUntil("the purchase on the disk", [&] {
+    return StoredSetting(client, "PlayerData").find("bundle_raider") != std::string::npos;
+  });
 
   const std::string linked = GoOn(GetParam());
   client.WaitForText("gold", std::to_string(kGold - kBundlePrice));
