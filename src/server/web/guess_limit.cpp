@@ -17,9 +17,8 @@ std::string Network(const std::string& peer) {
   return inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
 }
 
-double Rested(Instant since, Instant now) {
-  return std::max(0.0, std::chrono::duration<double>(now - since).count()) * GuessLimit::kPerSecond;
-}
+// The service's clock, in seconds, as an allowance counts them.
+double Seconds(Instant now) { return std::chrono::duration<double>(now.time_since_epoch()).count(); }
 
 void ThrowWhilePaused(Instant pausedUntil, Instant now) {
   if (now < pausedUntil) throw Throttled{std::chrono::ceil<std::chrono::seconds>(pausedUntil - now)};
@@ -36,23 +35,18 @@ void GuessLimit::Check(const std::string& peer, Instant now) {
 void GuessLimit::Charge(const std::string& peer, Instant now) {
   const std::lock_guard lock(mutex_);
   if (now - swept_ > kPause) ForgetTheRested(now);
-  Allowance& allowance = byAddress_.try_emplace(Network(peer), Allowance{.counted = now}).first->second;
-  ThrowWhilePaused(allowance.pausedUntil, now);
-  allowance.guesses = std::min(kBurst, allowance.guesses + Rested(allowance.counted, now));
-  allowance.counted = now;
-  if (allowance.guesses >= 1) {
-    allowance.guesses -= 1;
-    return;
-  }
-  allowance.pausedUntil = now + kPause;
+  Guesser& guesser = byAddress_[Network(peer)];
+  ThrowWhilePaused(guesser.pausedUntil, now);
+  if (guesser.guesses.Spend(1, Seconds(now))) return;
+  guesser.pausedUntil = now + kPause;
   throw Throttled{kPause};
 }
 
 // Keeps the table as small as the addresses that guessed lately.
 void GuessLimit::ForgetTheRested(Instant now) {
   std::erase_if(byAddress_, [now](const auto& entry) {
-    const Allowance& allowance = entry.second;
-    return now >= allowance.pausedUntil && allowance.guesses + Rested(allowance.counted, now) >= kBurst;
+    const Guesser& guesser = entry.second;
+    return now >= guesser.pausedUntil && guesser.guesses.IsFull(Seconds(now));
   });
   swept_ = now;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "server/allowance.h"
 #include "server/storage/store.h"
 
 namespace server {
@@ -30,16 +31,15 @@ class GuessLimit {
   void Charge(const std::string& peer, Instant now);
 
  private:
-  struct Allowance {
-    double guesses = kBurst;
-    Instant counted;
+  struct Guesser {
+    Allowance guesses{kPerSecond, kBurst};
     Instant pausedUntil;
   };
 
   void ForgetTheRested(Instant now);
 
   std::mutex mutex_;
-  std::unordered_map<std::string, Allowance> byAddress_;
+  std::unordered_map<std::string, Guesser> byAddress_;
   Instant swept_;
 };
 
