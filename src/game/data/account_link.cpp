@@ -10,8 +10,6 @@ namespace Tamrick::inline Dunmere {
 
 namespace {
 
-// Seconds between questions while the service cannot say whether it moved the guest.
-constexpr double kFirstPause = 0.5, kLongestPause = 8;
 // The service's answer to any call on an account that it does not know.
 constexpr int kUnknownAccount = 404;
 
@@ -73,7 +71,7 @@ Sequence MoveGuest(UnsettledLink link, Pending<bool> linked) {
   const auto reply = co_await request;
   std::optional<bool> moved;
   if (reply) moved = true;
-  for (double pause = kFirstPause; !moved; pause = std::min(pause * 2, kLongestPause)) {
+  for (double pause = kFirstRetryPause; !moved; pause = std::min(pause * 2, kLongestRetryPause)) {
     auto ask = AskWhetherMoved(link);
     moved = co_await ask;
     if (!moved) co_await RealSeconds(pause);

@@ -10,9 +10,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Seconds between attempts while the service does not answer.
-constexpr double kFirstPause = 0.5, kLongestPause = 8;
-
 // A kind holds one record at the service, so only its newest copy matters. The service keeps the region
 // that it heard of last.
 struct RecordKind {
@@ -152,7 +149,7 @@ Sequence RecordOutbox::SendAll() {
     const auto reply = co_await request;
     inFlight_.reset();
     if (Answered(reply)) continue;
-    pause_ = std::clamp(pause_ * 2, kFirstPause, kLongestPause);
+    pause_ = std::clamp(pause_ * 2, kFirstRetryPause, kLongestRetryPause);
     isPausing_ = true;
     co_await RealSeconds(pause_);
     isPausing_ = false;

@@ -73,6 +73,8 @@ Pending<WebResult<std::string>> CallService(const Endpoint& url, const std::vect
 
 // The service takes no longer body.
 inline constexpr size_t kMostPostedBytes = 512 << 10;
+// Seconds between attempts while the service does not answer: doubling from the first to the longest.
+inline constexpr double kFirstRetryPause = 0.5, kLongestRetryPause = 8;
 // Of the body that CallService posts.
 size_t PostedBytes(const std::vector<WebField>& fields);
 
