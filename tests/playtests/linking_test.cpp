@@ -136,6 +136,26 @@ TEST_P(KeepingTheDevice, PutsBothOfItsRecordsOnTheAccount) {
   EXPECT_EQ(web.Data(other)["IsGuestUser"], false);
 }
 
+// After a restart the service itself refuses the player data, which would leave the account with the device's
+// profile beside its own player data: the link does not hold, and the device keeps the guest's account.
+TEST_F(Linking, ARefusalOfOneRecordAfterARestartLeavesTheDeviceWithTheGuestsAccount) {
+  client.Quit();
+  const std::string other = LinkElsewhere();
+  client.Start();
+  WaitForHome(client);
+  BeginLink(client);
+  relay.Refuse("player/data/set");
+  client.Tap("link-keep-device");
+  client.WaitUntil("the refusal", [&] { return relay.Refusals("player/data/set") > 0; });
+  client.Kill();
+
+  const std::string refusal = protocol::Scramble(R"({"error":"no"})", protocol::kDefaultScrambleKey);
+  relay.Refuse("player/data/set", {400, refusal});
+  client.Start();
+  WaitForHome(client);
+  EXPECT_EQ(StoredSetting(client, "email_ID"), account);
+}
+
 INSTANTIATE_TEST_SUITE_P(Linking, KeepingTheDevice,
                          testing::Values(Obstacle{"player/profile/set", false, Then::GoesOn},
                                          Obstacle{"player/data/set", false, Then::GoesOn},

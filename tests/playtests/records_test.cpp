@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "playtests/library/relayed_guest.h"
+#include "playtests/library/room_entry.h"
 
 namespace playtest {
 namespace {
@@ -80,6 +81,28 @@ TEST_P(Records, ThatTheServiceMissedAreSentAgainBeforeItsOwnReplaceThem) {
   client.Restart();
   WaitForHome(client);
   ExpectEachChargedAndOwnedOnce();
+}
+
+// The match posts its progress when it hears of quitting, which may come after the outbox has heard of it.
+TEST_F(RelayedGuest, APurchaseThatWaitsOutlastsAQuitFromTheMatch) {
+  relay.Refuse("player/data/set");
+  BuyTheFirstBundle();
+  client.WaitUntil("a refused post of what it bought", [&] { return relay.Refusals("player/data/set") > 0; });
+  client.Tap("tab-home");
+  CreateRoom(client);
+  WaitForMap(client);
+  for (const char* button : {"ready", "tap-to-play"}) client.Tap(button);
+  client.WaitUntil("the spawn", [&] {
+    const auto world = client.World();
+    return std::ranges::any_of(world.players, [](const driver::Player& p) { return p.local && p.alive; });
+  });
+  client.Quit();
+
+  relay.Admit("player/data/set");
+  client.Start();
+  WaitForHome(client);
+  EXPECT_EQ(web.Profile(account)["gold"], kGold - kBundlePrice);
+  EXPECT_EQ(web.Data(account)["purchasedBundleIDList"], json{"bundle_raider"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusing, Records,

@@ -23,10 +23,9 @@ void TellEveryComponent(const char* what, void (Component::*callback)(Args...), 
   }
 }
 
-void Pause(bool paused) {
-  TellEveryComponent("AppPaused", &Component::AppPaused, paused);
-  // A phone may end a paused program without another word.
-  if (!paused) return;
+// Once everyone has heard, so that what a component posts on hearing reaches the disk whatever the order.
+void SaveEverything() {
+  TellEveryComponent("AppSaving", &Component::AppSaving);
   StoredSettings::Save();
   FileWriter::Finish();
 }
@@ -52,6 +51,24 @@ void KeepFreedMemory() {
 
 }  // namespace
 
+void PauseApp(bool paused) {
+  TellEveryComponent("AppPaused", &Component::AppPaused, paused);
+  // A phone may end a paused program without another word.
+  if (paused) SaveEverything();
+}
+
+void QuitApp() {
+  App::Quit();
+  TellEveryComponent("AppQuitting", &Component::AppQuitting);
+  SaveEverything();
+  Scenes::Clear();
+  App::onQuit();
+  StoredSettings::Save();
+  Http::FinishOrdered(std::chrono::seconds(2));
+  StoredSettings::Save();
+  FileWriter::Finish();
+}
+
 FrameLoop::FrameLoop(const LaunchOptions& options) {
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { App::Quit(); });
   std::signal(SIGPIPE, SIG_IGN);
@@ -64,21 +81,12 @@ FrameLoop::FrameLoop(const LaunchOptions& options) {
 
   KeepFreedMemory();
   window_.emplace(options.window);
-  window_->onPause.Add(Pause);
+  window_->onPause.Add(PauseApp);
   window_->onFocus.Add(
       [](bool focused) { TellEveryComponent("AppFocused", &Component::AppFocused, focused); });
 }
 
-FrameLoop::~FrameLoop() {
-  App::Quit();
-  TellEveryComponent("AppQuitting", &Component::AppQuitting);
-  Scenes::Clear();
-  App::onQuit();
-  StoredSettings::Save();
-  Http::FinishOrdered(std::chrono::seconds(2));
-  StoredSettings::Save();
-  FileWriter::Finish();
-}
+FrameLoop::~FrameLoop() { QuitApp(); }
 
 void FrameLoop::Step() {
   std::this_thread::sleep_until(due_);

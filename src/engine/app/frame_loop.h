@@ -38,4 +38,11 @@ class FrameLoop : public Referable {
   Time::time_point lastFrame_ = Time::now(), due_ = lastFrame_;
 };
 
+// The order in which the game hears of a pause and of quitting, kept here alone: every component hears, then
+// each writes what it keeps (AppSaving), then the stored settings, and both wait for the disk.
+void PauseApp(bool paused);
+// What the loop's end does: then the scene goes, the posts in order are given two seconds, and the disk is
+// waited for.
+void QuitApp();
+
 }  // namespace engine

@@ -74,6 +74,9 @@ class Component : public Referable {
   virtual void AppPaused(bool /*paused*/) {}
   virtual void AppFocused(bool /*focused*/) {}
   virtual void AppQuitting() {}
+  // After every component has heard of a pause or of quitting, so that what any of them posted on hearing it
+  // is kept too: this writes what it keeps for the next run. Nothing is posted here.
+  virtual void AppSaving() {}
 
   // The edge of a callback: what `call` throws is logged as an error of this component, and goes no further.
   template <class Call>

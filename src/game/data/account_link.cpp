@@ -90,18 +90,24 @@ Sequence OverwriteWithDevice(UnsettledLink link, Pending<bool> linked) {
                                             {Constants::DATA_PARAM, ToJson(hub.playerProfile)}};
   const std::vector<WebField> dataFields{{Constants::EMAIL_PARAM, link.account.accountId},
                                          {Constants::DATA_PARAM, ToJson(hub.playerData)}};
-  hub.outbox->Hold();
-  auto profile = hub.outbox->Deliver(Constants::PLAYER_PROFILE_POST_URL, profileFields);
-  auto data = hub.outbox->Deliver(Constants::PLAYER_DATA_POST_URL, dataFields);
-  hub.outbox->StoreNow();
-  // Only now, so that a launch that finds the link finds the copies in the outbox, or at the service; and
-  // none goes out before the link is on the disk.
-  auto remember = Remember(link);
-  [[maybe_unused]] const bool remembered = co_await remember;
-  hub.outbox->Release();
-  const bool hasProfile = co_await profile;
-  const bool hasData = co_await data;
-  const bool delivered = hasProfile && hasData;
+  // The service takes both or neither, but for one too large, which must not go out without its partner.
+  bool delivered = std::max(PostedBytes(profileFields), PostedBytes(dataFields)) <= kMostPostedBytes;
+  if (delivered) {
+    hub.outbox->Hold();
+    auto profile = hub.outbox->Deliver(Constants::PLAYER_PROFILE_POST_URL, profileFields);
+    auto data = hub.outbox->Deliver(Constants::PLAYER_DATA_POST_URL, dataFields);
+    hub.outbox->StoreNow();
+    // Only now, so that a launch that finds the link finds the copies in the outbox, or at the service; and
+    // none goes out before the link is on the disk.
+    auto remember = Remember(link);
+    [[maybe_unused]] const bool remembered = co_await remember;
+    hub.outbox->Release();
+    const bool hasProfile = co_await profile;
+    const bool hasData = co_await data;
+    delivered = hasProfile && hasData;
+  } else {
+    LogError("This device's records are more than the service takes, so the account keeps its own");
+  }
   if (!delivered) {
     hub.playerProfile.PlayerId = link.guestId;
     hub.playerData.IsGuestUser = true;
@@ -174,10 +180,13 @@ Sequence ServerDataManager::SettlingLink(Pending<bool> settled) {
   }
   std::optional<bool> linked;
   if (link->keepsDevice) {
-    // The device's copies for the account are in the outbox, or the service has them.
-    auto flush = DataManager::instance()->outbox->Flush();
+    // The device's copies for the account are in the outbox, or the service has them. A refused one would
+    // leave the account with one of them and not its partner, as a refusal does in the run that linked.
+    RecordOutbox& outbox = *DataManager::instance()->outbox;
+    const int refusedBefore = outbox.Refusals();
+    auto flush = outbox.Flush();
     const bool flushed = co_await flush;
-    if (flushed) linked = true;
+    if (flushed) linked = outbox.Refusals() == refusedBefore;
   } else {
     auto ask = AskWhetherMoved(*link);
     linked = co_await ask;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/app.h"
 #include "engine/core/files.h"
 
 namespace Tamrick::inline Dunmere {
@@ -65,22 +66,41 @@ std::vector<WebField> FieldsOf(const Json& fields) {
 
 }  // namespace
 
+struct RecordOutbox::Handover {
+  std::filesystem::path file;
+  std::list<Copy> copies;
+  bool isHeld = false;     // as while a link is in doubt: it all stays in the file
+  bool isStopped = false;  // the service did not answer: the rest waits in the file for the next launch
+  bool isAwaited = false;  // a post is in flight
+  std::shared_future<bool> stored;
+};
+
 Pending<WebResult<std::string>> RecordOutbox::Send(const Endpoint& url, std::vector<WebField> fields) {
   if (!KindOf(url.path)) return CallService(url, fields);
   Copy copy{.path = url.path, .fields = std::move(fields)};
-  copy.waiters.emplace_back();
-  const auto older = std::ranges::find_if(
-      copies_, [&](const Copy& queued) { return !queued.isSent && IsSameKind(queued.path, copy.path); });
-  if (older != copies_.end()) {
-    std::ranges::move(older->waiters, std::back_inserter(copy.waiters));
-    copies_.erase(older);
+  auto reply = copy.waiters.emplace_back();
+  if (handover_) {
+    Join(handover_, std::move(copy));
+    return reply;
   }
-  auto reply = copy.waiters.front();
-  copies_.push_back(std::move(copy));
+  Queue(copies_, std::move(copy));
   Store();
   SendInTurn();
   return reply;
 }
+
+// A newer copy replaces one of its kind that has not gone out yet.
+void RecordOutbox::Queue(std::list<Copy>& copies, Copy copy) {
+  const auto older = std::ranges::find_if(
+      copies, [&](const Copy& queued) { return !queued.isSent && IsSameKind(queued.path, copy.path); });
+  if (older != copies.end()) {
+    std::ranges::move(older->waiters, std::back_inserter(copy.waiters));
+    copies.erase(older);
+  }
+  copies.push_back(std::move(copy));
+}
+
+bool RecordOutbox::IsEmpty() const { return copies_.empty() && (!handover_ || handover_->copies.empty()); }
 
 Pending<bool> RecordOutbox::Flush() {
   Pending<bool> flushed;
@@ -161,7 +181,10 @@ bool RecordOutbox::Answered(const Reply& reply) {
   Copy sent = std::move(copies_.front());
   copies_.pop_front();
   const bool settled = IsSettled(reply);
-  if (settled && !reply) LogWarning("{} was refused, so that copy is dropped", sent.path);
+  if (settled && !reply) {
+    LogWarning("{} was refused, so that copy is dropped", sent.path);
+    ++refusals_;
+  }
   const bool isReplaced =
       std::ranges::any_of(copies_, [&](const Copy& queued) { return IsSameKind(queued.path, sent.path); });
   if (!settled && !isReplaced) {
@@ -189,27 +212,49 @@ Pending<RecordOutbox::Reply> RecordOutbox::Post(const Copy& copy) {
   }
 }
 
-struct RecordOutbox::Handover {
-  std::filesystem::path file;
-  std::list<Copy> copies;
-};
+// After every component has heard of the pause or of quitting, so that what they posted on hearing it is
+// kept too, whichever heard first.
+void RecordOutbox::AppSaving() {
+  StoreNow();
+  if (App::IsQuitting() && !handover_) HandOver();
+}
 
 // No frame runs while quitting waits for posts, so each reply sends the next copy.
-void RecordOutbox::AppQuitting() {
+void RecordOutbox::HandOver() {
   StopSequences();
-  StoreNow();
-  if (copies_.empty()) return;
-  const auto handover = std::make_shared<Handover>(Handover{file, std::exchange(copies_, {})});
-  FileWriter::Finish();
-  HandOn(handover, inFlight_ ? *inFlight_ : Post(handover->copies.front()));
+  handover_ = std::make_shared<Handover>(
+      Handover{.file = file, .copies = std::exchange(copies_, {}), .isHeld = isHeld_, .stored = stored_});
+  if (!inFlight_) return GoOn(handover_);
+  handover_->isAwaited = true;
+  HandOn(handover_, *inFlight_);
+}
+
+void RecordOutbox::Join(const std::shared_ptr<Handover>& handover, Copy copy) {
+  Queue(handover->copies, std::move(copy));
+  if (!handover->file.empty()) handover->stored = Write(handover->file, handover->copies);
+  GoOn(handover);
+}
+
+void RecordOutbox::GoOn(const std::shared_ptr<Handover>& handover) {
+  Handover& state = *handover;
+  if (state.isHeld || state.isStopped || state.isAwaited || state.copies.empty()) return;
+  // Quitting may wait for the disk: what the service may hear of must outlast a kill.
+  if (state.stored.valid()) state.stored.wait();
+  state.copies.front().isSent = true;
+  state.isAwaited = true;
+  HandOn(handover, Post(state.copies.front()));
 }
 
 void RecordOutbox::HandOn(const std::shared_ptr<Handover>& handover, const Pending<Reply>& request) {
   request.Then([handover](const Reply& reply) {
-    if (!IsSettled(reply)) return;  // what is left stays in the file for the next launch
+    handover->isAwaited = false;
+    if (!IsSettled(reply)) {
+      handover->isStopped = true;
+      return;
+    }
     handover->copies.pop_front();
-    if (!handover->file.empty()) Write(handover->file, handover->copies);
-    if (!handover->copies.empty()) HandOn(handover, Post(handover->copies.front()));
+    if (!handover->file.empty()) handover->stored = Write(handover->file, handover->copies);
+    GoOn(handover);
   });
 }
 
@@ -236,18 +281,14 @@ void RecordOutbox::Load() {
 
 // What one frame posts lands in one write, so that a kill never keeps one half of a purchase (its profile
 // without its player data).
-void RecordOutbox::Store() { isUnstored_ = !file.empty(); }
+// Once handed over, the handover writes the file.
+void RecordOutbox::Store() { isUnstored_ = !file.empty() && !handover_; }
 
 void RecordOutbox::StoreNow() {
   if (std::exchange(isUnstored_, false)) stored_ = Write(file, copies_);
 }
 
 void RecordOutbox::AfterFrame() { StoreNow(); }
-
-// A phone may end a paused program without another word.
-void RecordOutbox::AppPaused(bool paused) {
-  if (paused) StoreNow();
-}
 
 void RecordOutbox::Destroyed() { StoreNow(); }
 

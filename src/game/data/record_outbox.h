@@ -14,7 +14,8 @@ namespace Tamrick::inline Dunmere {
 // acknowledged: the newest copy of each kind, kept in a file, sent one at a time in the order of the posts
 // and again after a pause while the service does not answer, in this run or the next. A copy that the
 // service itself refuses outright is dropped, because the same bytes would be refused again; so is one that
-// it could not take. On quitting, the rest go out one after another for as long as quitting waits for posts.
+// it could not take. Once every component has heard of quitting, the rest go out one after another for as
+// long as quitting waits for posts, and what is posted after that joins them.
 class RecordOutbox : public Component {
  public:
   // Where the copies outlast the run; empty keeps them in memory. A damaged file is set aside.
@@ -25,7 +26,9 @@ class RecordOutbox : public Component {
   Pending<WebResult<std::string>> Send(const Endpoint& url, std::vector<WebField> fields);
   // True once the service has answered every copy; false when an attempt fails. Tries at once.
   Pending<bool> Flush();
-  bool IsEmpty() const { return copies_.empty(); }
+  // How many copies have been dropped in this run, refused by the service or unfit to send.
+  int Refusals() const { return refusals_; }
+  bool IsEmpty() const;
 
   // For a whole record: true once the service has accepted this copy or a newer one of its kind, false once
   // it has refused it, however many attempts that takes.
@@ -44,8 +47,7 @@ class RecordOutbox : public Component {
   void Created() override;
   void Started() override;
   void AfterFrame() override;
-  void AppPaused(bool paused) override;
-  void AppQuitting() override;
+  void AppSaving() override;
   void Destroyed() override;
 
  private:
@@ -58,6 +60,7 @@ class RecordOutbox : public Component {
   using Reply = WebResult<std::string>;
   struct Handover;
 
+  static void Queue(std::list<Copy>& copies, Copy copy);
   void Load();
   void Store();
   bool IsStored() const;
@@ -68,6 +71,9 @@ class RecordOutbox : public Component {
   void Follow(const Pending<Reply>& attempt, std::string path, const Pending<bool>& delivered);
   static Pending<Reply> Post(const Copy& copy);
   static std::shared_future<bool> Write(const std::filesystem::path& file, const std::list<Copy>& copies);
+  void HandOver();
+  static void Join(const std::shared_ptr<Handover>& handover, Copy copy);
+  static void GoOn(const std::shared_ptr<Handover>& handover);
   static void HandOn(const std::shared_ptr<Handover>& handover, const Pending<Reply>& request);
 
   std::list<Copy> copies_;
@@ -75,8 +81,10 @@ class RecordOutbox : public Component {
   std::vector<Pending<bool>> flushes_;
   std::shared_future<bool> stored_;  // the latest write of the file
   SequenceHandle sending_;
+  std::shared_ptr<Handover> handover_;  // what quitting hands on, once every component has heard of it
   bool isPausing_ = false, isHeld_ = false, wasDamaged_ = false, isUnstored_ = false;
   double pause_ = 0;
+  int refusals_ = 0;
 };
 
 }  // namespace Tamrick::inline Dunmere

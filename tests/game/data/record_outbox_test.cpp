@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/app/app.h"
+#include "engine/app/frame_loop.h"
 #include "engine/core/files.h"
 #include "engine/web/http.h"
 #include "game/data/utilities.h"
@@ -230,10 +232,11 @@ TEST_F(Outbox, ACopyThatCannotBeSentIsDroppedAndTheOthersGoOn) {
 }
 
 // No frame runs while quitting waits for posts. What the service has not acknowledged stays for the next
-// launch.
+// launch, and a copy posted once the rest was handed over joins them.
 TEST_F(Outbox, QuittingHandsOnWhatWaitsBehindAPostInFlight) {
   const std::vector<WebField> profile1{{"email", "a"}, {"data", Profile(1)}},
       data{{"email", "a"}, {"data", "{}"}}, missions{{"email", "a"}, {"data", "[]"}};
+  App::Quit();
   for (const bool isAcknowledged : {true, false}) {
     AnswerWith(isAcknowledged ? kAcknowledged : kBusy);
     Hold(true);
@@ -244,8 +247,8 @@ TEST_F(Outbox, QuittingHandsOnWhatWaitsBehindAPostInFlight) {
       return received.size() == 1;
     }));
     outbox.Send(Constants::PLAYER_DATA_POST_URL, data);
+    outbox.AppSaving();
     outbox.Send(Constants::MISSION_POST_URL, missions);
-    outbox.AppQuitting();
     Scenes::Clear();
     Hold(false);
     Http::FinishOrdered(support::kPatience);
@@ -261,6 +264,110 @@ TEST_F(Outbox, QuittingHandsOnWhatWaitsBehindAPostInFlight) {
     EXPECT_EQ(left.size(), isAcknowledged ? 0u : 3u);
   }
 }
+
+// Posts a profile when it hears of a pause or of quitting, as the match does.
+struct PostsOnHearing : Component {
+  Ref<RecordOutbox> outbox;
+
+  void AppPaused(bool paused) override {
+    if (paused) Post();
+  }
+  void AppQuitting() override { Post(); }
+  void Post() {
+    outbox->Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", R"({"gold":2})"}});
+  }
+};
+
+enum class Service { Answering, Away, HeldBack };  // held back: the outbox holds, as while a link is in doubt
+
+struct Hearing {
+  bool isPosterFirst;  // to hear of it, before the outbox
+  Service service;
+};
+
+// Whichever component hears first, a copy posted on hearing is at the service or in the file, as is one that
+// was posted before.
+class OutboxHearing : public Outbox, public testing::WithParamInterface<Hearing> {
+ protected:
+  OutboxHearing() {
+    AnswerWith(GetParam().service == Service::Answering ? kAcknowledged : kBusy);
+    if (GetParam().isPosterFirst) poster = &NewObject("poster").Add<PostsOnHearing>();
+    outbox = &NewOutbox();
+    if (!GetParam().isPosterFirst) poster = &NewObject("poster").Add<PostsOnHearing>();
+    poster->outbox = outbox;
+    if (GetParam().service == Service::HeldBack) outbox->Hold();
+    outbox->Send(Constants::PLAYER_DATA_POST_URL, {{"email", "a"}, {"data", "{}"}});
+    Frames(1);
+  }
+
+  // Each copy as the service would be sent it, from the file.
+  std::vector<std::string> Kept() const {
+    std::vector<std::string> kept;
+    for (const auto& copy : nlohmann::json::parse(ReadFile(file).value())) {
+      kept.push_back(Post(copy.at("path"), copy.at("fields").get<support::FormFields>()));
+    }
+    return kept;
+  }
+  // Those acknowledged, as one of either is when the service answers.
+  std::vector<std::string> Acknowledged() {
+    return GetParam().service == Service::Answering ? Received() : std::vector<std::string>{};
+  }
+
+  const std::string data = Post(Constants::PLAYER_DATA_POST_URL.path, {{"email", "a"}, {"data", "{}"}});
+  const std::string profile =
+      Post(Constants::PLAYER_PROFILE_POST_URL.path, {{"email", "a"}, {"data", R"({"gold":2})"}});
+  RecordOutbox* outbox = nullptr;
+  PostsOnHearing* poster = nullptr;
+};
+
+TEST_P(OutboxHearing, QuittingKeepsWhatIsPostedOnHearingIt) {
+  QuitApp();
+  Http::FinishOrdered(support::kPatience);  // however slow the machine
+  FileWriter::Finish();
+  const auto kept = Kept();
+  const auto acknowledged = Acknowledged();
+  for (const std::string& copy : {data, profile}) {
+    EXPECT_NE(std::ranges::count(kept, copy), std::ranges::count(acknowledged, copy)) << copy;
+  }
+  if (GetParam().service == Service::HeldBack) {
+    EXPECT_THAT(Received(), testing::IsEmpty());
+  }
+}
+
+TEST_P(OutboxHearing, PausingStoresWhatIsPostedOnHearingIt) {
+  PauseApp(true);
+  // A phone may end a paused program here.
+  EXPECT_THAT(Kept(), testing::IsSupersetOf(std::vector{data, profile}));
+
+  PauseApp(false);
+  Received();
+  if (GetParam().service == Service::HeldBack) outbox->Release();
+  // Tried again, and again kept.
+  ASSERT_TRUE(RunUntil([&] {
+    const std::lock_guard lock(mutex);
+    return !received.empty();
+  }));
+  if (GetParam().service == Service::Answering) {
+    ASSERT_TRUE(RunUntil([&] { return outbox->IsEmpty(); }));
+    EXPECT_THAT(Received(), testing::IsSupersetOf(std::vector{profile}));
+  } else {
+    FileWriter::Finish();
+    EXPECT_THAT(Kept(), testing::IsSupersetOf(std::vector{data, profile}));
+  }
+}
+
+std::string NameOf(const testing::TestParamInfo<Hearing>& info) {
+  constexpr const char* kServices[] = {"Answering", "Away", "HeldBack"};
+  return fmt::format("{}{}", info.param.isPosterFirst ? "PosterFirst" : "OutboxFirst",
+                     kServices[static_cast<int>(info.param.service)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OutboxHearing,
+                         testing::Values(Hearing{true, Service::Answering},
+                                         Hearing{false, Service::Answering}, Hearing{true, Service::Away},
+                                         Hearing{false, Service::Away}, Hearing{true, Service::HeldBack},
+                                         Hearing{false, Service::HeldBack}),
+                         NameOf);
 
 }  // namespace
 }  // namespace Tamrick
