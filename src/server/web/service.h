@@ -18,7 +18,7 @@ struct WebRequest {
   std::string method;
   std::string path;
   std::string body;
-  std::string peer;    // numeric address
+  std::string peer;    // numeric address, or kUnreadableAddress
   std::string origin;  // scheme and host as the client named us, for addresses in a reply
 };
 

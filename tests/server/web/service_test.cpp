@@ -8,6 +8,7 @@
 
 #include "protocol/assets.h"
 #include "server/storage/commit_queue.h"
+#include "server/web/address.h"
 #include "server/web/test_database.h"
 #include "support/web_client.h"
 
@@ -264,8 +265,11 @@ TEST_P(Service, TellsOneAddressAboutAFewUnknownIdsAndThenNothingForAWhile) {
   const std::string paths[] = {"player/energy/get", "player/register"};
   const struct {
     std::string guesser, sameSubscriber, neighbour;
-  } cases[] = {{"203.0.113.7", "203.0.113.7", "203.0.113.8"},
-               {"2001:db8::1", "2001:db8::ffff:2", "2001:db8:0:1::1"}};
+  } cases[] = {
+      {"203.0.113.7", "203.0.113.7", "203.0.113.8"},
+      {"2001:db8::1", "2001:db8::ffff:2", "2001:db8:0:1::1"},
+      // Hops that a proxy passed on and that name no address: a guesser among them pauses them alone.
+      {std::string(kUnreadableAddress), std::string(kUnreadableAddress), "198.51.100.7"}};
   for (const auto& [guesser, sameSubscriber, neighbour] : cases) {
     SCOPED_TRACE(guesser);
     for (int call = 0; call < 100; ++call) {
