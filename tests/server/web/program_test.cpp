@@ -234,8 +234,9 @@ TEST(WebProgram, AnswersAGuesserOfAccountIdsAFewTimesAndOthersThroughout) {
 }
 
 TEST(WebProgram, ReadsAProxysHopWithItsPortAndCountsAnUnreadableOneAsNobody) {
-  const support::Server server({"--trusted-proxy", "127.0.0.1", "--reporter", "203.0.113.9", "--reporter",
-                                "2001:db8::9", "--reporter", "127.0.0.1"});
+  // Named as mapped into IPv6, as the connection's address may be written too.
+  const support::Server server({"--trusted-proxy", "::ffff:127.0.0.1", "--reporter", "::ffff:203.0.113.9",
+                                "--reporter", "2001:db8::9", "--reporter", "127.0.0.1"});
   const std::pair<std::string, bool> cases[] = {
       {"203.0.113.9:50001", true}, {"[2001:db8::9]:443", true}, {"203.0.113.8:50001", false},
       {"[2001:db8::8]", false},    {"unknown", false},          {"127.0.0.1:http", false},
