@@ -62,9 +62,11 @@ class Service : public testing::TestWithParam<DatabaseKind> {
 
   TestDatabase database{GetParam()};
   Instant now = std::chrono::sys_days(2030y / 1 / 1) + 6h;
+  std::chrono::steady_clock::time_point steadyNow;
   WebService service{{.assets = protocol::AssetsDirectory(),
                       .database = database.Location(),
-                      .clock = [this] { return now; }}};
+                      .clock = [this] { return now; },
+                      .steadyClock = [this] { return steadyNow; }}};
 };
 
 INSTANTIATE_TEST_SUITE_P(On, Service, testing::Values(DatabaseKind::Sqlite, DatabaseKind::Postgres),
@@ -242,7 +244,7 @@ TEST_P(Service, ChangesOffersAndBannersDaily) {
 
 TEST_P(Service, RanksTheTopHundredWithoutTheirAccountIds) {
   for (int player = 0; player < 102; ++player) {
-    now += 1s;  // as players sign up, not as somebody who guesses ids
+    steadyNow += 1s;  // as players sign up, not as somebody who guesses ids
     SetProfile(fmt::format("secret{}", player), {{"PlayerName", fmt::format("P{}", player)},
                                                  {"TotalScore", player * 37 % 102},
                                                  {"CurrentRank", 1},
@@ -291,7 +293,9 @@ TEST_P(Service, TellsOneAddressAboutAFewUnknownIdsAndThenNothingForAWhile) {
     EXPECT_EQ(paused.status, 429);
     EXPECT_GT(paused.retryAfter, 0);
 
-    now += std::chrono::seconds(paused.retryAfter);
+    // The pause ends by the steady clock, whatever the wall clock does meanwhile.
+    now -= 1h;
+    steadyNow += std::chrono::seconds(paused.retryAfter);
     EXPECT_EQ(guess(paths[0], 1001, sameSubscriber)["status"], 404);
   }
 }
