@@ -1,4 +1,3 @@
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +8,7 @@
 
 #include "protocol/assets.h"
 #include "server/rooms/room_server.h"
+#include "server/web/address.h"
 #include "server/web/http_server.h"
 #include "server/web/service.h"
 
@@ -28,14 +28,10 @@ struct Options {
 
 // Rewrites an address in the form in which a peer's is compared with it.
 std::string NormaliseAddress(std::string& address) {
-  for (const int family : {AF_INET, AF_INET6}) {
-    in6_addr bytes;
-    char text[INET6_ADDRSTRLEN];
-    if (inet_pton(family, address.c_str(), &bytes) != 1) continue;
-    address = inet_ntop(family, &bytes, text, sizeof text);
-    return {};
-  }
-  return address + " is not a numeric address";
+  std::string numeric = server::NumericAddress(address);
+  if (numeric.empty()) return address + " is not a numeric address";
+  address = std::move(numeric);
+  return {};
 }
 
 void Describe(CLI::App& app, Options& options) {

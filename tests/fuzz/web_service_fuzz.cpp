@@ -78,13 +78,18 @@ std::string MakeForm(const Endpoint& endpoint, FuzzedDataProvider& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   static server::Instant now;
-  static server::WebService service(
-      {.assets = protocol::AssetsDirectory(), .database = ":memory:", .clock = [] { return now; }});
+  static std::chrono::steady_clock::time_point steadyNow;
+  static server::WebService service({.assets = protocol::AssetsDirectory(),
+                                     .database = ":memory:",
+                                     .clock = [] { return now; },
+                                     .steadyClock = [] { return steadyNow; }});
 
   now = {};
   FuzzedDataProvider input(bytes, size);
   while (input.remaining_bytes() > 0) {
-    now += std::chrono::minutes(input.ConsumeIntegral<std::uint8_t>());
+    const std::chrono::minutes step(input.ConsumeIntegral<std::uint8_t>());
+    now += step;
+    steadyNow += step;
     const Endpoint& endpoint =
         kEndpoints[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kEndpoints) - 1)];
     const server::WebReply reply = service.HandleAndWait(

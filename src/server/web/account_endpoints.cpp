@@ -6,18 +6,18 @@ namespace server {
 using nlohmann::json;
 
 Account Call::LockAccount(const std::string& field) const {
-  guesses.Check(request.peer, now);
+  guesses.Check(request.peer, options.steadyClock());
   auto account = store.Lock(form.Key(field), now);
   if (account) return *account;
-  guesses.Charge(request.peer, now);
+  guesses.Charge(request.peer, options.steadyClock());
   throw Refusal{"unknown account", 404};
 }
 
 Account Call::LockOrCreateAccount() const {
-  guesses.Check(request.peer, now);
+  guesses.Check(request.peer, options.steadyClock());
   const AccountKey key = form.Key("email");
   if (auto account = store.Lock(key, now)) return *account;
-  guesses.Charge(request.peer, now);
+  guesses.Charge(request.peer, options.steadyClock());
   store.Create(key, Energy::kFull, now);
   return store.Lock(key, now).value();
 }

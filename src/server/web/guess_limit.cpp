@@ -17,22 +17,24 @@ std::string Network(const std::string& peer) {
   return inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
 }
 
-// The service's clock, in seconds, as an allowance counts them.
-double Seconds(Instant now) { return std::chrono::duration<double>(now.time_since_epoch()).count(); }
+using Moment = GuessLimit::Clock::time_point;
 
-void ThrowWhilePaused(Instant pausedUntil, Instant now) {
+// In seconds, as an allowance counts them.
+double Seconds(Moment now) { return std::chrono::duration<double>(now.time_since_epoch()).count(); }
+
+void ThrowWhilePaused(Moment pausedUntil, Moment now) {
   if (now < pausedUntil) throw Throttled{std::chrono::ceil<std::chrono::seconds>(pausedUntil - now)};
 }
 
 }  // namespace
 
-void GuessLimit::Check(const std::string& peer, Instant now) {
+void GuessLimit::Check(const std::string& peer, Clock::time_point now) {
   const std::lock_guard lock(mutex_);
   const auto found = byAddress_.find(Network(peer));
   if (found != byAddress_.end()) ThrowWhilePaused(found->second.pausedUntil, now);
 }
 
-void GuessLimit::Charge(const std::string& peer, Instant now) {
+void GuessLimit::Charge(const std::string& peer, Clock::time_point now) {
   const std::lock_guard lock(mutex_);
   if (now - swept_ > kPause) ForgetTheRested(now);
   Guesser& guesser = byAddress_[Network(peer)];
@@ -43,7 +45,7 @@ void GuessLimit::Charge(const std::string& peer, Instant now) {
 }
 
 // Keeps the table as small as the addresses that guessed lately.
-void GuessLimit::ForgetTheRested(Instant now) {
+void GuessLimit::ForgetTheRested(Clock::time_point now) {
   std::erase_if(byAddress_, [now](const auto& entry) {
     const Guesser& guesser = entry.second;
     return now >= guesser.pausedUntil && guesser.guesses.IsFull(Seconds(now));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "server/log.h"
+#include "server/web/address.h"
 #include "server/web/service.h"
 
 namespace server {
@@ -48,20 +49,6 @@ int Listen(const std::string& address, int port) {
 std::string_view Header(MHD_Connection* connection, const char* name) {
   const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
   return value ? value : "";
-}
-
-// In the form in which the options name addresses; empty when the text is no numeric address.
-std::string Numeric(std::string_view text) {
-  const std::string address(text);
-  for (const int family : {AF_INET, AF_INET6}) {
-    in6_addr bytes;
-    char numeric[INET6_ADDRSTRLEN];
-    if (inet_pton(family, address.c_str(), &bytes) != 1) continue;
-    const std::string_view result = inet_ntop(family, &bytes, numeric, sizeof numeric),
-                           mappedFromV4 = "::ffff:";
-    return std::string(result.starts_with(mappedFromV4) ? result.substr(mappedFromV4.size()) : result);
-  }
-  return {};
 }
 
 // Every hop of every X-Forwarded-For, in order: each proxy appends the address that it was reached from.
@@ -99,12 +86,9 @@ std::string Peer(MHD_Connection* connection, const std::vector<std::string>& tru
   const auto isTrusted = [&](const std::string& hop) { return std::ranges::count(trustedProxies, hop) > 0; };
   if (!isTrusted(peer)) return peer;
   const auto hops = ForwardedHops(connection);
-  for (auto hop = hops.rbegin(); hop != hops.rend() && isTrusted(peer); ++hop) {
-    // What a trusted proxy did not write could be anything: the last hop that one vouched for stands.
-    std::string numeric = Numeric(*hop);
-    if (numeric.empty()) break;
-    peer = std::move(numeric);
-  }
+  // Each proxy writes the hop on its left, so the search ends at the first that is no trusted proxy, as one
+  // that names no address never is.
+  for (auto hop = hops.rbegin(); hop != hops.rend() && isTrusted(peer); ++hop) peer = ForwardedAddress(*hop);
   return peer;
 }
 

@@ -12,7 +12,8 @@ class WebService;
 class HttpServer {
  public:
   // Throws std::runtime_error, with one line that says why, when it cannot listen. A request through one of
-  // `trustedProxies` comes from the address that its X-Forwarded-For names.
+  // `trustedProxies`, each in the form of NumericAddress, comes from the address that its X-Forwarded-For
+  // names.
   HttpServer(WebService& service, const std::string& bindAddress, int port,
              std::vector<std::string> trustedProxies = {});
   // Waits for the requests that are with the database.

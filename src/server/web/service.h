@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,7 +19,7 @@ struct WebRequest {
   std::string method;
   std::string path;
   std::string body;
-  std::string peer;    // numeric address
+  std::string peer;    // numeric address, or kUnreadableAddress
   std::string origin;  // scheme and host as the client named us, for addresses in a reply
 };
 
@@ -37,6 +38,10 @@ struct WebServiceOptions {
   std::vector<std::string> reporters = {"127.0.0.1", "::1"};
   std::function<Instant()> clock = [] {
     return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+  };
+  // For the guess limit, which a wall clock that is set back would keep paused.
+  std::function<std::chrono::steady_clock::time_point()> steadyClock = [] {
+    return std::chrono::steady_clock::now();
   };
 };
 

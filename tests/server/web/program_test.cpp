@@ -233,6 +233,22 @@ TEST(WebProgram, AnswersAGuesserOfAccountIdsAFewTimesAndOthersThroughout) {
   }
 }
 
+TEST(WebProgram, ReadsAProxysHopWithItsPortAndCountsAnUnreadableOneAsNobody) {
+  // Named as mapped into IPv6, as the connection's address may be written too.
+  const support::Server server({"--trusted-proxy", "::ffff:127.0.0.1", "--reporter", "::ffff:203.0.113.9",
+                                "--reporter", "2001:db8::9", "--reporter", "127.0.0.1"});
+  const std::pair<std::string, bool> cases[] = {
+      {"203.0.113.9:50001", true}, {"[2001:db8::9]:443", true}, {"203.0.113.8:50001", false},
+      {"[2001:db8::8]", false},    {"unknown", false},          {"127.0.0.1:http", false},
+  };
+  for (const auto& [hop, isReporter] : cases) {
+    const WebClient proxied(server.WebBase(), {"127.0.0.1", {"X-Forwarded-For: " + hop}});
+    EXPECT_EQ(proxied.Post("roomlist/set", {{"region", "eu"}, {"data", "[]"}})["error"],
+              std::string(isReporter ? "" : "not a reporter"))
+        << hop;
+  }
+}
+
 TEST(WebProgram, SaysInOneLineWhyItCannotStart) {
   const support::Server running;
   const std::pair<std::vector<std::string>, std::string> cases[] = {

@@ -8,6 +8,7 @@
 
 #include "protocol/assets.h"
 #include "server/storage/commit_queue.h"
+#include "server/web/address.h"
 #include "server/web/test_database.h"
 #include "support/web_client.h"
 
@@ -61,9 +62,11 @@ class Service : public testing::TestWithParam<DatabaseKind> {
 
   TestDatabase database{GetParam()};
   Instant now = std::chrono::sys_days(2030y / 1 / 1) + 6h;
+  std::chrono::steady_clock::time_point steadyNow;
   WebService service{{.assets = protocol::AssetsDirectory(),
                       .database = database.Location(),
-                      .clock = [this] { return now; }}};
+                      .clock = [this] { return now; },
+                      .steadyClock = [this] { return steadyNow; }}};
 };
 
 INSTANTIATE_TEST_SUITE_P(On, Service, testing::Values(DatabaseKind::Sqlite, DatabaseKind::Postgres),
@@ -241,7 +244,7 @@ TEST_P(Service, ChangesOffersAndBannersDaily) {
 
 TEST_P(Service, RanksTheTopHundredWithoutTheirAccountIds) {
   for (int player = 0; player < 102; ++player) {
-    now += 1s;  // as players sign up, not as somebody who guesses ids
+    steadyNow += 1s;  // as players sign up, not as somebody who guesses ids
     SetProfile(fmt::format("secret{}", player), {{"PlayerName", fmt::format("P{}", player)},
                                                  {"TotalScore", player * 37 % 102},
                                                  {"CurrentRank", 1},
@@ -264,8 +267,11 @@ TEST_P(Service, TellsOneAddressAboutAFewUnknownIdsAndThenNothingForAWhile) {
   const std::string paths[] = {"player/energy/get", "player/register"};
   const struct {
     std::string guesser, sameSubscriber, neighbour;
-  } cases[] = {{"203.0.113.7", "203.0.113.7", "203.0.113.8"},
-               {"2001:db8::1", "2001:db8::ffff:2", "2001:db8:0:1::1"}};
+  } cases[] = {
+      {"203.0.113.7", "203.0.113.7", "203.0.113.8"},
+      {"2001:db8::1", "2001:db8::ffff:2", "2001:db8:0:1::1"},
+      // Hops that a proxy passed on and that name no address: a guesser among them pauses them alone.
+      {std::string(kUnreadableAddress), std::string(kUnreadableAddress), "198.51.100.7"}};
   for (const auto& [guesser, sameSubscriber, neighbour] : cases) {
     SCOPED_TRACE(guesser);
     for (int call = 0; call < 100; ++call) {
@@ -287,7 +293,9 @@ TEST_P(Service, TellsOneAddressAboutAFewUnknownIdsAndThenNothingForAWhile) {
     EXPECT_EQ(paused.status, 429);
     EXPECT_GT(paused.retryAfter, 0);
 
-    now += std::chrono::seconds(paused.retryAfter);
+    // The pause ends by the steady clock, whatever the wall clock does meanwhile.
+    now -= 1h;
+    steadyNow += std::chrono::seconds(paused.retryAfter);
     EXPECT_EQ(guess(paths[0], 1001, sameSubscriber)["status"], 404);
   }
 }
