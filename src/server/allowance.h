@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 
 namespace server {
 
@@ -24,6 +27,36 @@ class Allowance {
   double burst_;
   double left_;
   double last_ = 0;
+};
+
+// An allowance that many addresses spend. Each address that has spent holds an even part of the rate and of
+// the burst, which no other can spend, and one part more is kept for the addresses that hold none. An address
+// spends its own part first, then what no part holds: a holder only as far as it leaves that one part.
+class SharedAllowance {
+ public:
+  // Once `mostHolders` hold parts, a newcomer has those whose part is full again forgotten, or holds none.
+  SharedAllowance(double perSecond, double burst, std::size_t mostHolders)
+      : perSecond_(perSecond), burst_(burst), mostHolders_(mostHolders), left_(burst) {}
+
+  bool Spend(std::uint32_t address, double amount, double now);
+  std::size_t Holders() const { return parts_.size(); }
+
+ private:
+  using Parts = std::unordered_map<std::uint32_t, double>;
+
+  // Of the rate and of the burst, while `holders` hold parts.
+  static double Part(std::size_t holders) { return 1 / static_cast<double>(holders + 1); }
+  void Refill(double now);
+  // End when there is no room for the address.
+  Parts::iterator Take(std::uint32_t address);
+
+  double perSecond_;
+  double burst_;
+  std::size_t mostHolders_;
+  double left_;      // in all
+  double held_ = 0;  // of that, in the parts
+  double last_ = 0;
+  Parts parts_;  // what each address holds
 };
 
 }  // namespace server

@@ -1,5 +1,6 @@
 // Four clients say anything to the room and chat service; all that it answers must be well formed.
-// Build with: protocol/rooms.proto protocol/wire.cpp server/chat/channels.cpp server/rooms/lobby.cpp
+// Build with: protocol/rooms.proto protocol/wire.cpp server/allowance.cpp server/chat/channels.cpp
+// Build with: server/rooms/lobby.cpp
 // Build with: server/rooms/property_table.cpp server/rooms/room.cpp server/rooms/switchboard.cpp
 // Build with: -lprotobuf-lite -lfmt
 #include <cstdlib>

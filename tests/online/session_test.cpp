@@ -5,11 +5,13 @@
 
 #include <csignal>
 #include <list>
+#include <set>
 
 #include "online/chat/chat_client.h"
 #include "online/room_client.h"
 #include "server/rooms/room_server.h"
 #include "support/bad_line.h"
+#include "support/chat_flood.h"
 
 namespace online {
 namespace {
@@ -430,6 +432,66 @@ TEST_F(SessionTest, ChatKeepsTheLastThirtyLinesForThoseOfTheSameVersion) {
   until([&] { return !late.lines.empty() && !stranger.lines.empty(); });
   EXPECT_THAT(late.lines, ElementsAreArray(talker.lines.begin() + 3, talker.lines.end()));
   EXPECT_THAT(stranger.lines, ElementsAre("alone"));
+}
+
+// A stranger spends its burst of 40 lines of 2 kB, and then 64 connections from two other addresses say a
+// line of 52 bytes twice a second, spread over the second. A chatter on an address of its own says a line of
+// 115 bytes every 2 s, and is heard.
+TEST_F(SessionTest, ChatHearsAnAddressWithinItsPartBesideAFloodFromOthers) {
+  constexpr int kLines = 10;
+  ChatClient reader, honest;
+  std::set<std::string> heard;
+  bool over = false;
+  reader.onConnected = [&] {
+    reader.Subscribe("Dunmere", 0);
+    reader.Subscribe("over", 0);
+  };
+  reader.onLines = [&](const std::string& channel, const std::vector<std::string>& lines) {
+    over |= channel == "over";
+    for (const std::string& line : lines) {
+      if (line.starts_with("honest")) heard.insert(line);
+    }
+  };
+  reader.Connect({"127.0.0.1", port}, "game", "1");
+  honest.Connect({"127.0.0.1", port}, "game", "1");
+  const auto serve = [&] {
+    reader.Service();
+    honest.Service();
+  };
+  const auto cutOff = [&] { return !reader.IsConnected() || !honest.IsConnected(); };
+  ASSERT_TRUE(RepeatUntil(serve, [&] { return reader.IsConnected() && honest.IsConnected(); }));
+
+  const support::ChatFloodOptions hall{
+      .application = "game", .version = "1", .channel = "Dunmere", .lasting = std::chrono::minutes(2)};
+  support::ChatFloodOptions burst = hall, small = hall;
+  burst.from = {"127.0.0.2"};
+  burst.connectionsPerAddress = 1;
+  burst.line = std::string(protocol::kMaxChatLine, 's');
+  small.from = {"127.0.0.3", "127.0.0.4"};
+  small.line = std::string(52, 'f');
+  small.burst = 0;
+  const support::ChatFlood stranger(port, burst);
+  ASSERT_TRUE(RepeatUntil(serve, [&] { return stranger.Counts().published >= 40; }));
+  const support::ChatFlood flood(port, small);
+  ASSERT_TRUE(RepeatUntil(serve, [&] { return flood.Counts().greeted == 64; }));
+
+  // The reader's line is ordered, so once the word on a quiet channel is in, so is every line said before it.
+  int said = 0;
+  auto next = std::chrono::steady_clock::now();
+  ASSERT_TRUE(RepeatUntil(
+      [&] {
+        serve();
+        if (said == kLines || std::chrono::steady_clock::now() < next) return;
+        next += 2s;
+        std::string line = fmt::format("honest {} ", ++said);
+        line.resize(115, '.');
+        honest.Publish("Dunmere", line);
+        if (said == kLines) honest.Publish("over", "over");
+      },
+      [&] { return cutOff() || over; }));
+  ASSERT_FALSE(cutOff());
+  EXPECT_EQ(flood.Counts().ended + stranger.Counts().ended, 0);
+  EXPECT_GE(heard.size() * 10, kLines * 9) << heard.size() << " of " << kLines;
 }
 
 }  // namespace

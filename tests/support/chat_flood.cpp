@@ -15,22 +15,26 @@ using Clock = std::chrono::steady_clock;
 using protocol::Delivery;
 namespace wire = protocol::wire;
 
-// What the service takes from one chatter: a burst, then a line every half second.
-constexpr int kBurst = 40;
+// What the service takes from one chatter beyond its burst.
 constexpr auto kLineInterval = 500ms;
 constexpr auto kPass = 2ms;
 
 class Chatter final : private protocol::Transport::Receiver {
  public:
-  Chatter(int port, const std::string& from, const ChatFloodOptions& options, ChatFlood::Tally& tally)
-      : line_(protocol::Transport::Connect({"127.0.0.1", port}, from)), options_(options), tally_(tally) {}
+  // Each starts its steady lines `phase` into the interval, so that together they come spread over it.
+  Chatter(int port, const std::string& from, Clock::duration phase, const ChatFloodOptions& options,
+          ChatFlood::Tally& tally)
+      : line_(protocol::Transport::Connect({"127.0.0.1", port}, from)),
+        phase_(phase),
+        options_(options),
+        tally_(tally) {}
 
   void Update(Clock::time_point now) {
     if (ended_) return;
     line_->Receive(*this);
     if (greeted_ && !ended_) {
-      for (; published_ < kBurst || now >= nextLine_; ++published_, ++tally_.published) {
-        if (published_ >= kBurst) nextLine_ += kLineInterval;
+      for (; published_ < options_.burst || now >= nextLine_; ++published_, ++tally_.published) {
+        if (published_ >= options_.burst) nextLine_ += kLineInterval;
         wire::ClientMessage message;
         message.mutable_publish()->set_channel(options_.channel);
         message.mutable_publish()->add_lines(options_.line);
@@ -55,7 +59,7 @@ class Chatter final : private protocol::Transport::Receiver {
       if (!message.has_welcome_time_ms()) continue;
       greeted_ = true;
       ++tally_.greeted;
-      nextLine_ = Clock::now() + kLineInterval;
+      nextLine_ = Clock::now() + kLineInterval + phase_;
       wire::ClientMessage subscribe;
       subscribe.mutable_subscribe()->set_channel(options_.channel);
       Send(subscribe);
@@ -70,6 +74,7 @@ class Chatter final : private protocol::Transport::Receiver {
   }
 
   std::unique_ptr<protocol::Transport> line_;
+  const Clock::duration phase_;
   const ChatFloodOptions& options_;
   ChatFlood::Tally& tally_;
   bool greeted_ = false;
@@ -84,10 +89,13 @@ ChatFlood::ChatFlood(int port, ChatFloodOptions options) : options_(std::move(op
   if (options_.line.size() > protocol::kMaxChatLine)
     throw std::runtime_error("a line the service would drop");
   std::list<Chatter> chatters;
+  const auto count = static_cast<int>(options_.from.size()) * options_.connectionsPerAddress;
   for (const std::string& from : options_.from) {
     if (!from.starts_with("127.")) throw std::runtime_error(from + " is not a loopback address");
-    for (int n = 0; n < options_.connectionsPerAddress; ++n)
-      chatters.emplace_back(port, from, options_, tally_);
+    for (int n = 0; n < options_.connectionsPerAddress; ++n) {
+      const auto phase = kLineInterval * static_cast<int>(chatters.size()) / count;
+      chatters.emplace_back(port, from, phase, options_, tally_);
+    }
   }
   const Clock::time_point end = Clock::now() + options_.lasting;
   thread_ = std::jthread([chatters = std::move(chatters), end](const std::stop_token& stop) mutable {

@@ -13,6 +13,7 @@ struct ChatFloodOptions {
   int connectionsPerAddress = 32;
   std::string application, version, channel;
   std::string line;  // 2048 bytes at most
+  int burst = 40;    // lines at once, as many as the service takes from a connection
   std::chrono::seconds lasting{20};
 };
 

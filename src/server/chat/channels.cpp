@@ -53,7 +53,7 @@ void Channels::Publish(Client& client, const wire::Lines& lines, double now) {
   message.mutable_lines()->add_lines(lines.lines(0));
   const std::string packed = protocol::Pack(message);
   // Every subscriber gets every line, so a line beyond what one of them can take is nobody's.
-  if (!channel->sent.Spend(static_cast<double>(packed.size()), now)) return;
+  if (!channel->sent.Spend(client.address, static_cast<double>(packed.size()), now)) return;
 
   channel->history.push_back(lines.lines(0));
   if (channel->history.size() > protocol::kChatHistory) channel->history.pop_front();

@@ -18,12 +18,16 @@ class Channels {
 
  private:
   static constexpr double kWholeHistory = protocol::kChatHistory * protocol::kMaxChatLine;
+  // Each of them still holds 64 B/s and 480 B, a line of the game's chat every 2 s.
+  static constexpr std::size_t kAddressesWithParts = 127;
 
   struct Channel {
     std::set<Client*> subscribers;
     std::deque<std::string> history;
-    // In bytes to each subscriber: a second's worth of a slow phone line, and a whole history at once.
-    Allowance sent{8 * 1024, kWholeHistory};
+    // In bytes to each subscriber: a second's worth of a slow phone line, and a whole history at once. It
+    // is split between the senders' addresses, grouped as the rooms group them, so that no flood from some
+    // takes the part of another.
+    SharedAllowance sent{8 * 1024, kWholeHistory, kAddressesWithParts};
   };
 
   // Null when the name is too long or every channel that the server can hold is in use.

@@ -1,7 +1,9 @@
 #include "server/chat/channels.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <list>
 
 namespace server {
@@ -28,14 +30,15 @@ Mail Read(Client& client) {
 
 class Chat : public testing::Test {
  protected:
-  Client& Greet() {
+  Client& Greet(std::uint32_t address = 0) {
     Client& client = clients.emplace_back();
+    client.address = address;
     client.chatScope = "game\n1";
     return client;
   }
 
-  Client& Join() {
-    Client& client = Greet();
+  Client& Join(std::uint32_t address = 0) {
+    Client& client = Greet(address);
     wire::ClientMessage message;
     message.mutable_subscribe()->set_channel("lobby");
     message.mutable_subscribe()->set_history(protocol::kChatHistory);
@@ -87,6 +90,71 @@ TEST_F(Chat, AFloodIsCutToWhatOneLineCanTakeAndTheRestIsNobodys) {
   const Mail history = Read(Join());
   EXPECT_EQ(history.lines, std::vector(read.end() - protocol::kChatHistory, read.end()));
 }
+
+struct Flood {
+  int addresses;
+  int perAddress;    // connections
+  std::size_t line;  // bytes
+};
+
+class ChatFlood : public Chat, public testing::WithParamInterface<Flood> {};
+
+// A line of `bytes` that starts with `tag` and a number, so that each is told apart.
+std::string Numbered(const std::string& tag, int number, std::size_t bytes) {
+  std::string line = tag + ' ' + std::to_string(number) + ' ';
+  line.resize(bytes, '.');
+  return line;
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& tag) {
+  return static_cast<int>(
+      std::ranges::count_if(lines, [&](const std::string& line) { return line.starts_with(tag); }));
+}
+
+// A stranger spends a burst of 40 lines of 2 kB; then connections from other addresses each say a line twice
+// a second, spread over the second. An honest chatter on an address of its own says a line of 115 bytes every
+// 2 s, and a subscriber on yet another reads them all.
+TEST_P(ChatFlood, LeavesAnAddressWithinItsPartHeard) {
+  constexpr std::uint32_t kHonest = 1, kStranger = 2, kReader = 3, kFirstFlooder = 4;
+  constexpr double kTick = 0.008;  // seconds, as the switchboard's
+  constexpr int kHonestLines = 17;
+  Client& reader = Join(kReader);
+  Client& honest = Greet(kHonest);
+  Client& stranger = Greet(kStranger);
+  std::vector<Client*> flooders;
+  for (int address = 0; address < GetParam().addresses; ++address) {
+    for (int n = 0; n < GetParam().perAddress; ++n) flooders.push_back(&Greet(kFirstFlooder + address));
+  }
+  for (int line = 0; line < 40; ++line) Say(stranger, Numbered("stranger", line, protocol::kMaxChatLine));
+
+  int flooded = 0, said = 0;
+  std::size_t bytes = 0;
+  std::vector<std::string> read;
+  for (int tick = 1; now < 2 * kHonestLines; ++tick) {
+    now = tick * kTick;
+    const auto comes = [&](double every, double at) {
+      return std::floor((now - at) / every) != std::floor((now - kTick - at) / every);
+    };
+    for (std::size_t n = 0; n < flooders.size(); ++n) {
+      const double at = 0.5 * static_cast<double>(n) / static_cast<double>(flooders.size());
+      if (comes(0.5, at)) Say(*flooders[n], Numbered("flood", ++flooded, GetParam().line));
+    }
+    if (comes(2, 1)) Say(honest, Numbered("honest", ++said, 115));
+    const Mail mail = Read(reader);
+    bytes += mail.bytes;
+    read.insert(read.end(), mail.lines.begin(), mail.lines.end());
+    ASSERT_LE(bytes, protocol::kChatHistory * protocol::kMaxChatLine + now * 8 * 1024);
+  }
+  EXPECT_EQ(said, kHonestLines);
+  EXPECT_EQ(Count(read, "honest"), said);
+  EXPECT_LT(Count(read, "stranger"), 40);
+  EXPECT_GT(Count(read, "flood"), 0);
+}
+
+// The first as it was found: it left the honest chatter 4 of 17 lines.
+INSTANTIATE_TEST_SUITE_P(, ChatFlood,
+                         testing::Values(Flood{2, 32, 52}, Flood{16, 4, 52}, Flood{64, 1, 52},
+                                         Flood{2, 32, protocol::kMaxChatLine}));
 
 }  // namespace
 }  // namespace server
