@@ -24,7 +24,9 @@ void Lobby::Handle(Client& client, wire::ClientMessage& message, double now) {
   if (client.room && !message.has_leave()) {
     Room& room = *client.room;
     room.Handle(client, message, now);
-    NoteChange(room);
+    // A write pays as though its listing went to every watcher at once. Coalescing what waits is the lobby's
+    // own saving: else the faster a room were rewritten, the less each write would cost.
+    if (NoteChange(room)) client.unchargedPassedOn += room.Listing().ByteSizeLong() * watchers_.size();
     return;
   }
   wire::ServerMessage answer;

@@ -1,5 +1,5 @@
 // The lobby's listings, through the whole service over a transport in memory, on the test's own clock: what a
-// watcher is sent however many rooms change, and how soon it hears of each room.
+// watcher is sent however many rooms change, how soon it hears of each room, and who pays for it.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -249,6 +249,52 @@ TEST_F(Listings, AFloodKeepsToEachWatchersShareAndHoldsNoHonestRoomBack) {
   };
   EXPECT_LT(Until(allNewest, [] {}), 20);
 }
+
+struct Watching {
+  int watchers;
+  bool writerEnded;
+};
+
+class ListingWriters : public Listings, public testing::WithParamInterface<Watching> {};
+
+// A write of a listed key costs its writer the listing times the watchers, as a room's messages cost bytes
+// times receivers: four rewrites a second of a large listing are taken while one watches and end the writer
+// while sixty-four do. Ten players who come and go in a listed room pay nothing for the listings that they
+// change.
+TEST_P(ListingWriters, PayForTheirListingToEveryWatcher) {
+  std::vector<int> watchers;
+  for (int n = 0; n < GetParam().watchers; ++n) {
+    watchers.push_back(Connect(20 + n % 30));
+    Watch(watchers.back());
+  }
+  const int writer = Connect(2);
+  Join(writer, "flood", {{"K", Text(std::string(kLargeKey, 'f'))}});
+  std::vector<int> players(10);
+  for (int n = 0; n < 10; ++n) players[n] = Connect(3 + n);
+
+  int writes = 0;
+  const auto play = [&] {
+    for (; writes < static_cast<int>(now * 4); ++writes)
+      Write(writer, "K", fmt::format("{:f>{}}", writes, kLargeKey));
+    // Each in a room for three seconds of four, one after another.
+    for (std::size_t n = 0; n < players.size(); ++n) {
+      const Line& line = At(players[n]);
+      const bool inside = std::fmod(now + static_cast<double>(n) * 0.4, 4) < 3;
+      if (line.awaiting || inside == !line.room.empty()) continue;
+      if (inside) {
+        Join(players[n], "honest", kGameListing);
+      } else {
+        Leave(players[n]);
+      }
+    }
+  };
+  Run(12, play);
+  EXPECT_EQ(At(writer).closed, GetParam().writerEnded);
+  for (const int player : players) EXPECT_FALSE(At(player).closed);
+  for (const int watcher : watchers) EXPECT_TRUE(At(watcher).list.contains("honest"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ListingWriters, testing::Values(Watching{1, false}, Watching{64, true}));
 
 // Six hundred players from thirty addresses come and go among three hundred room names, so that rooms appear,
 // change and end all the time; one watcher is there from the start and one comes later.
