@@ -12,6 +12,7 @@
 #include "server/rooms/room_server.h"
 #include "support/bad_line.h"
 #include "support/chat_flood.h"
+#include "support/room_churn.h"
 
 namespace online {
 namespace {
@@ -141,6 +142,57 @@ TEST_F(SessionTest, TheLobbyListsOnlyVisibleRoomsOfItsRegionAndVersion) {
 
   clients.remove_if([](const RoomClient& client) { return client.session.InRoom(); });
   EXPECT_TRUE(Until([&] { return list.empty(); }));
+}
+
+// Sixty-four rooms from two other addresses rewrite a listing near the largest four times a second, some 180
+// kB/s were it all sent to every watcher. A watcher takes in its share, and an honest room's news within
+// seconds.
+TEST_F(SessionTest, AFloodOfListingsKeepsToAWatchersShareAndLetsAnHonestRoomThrough) {
+  using Time = std::chrono::steady_clock;
+  RoomClient& watcher = InLobby();
+  const auto flood = [](const char* from, const char* room) {
+    return support::ChurnOptions{.from = from,
+                                 .version = "1",
+                                 .room = room,
+                                 .orCreate = true,
+                                 .joins = 1,
+                                 .tableBytes = 680,
+                                 .writes = 1'000'000,
+                                 .perSecond = 4,
+                                 .listed = true};
+  };
+  const support::RoomChurn first(port, flood("127.0.0.2", "a")), second(port, flood("127.0.0.3", "b"));
+  const auto written = [&] { return first.Counts().written + second.Counts().written; };
+  ASSERT_TRUE(Until([&] { return written() >= 64 * 4; }));
+  const std::uint64_t bytesBefore = watcher.session.Traffic().bytesIn;
+  const Time::time_point start = Time::now();
+  const int writtenBefore = written();
+
+  const auto& list = watcher.session.RoomList();
+  const auto shows = [&](const char* map) {
+    return [&list, map] {
+      return std::ranges::any_of(list, [&](const RoomInfo& room) {
+        return room.name == "honest" && room.properties == Properties{{"map", map}};
+      });
+    };
+  };
+  const auto secondsSince = [](Time::time_point moment) {
+    return std::chrono::duration<double>(Time::now() - moment).count();
+  };
+  RoomClient& host = InRoom("honest", {.properties = {{"map", "a"}}, .lobbyKeys = {"map"}});
+  ASSERT_TRUE(Until(shows("a")));
+  EXPECT_LT(secondsSince(start), 5);
+  const Time::time_point changed = Time::now();
+  host.session.SetRoomProperties({{"map", "b"}});
+  ASSERT_TRUE(Until(shows("b")));
+  EXPECT_LT(secondsSince(changed), 5);
+
+  // Some ten seconds of the flood, counted in its writes.
+  ASSERT_TRUE(Until([&] { return written() >= writtenBefore + 64 * 4 * 10; }));
+  const double rate =
+      static_cast<double>(watcher.session.Traffic().bytesIn - bytesBefore) / secondsSince(start);
+  EXPECT_LT(rate, 1.5 * server::kListingBytesPerSecond);
+  EXPECT_TRUE(watcher.session.IsConnected());
 }
 
 TEST_F(SessionTest, JoinsFindOnlyRoomsThatFitAndHaveSpace) {

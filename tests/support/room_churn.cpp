@@ -26,8 +26,9 @@ void CheckLoopback(const std::string& host) {
 
 class RoomChurn::Line final : private protocol::Transport::Receiver {
  public:
-  Line(int port, const ChurnOptions& options, Tally& tally)
+  Line(int port, const ChurnOptions& options, int number, Tally& tally)
       : options_(options),
+        number_(number),
         tally_(tally),
         transport_(protocol::Transport::Connect({"127.0.0.1", port}, options.from)) {}
 
@@ -79,8 +80,14 @@ class RoomChurn::Line final : private protocol::Transport::Receiver {
     wire::ClientMessage message;
     wire::Join& join = *message.mutable_join();
     join.set_way(options_.orCreate ? wire::Join::OR_CREATE : wire::Join::BY_NAME);
-    join.mutable_room()->set_name(options_.room);
+    join.mutable_room()->set_name(options_.listed ? options_.room + " " + std::to_string(number_)
+                                                  : options_.room);
     join.mutable_room()->set_open(true);
+    if (options_.listed) {
+      join.mutable_room()->set_visible(true);
+      join.add_lobby_keys(Table().key());
+      *join.mutable_room()->add_properties() = Table();
+    }
     join.mutable_player()->set_name("churn");
     *join.mutable_player()->add_properties() = Table();
     Send(message);
@@ -92,6 +99,7 @@ class RoomChurn::Line final : private protocol::Transport::Receiver {
   void SendWrite(double now) {
     Pace(now);
     wire::ClientMessage message;
+    message.mutable_write()->set_of_room(options_.listed);
     *message.mutable_write()->add_changes() = Table();
     Send(message);
     ++writes_;
@@ -111,6 +119,7 @@ class RoomChurn::Line final : private protocol::Transport::Receiver {
   }
 
   const ChurnOptions& options_;
+  int number_;
   Tally& tally_;
   std::unique_ptr<protocol::Transport> transport_;
   bool greeted_ = false;
@@ -124,7 +133,7 @@ class RoomChurn::Line final : private protocol::Transport::Receiver {
 RoomChurn::RoomChurn(int port, const ChurnOptions& options) : options_(options) {
   CheckLoopback(options.from);
   for (int n = 0; n < options.connections; ++n)
-    lines_.push_back(std::make_unique<Line>(port, options_, tally_));
+    lines_.push_back(std::make_unique<Line>(port, options_, n, tally_));
   thread_ = std::jthread([this](const std::stop_token& stop) {
     while (!stop.stop_requested()) {
       for (const auto& line : lines_) line->Update();

@@ -21,6 +21,9 @@ struct ChurnOptions {
   // By a connection whose last join is taken: writes of a table as large, to its player.
   int writes = 0;
   double perSecond = 0;  // of joins, then of writes; 0 sends each kind all at once
+  // Each connection makes a visible room of its own, `room` and its number, whose listing shows the table;
+  // the writes are then to the room's table.
+  bool listed = false;
 };
 
 // Connections from one loopback address to a room port that greet and then join a room and leave it again,

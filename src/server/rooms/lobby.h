@@ -1,10 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "server/rooms/room.h"
+#include "server/rooms/room_server.h"
 
 namespace server {
 
@@ -17,20 +20,31 @@ class Lobby {
 
   // `now` is the shared clock, in seconds.
   void Handle(Client& client, wire::ClientMessage& message, double now);
-  // Tells the watchers which rooms have changed since the last time.
-  void PublishChanges();
+  // Tells the watchers the newest listings of the rooms that have changed, as many as their share takes.
+  void PublishChanges(double now);
 
  private:
   void Watch(Client& client);
   std::optional<wire::JoinFailure> Join(Client& client, const wire::Join& request, double now);
   Room* FindMatch(const PropertyTable::Properties& filter);
-  Room* Create(const wire::Join& request);
+  Room* Create(const wire::Join& request, std::uint32_t maker);
   void LeaveRoom(Client& client);
+  // True when the room's listing has changed; it then waits for its turn.
+  bool NoteChange(Room& room);
+  void Await(const std::string& name, std::uint32_t maker, bool ended);
 
   int clientCount_ = 0;
   std::map<std::string, Room> rooms_;
   std::set<Client*> watchers_;
-  std::set<std::string> ended_;
+
+  // The names of rooms whose listing or end the watchers have yet to get, by the address that made each
+  // room, oldest change first. The addresses take turns, so many rooms from a few addresses hold an
+  // honest address's room back by no more than a listing of each of those addresses.
+  std::map<std::uint32_t, std::deque<std::string>> waiting_;
+  std::deque<std::uint32_t> turns_;
+  // Each name waits once; true when watchers hold a listing that only its end mends.
+  std::unordered_map<std::string, bool> pending_;
+  Allowance sent_{kListingBytesPerSecond, kListingBytesPerSecond};
 };
 
 }  // namespace server

@@ -43,8 +43,9 @@ bool IsMemberRaise(const PropertyTable& room, const PropertyTable& member, const
 
 }  // namespace
 
-Room::Room(const wire::Join& request, PropertyTable properties)
+Room::Room(const wire::Join& request, PropertyTable properties, std::uint32_t maker)
     : name_(request.room().name()),
+      maker_(maker),
       maxPlayers_(std::min<std::uint32_t>(request.room().max_players(), protocol::kMaxPlayersInRoom)),
       open_(request.room().open()),
       visible_(request.room().visible()),

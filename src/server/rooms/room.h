@@ -14,9 +14,11 @@ namespace server {
 // The players of one match and what they share. It relays, and remembers what a late joiner needs.
 class Room {
  public:
-  Room(const wire::Join& request, PropertyTable properties);
+  // `maker` is the IPv4 address of the creator's connection.
+  Room(const wire::Join& request, PropertyTable properties, std::uint32_t maker);
 
   const std::string& Name() const { return name_; }
+  std::uint32_t Maker() const { return maker_; }
   bool IsEmpty() const { return members_.empty(); }
   bool IsVisible() const { return visible_; }
   // Why nobody can join now.
@@ -26,6 +28,8 @@ class Room {
   wire::Room Listing() const;
   // Whether the listing may have changed since the last call.
   bool TakeListingChange();
+  // Whether watchers may hold its listing, so that its end has to be told.
+  bool listed = false;
 
   // Joins from one address are limited in rate; `now` in seconds.
   bool Admits(std::uint32_t address, double now);
@@ -63,6 +67,7 @@ class Room {
   void Relay(const Member& sender, wire::State& state);
 
   std::string name_;
+  std::uint32_t maker_;
   std::uint32_t maxPlayers_;
   bool open_;
   bool visible_;

@@ -105,7 +105,7 @@ void Switchboard::Drop(int peer, std::string_view reason) {
 void Switchboard::Tidy() {
   nextTidy_ = now_ + kTidyInterval;
   std::erase_if(lobbies_, [](const auto& entry) { return entry.second.IsUnused(); });
-  for (auto& [key, lobby] : lobbies_) lobby.PublishChanges();
+  for (auto& [key, lobby] : lobbies_) lobby.PublishChanges(now_);
 
   std::vector<int> mute;
   for (const auto& [peer, client] : clients_) {

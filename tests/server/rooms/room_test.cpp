@@ -74,7 +74,7 @@ class RoomWrites : public testing::Test {
     Fill(initial, {{"GT", Byte(2)}, {"GS", Byte(1)}, {"GTS", Integer(3)}, {"RS", WideReal(100)}});
     PropertyTable properties;
     properties.Apply(initial);
-    room.emplace(request, std::move(properties));
+    room.emplace(request, std::move(properties), 0);
   }
 
   Client& Enter() {

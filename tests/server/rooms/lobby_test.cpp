@@ -1,0 +1,380 @@
+// The lobby's listings, through the whole service over a transport in memory, on the test's own clock: what a
+// watcher is sent however many rooms change, how soon it hears of each room, and who pays for it.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+
+#include "protocol/transport.h"
+#include "protocol/wire.h"
+#include "server/rooms/switchboard.h"
+
+namespace server {
+namespace {
+
+using protocol::Delivery;
+
+constexpr double kTick = 0.008;  // seconds, as the service ticks
+constexpr std::size_t kLargeKey = 680;
+
+using Entries = std::vector<std::pair<std::string, wire::Value>>;
+
+wire::Value Text(const std::string& text) {
+  wire::Value value;
+  value.set_text(text);
+  return value;
+}
+
+wire::Value Integer(int number) {
+  wire::Value value;
+  value.set_integer(number);
+  return value;
+}
+
+// What the game's rooms list: mode, map, scene and levels.
+const Entries kGameListing = {{"GT", Integer(0)},
+                              {"MN", Text("Terminal")},
+                              {"MI", Text("Terminal")},
+                              {"MIN", Integer(0)},
+                              {"MAX", Integer(100)}};
+
+// One end of a connection, as the test sees it.
+struct Line {
+  std::uint32_t address = 0;
+  bool closed = false;
+  std::vector<std::string> packets;  // for the service
+  // As a client keeps the lobby's list.
+  std::map<std::string, wire::Room> list;
+  double listBytes = 0;   // of the changes after the whole list
+  std::string room;       // that the service last said this line is in
+  bool awaiting = false;  // an answer to a join or a leave
+};
+
+void Apply(Line& line, const wire::RoomList& list) {
+  if (list.whole()) {
+    line.list.clear();
+  } else {
+    line.listBytes += static_cast<double>(list.ByteSizeLong());
+  }
+  for (const std::string& name : list.removed()) line.list.erase(name);
+  for (const wire::Room& room : list.rooms()) line.list[room.name()] = room;
+}
+
+void Hear(Line& line, std::string_view bytes) {
+  wire::ServerPacket packet;
+  ASSERT_TRUE(protocol::Parse(bytes, packet));
+  for (const wire::ServerMessage& message : packet.messages()) {
+    if (message.has_room_list()) Apply(line, message.room_list());
+    if (message.has_joined()) line.room = message.joined().room().name();
+    if (message.has_join_failed() || message.has_left()) line.room.clear();
+    line.awaiting =
+        line.awaiting && !message.has_joined() && !message.has_join_failed() && !message.has_left();
+  }
+}
+
+// Peers are lines of the test, and whatever they send arrives at the next tick.
+class Wires final : public protocol::Transport {
+ public:
+  int Open(std::uint32_t address) {
+    lines.push_back({.address = address});
+    opening_.push_back(static_cast<int>(lines.size()) - 1);
+    return opening_.back();
+  }
+
+  void Receive(Receiver& receiver) override {
+    for (const int peer : std::exchange(opening_, {})) receiver.OnOpened(peer);
+    for (std::size_t peer = 0; peer < lines.size(); ++peer) {
+      for (const std::string& bytes : std::exchange(lines[peer].packets, {})) {
+        if (!lines[peer].closed) receiver.OnPacket(static_cast<int>(peer), bytes, Delivery::Reliable);
+      }
+    }
+  }
+  void Send(int peer, std::string_view bytes, Delivery) override { Hear(lines.at(peer), bytes); }
+  void Flush() override {}
+  void Close(int peer) override { lines.at(peer).closed = true; }
+  std::uint32_t AddressOf(int peer) const override { return lines.at(peer).address; }
+  int Port() const override { return 0; }
+  std::uint64_t BytesIn() const override { return 0; }
+  std::uint64_t BytesOut() const override { return 0; }
+
+  std::deque<Line> lines;  // by peer
+
+ private:
+  std::vector<int> opening_;
+};
+
+class Listings : public testing::Test {
+ protected:
+  // From 127.0.0.`address`; it is greeted at the next tick.
+  int Connect(int address) {
+    const int peer = wires.Open(0x7f000000u + static_cast<std::uint32_t>(address));
+    wire::ClientMessage message;
+    message.mutable_hello()->set_protocol_version(protocol::kRoomProtocolVersion);
+    message.mutable_hello()->set_version("1");
+    message.mutable_hello()->set_region("eu");
+    Say(peer, message);
+    return peer;
+  }
+
+  void Watch(int peer) {
+    wire::ClientMessage message;
+    message.mutable_join_lobby();
+    Say(peer, message);
+  }
+
+  // Creates a visible room that lists all of `properties`, or joins it.
+  void Join(int peer, const std::string& room, const Entries& properties) {
+    wire::ClientMessage message;
+    wire::Join& join = *message.mutable_join();
+    join.set_way(wire::Join::OR_CREATE);
+    join.mutable_room()->set_name(room);
+    join.mutable_room()->set_max_players(10);
+    join.mutable_room()->set_open(true);
+    join.mutable_room()->set_visible(true);
+    for (const auto& [key, value] : properties) {
+      join.add_lobby_keys(key);
+      wire::Property& property = *join.mutable_room()->add_properties();
+      property.set_key(key);
+      *property.mutable_value() = value;
+    }
+    Say(peer, message);
+    At(peer).awaiting = true;
+  }
+
+  void Write(int peer, const std::string& key, const std::string& text) {
+    wire::ClientMessage message;
+    message.mutable_write()->set_of_room(true);
+    wire::Property& change = *message.mutable_write()->add_changes();
+    change.set_key(key);
+    *change.mutable_value() = Text(text);
+    Say(peer, message);
+  }
+
+  void Leave(int peer) {
+    wire::ClientMessage message;
+    message.mutable_leave();
+    Say(peer, message);
+    At(peer).awaiting = true;
+  }
+
+  void Say(int peer, const wire::ClientMessage& message) {
+    wire::ClientPacket packet;
+    *packet.add_messages() = message;
+    At(peer).packets.push_back(packet.SerializeAsString());
+  }
+
+  Line& At(int peer) { return wires.lines.at(peer); }
+
+  // Calls `step` before each tick of the service.
+  void Run(double seconds, const std::function<void()>& step) {
+    for (int ticks = static_cast<int>(seconds / kTick); ticks > 0; --ticks) {
+      now += kTick;
+      step();
+      switchboard.Tick(now);
+    }
+  }
+
+  // Seconds until `holds`, and more than `patience` if it never does.
+  double Until(const std::function<bool()>& holds, const std::function<void()>& step, double patience = 60) {
+    const double begun = now;
+    while (!holds() && now - begun <= patience) Run(kTick, step);
+    return now - begun;
+  }
+
+  Wires wires;
+  Switchboard switchboard{wires};
+  double now = 0;
+};
+
+std::string ListedKey(const Line& watcher, const std::string& room) {
+  const auto listed = watcher.list.find(room);
+  if (listed == watcher.list.end() || listed->second.properties().empty()) return "";
+  return listed->second.properties(0).value().text();
+}
+
+// Sixty-four rooms from two addresses, each rewriting a listing near the largest four times a second, beside
+// one honest room from an address of its own: some 180 kB/s, were it all sent to every watcher.
+TEST_F(Listings, AFloodKeepsToEachWatchersShareAndHoldsNoHonestRoomBack) {
+  const int watcher = Connect(4);
+  Watch(watcher);
+  std::vector<int> flooders;
+  std::vector<int> writes;
+  for (int n = 0; n < 64; ++n) {
+    flooders.push_back(Connect(2 + n % 2));
+    writes.push_back(0);
+    Join(flooders.back(), fmt::format("flood {}", n), {{"K", Text(std::string(kLargeKey, 'f'))}});
+  }
+  const auto value = [](int write) { return fmt::format("{:f>{}}", write, kLargeKey); };
+  bool flooding = true;
+  const auto flood = [&] {
+    for (std::size_t n = 0; flooding && n < flooders.size(); ++n) {
+      // Each in a quarter of a second of its own.
+      const int due = static_cast<int>(now * 4 + static_cast<double>(n) / 64);
+      for (; writes[n] < due; ++writes[n]) Write(flooders[n], "K", value(writes[n] + 1));
+    }
+  };
+  Run(3, flood);
+  const Line& seen = At(watcher);
+  const double start = now;
+  const double bytesBefore = seen.listBytes;
+
+  const int honest = Connect(1);
+  Join(honest, "honest", {{"K", Text("first")}});
+  EXPECT_LT(Until([&] { return ListedKey(seen, "honest") == "first"; }, flood), 2) << "to appear";
+  Run(5, flood);
+  Write(honest, "K", "second");
+  EXPECT_LT(Until([&] { return ListedKey(seen, "honest") == "second"; }, flood), 2) << "to change";
+  Run(5, flood);
+  Leave(honest);
+  EXPECT_LT(Until([&] { return !seen.list.contains("honest"); }, flood), 2) << "to end";
+  Run(5, flood);
+
+  const double seconds = now - start;
+  EXPECT_LE(seen.listBytes - bytesBefore, kListingBytesPerSecond * (seconds + 1)) << "in " << seconds << " s";
+  EXPECT_GT(seen.listBytes - bytesBefore, kListingBytesPerSecond * (seconds - 1))
+      << "the flood fills the share";
+
+  // Each flood room's newest listing comes in its turn: all 64 once in some 11 s.
+  flooding = false;
+  const auto allNewest = [&] {
+    for (std::size_t n = 0; n < flooders.size(); ++n) {
+      if (ListedKey(seen, fmt::format("flood {}", n)) != value(writes[n])) return false;
+    }
+    return true;
+  };
+  EXPECT_LT(Until(allNewest, [] {}), 20);
+}
+
+struct Watching {
+  int watchers;
+  bool writerEnded;
+};
+
+class ListingWriters : public Listings, public testing::WithParamInterface<Watching> {};
+
+// A write of a listed key costs its writer the listing times the watchers, as a room's messages cost bytes
+// times receivers: four rewrites a second of a large listing are taken while one watches and end the writer
+// while sixty-four do. Ten players who come and go in a listed room pay nothing for the listings that they
+// change.
+TEST_P(ListingWriters, PayForTheirListingToEveryWatcher) {
+  std::vector<int> watchers;
+  for (int n = 0; n < GetParam().watchers; ++n) {
+    watchers.push_back(Connect(20 + n % 30));
+    Watch(watchers.back());
+  }
+  const int writer = Connect(2);
+  Join(writer, "flood", {{"K", Text(std::string(kLargeKey, 'f'))}});
+  std::vector<int> players(10);
+  for (int n = 0; n < 10; ++n) players[n] = Connect(3 + n);
+
+  int writes = 0;
+  const auto play = [&] {
+    for (; writes < static_cast<int>(now * 4); ++writes)
+      Write(writer, "K", fmt::format("{:f>{}}", writes, kLargeKey));
+    // Each in a room for three seconds of four, one after another.
+    for (std::size_t n = 0; n < players.size(); ++n) {
+      const Line& line = At(players[n]);
+      const bool inside = std::fmod(now + static_cast<double>(n) * 0.4, 4) < 3;
+      if (line.awaiting || inside == !line.room.empty()) continue;
+      if (inside) {
+        Join(players[n], "honest", kGameListing);
+      } else {
+        Leave(players[n]);
+      }
+    }
+  };
+  Run(12, play);
+  EXPECT_EQ(At(writer).closed, GetParam().writerEnded);
+  for (const int player : players) EXPECT_FALSE(At(player).closed);
+  for (const int watcher : watchers) EXPECT_TRUE(At(watcher).list.contains("honest"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ListingWriters, testing::Values(Watching{1, false}, Watching{64, true}));
+
+// Six hundred players from thirty addresses come and go among three hundred room names, so that rooms appear,
+// change and end all the time; one watcher is there from the start and one comes later.
+TEST_F(Listings, InABusyRegionEachWatcherHearsOfEveryChangeWithinSeconds) {
+  std::mt19937 random(7);
+  const auto between = [&](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  struct Player {
+    int peer;
+    double next;  // seconds, when it enters or leaves
+  };
+  std::vector<Player> players(600);
+  for (int n = 0; n < 600; ++n) players[n] = {Connect(2 + n / 20), between(0, 30)};
+  const auto churn = [&] {
+    for (Player& player : players) {
+      if (At(player.peer).awaiting || now < player.next) continue;
+      if (At(player.peer).room.empty()) {
+        Join(player.peer, fmt::format("eu_Terminal_{}", random() % 300), kGameListing);
+        player.next = now + between(20, 80);
+      } else {
+        Leave(player.peer);
+        player.next = now + between(1, 5);
+      }
+    }
+  };
+
+  // A watcher's view of a room disagrees with the rooms as they are from some moment on, if at all.
+  struct Watcher {
+    int peer;
+    std::map<std::string, double> since;
+    double worst = 0;  // seconds of disagreement
+  };
+  const auto agree = [&](Watcher& watcher) {
+    std::map<std::string, std::uint32_t> members;
+    for (const Player& player : players) {
+      if (!At(player.peer).room.empty()) ++members[At(player.peer).room];
+    }
+    const auto& list = At(watcher.peer).list;
+    std::set<std::string> names;
+    for (const auto& [name, count] : members) names.insert(name);
+    for (const auto& [name, room] : list) names.insert(name);
+    for (const auto& [name, moment] : watcher.since) names.insert(name);
+    for (const std::string& name : names) {
+      const auto listed = list.find(name);
+      const auto present = members.find(name);
+      const bool agrees = listed == list.end()
+                              ? present == members.end()
+                              : present != members.end() && listed->second.player_count() == present->second;
+      if (agrees) {
+        watcher.since.erase(name);
+      } else {
+        watcher.worst = std::max(watcher.worst, now - watcher.since.try_emplace(name, now).first->second);
+      }
+    }
+    return watcher.since.empty();
+  };
+
+  std::vector<Watcher> watchers = {{Connect(40)}};
+  Watch(watchers[0].peer);
+  const auto watch = [&](double seconds) {
+    for (const double end = now + seconds; now < end;) {
+      Run(0.1, churn);
+      for (Watcher& watcher : watchers) agree(watcher);
+    }
+  };
+  watch(45);
+  watchers.push_back({Connect(41)});
+  Watch(watchers[1].peer);
+  watch(45);
+
+  std::size_t rooms = 0;
+  for (const Watcher& watcher : watchers) {
+    EXPECT_LT(watcher.worst, 3) << "watcher " << watcher.peer;
+    rooms = std::max(rooms, At(watcher.peer).list.size());
+  }
+  EXPECT_GT(rooms, 200u);
+  // Once nobody comes or goes, every watcher holds the rooms as they are.
+  EXPECT_LT(Until([&] { return agree(watchers[0]) && agree(watchers[1]); }, [] {}), 3);
+}
+
+}  // namespace
+}  // namespace server
