@@ -13,28 +13,19 @@
 #include "protocol/transport.h"
 #include "protocol/wire.h"
 #include "server/rooms/switchboard.h"
+#include "server/rooms/wire_values.h"
 
 namespace server {
 namespace {
+
+using test::Entries;
+using test::Integer;
+using test::Text;
 
 using protocol::Delivery;
 
 constexpr double kTick = 0.008;  // seconds, as the service ticks
 constexpr std::size_t kLargeKey = 680;
-
-using Entries = std::vector<std::pair<std::string, wire::Value>>;
-
-wire::Value Text(const std::string& text) {
-  wire::Value value;
-  value.set_text(text);
-  return value;
-}
-
-wire::Value Integer(int number) {
-  wire::Value value;
-  value.set_integer(number);
-  return value;
-}
 
 // What the game's rooms list: mode, map, scene and levels.
 const Entries kGameListing = {{"GT", Integer(0)},

@@ -4,37 +4,19 @@
 
 #include <list>
 
+#include "server/rooms/wire_values.h"
+
 namespace server {
 namespace {
 
+using test::Byte;
+using test::Entries;
+using test::Integer;
+using test::Text;
+using test::WideReal;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-wire::Value Integer(int number) {
-  wire::Value value;
-  value.set_integer(number);
-  return value;
-}
-
-wire::Value Byte(std::uint32_t number) {
-  wire::Value value;
-  value.set_byte(number);
-  return value;
-}
-
-wire::Value WideReal(double number) {
-  wire::Value value;
-  value.set_wide_real(number);
-  return value;
-}
-
-wire::Value Text(const std::string& text) {
-  wire::Value value;
-  value.set_text(text);
-  return value;
-}
-
-using Entries = std::vector<std::pair<std::string, wire::Value>>;
 
 void Fill(PropertyTable::Properties& properties, const Entries& entries) {
   for (const auto& [key, value] : entries) {
