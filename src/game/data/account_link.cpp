@@ -27,6 +27,13 @@ Pending<WebResult<Acknowledgement>> AskForEnergy(const std::string& account) {
   return Post(Constants::LOCAL_ENERGY_GET_URL, {{Constants::EMAIL_PARAM, account}});
 }
 
+// Energy is the account's own at the service, so the records that carry the device's purchases leave it
+// behind: it goes with them, its count and any pack.
+void MoveEnergy(const std::string& from, const std::string& to) {
+  DataManager::instance()->outbox->Perform(Constants::ENERGY_MOVE_URL,
+                                           {{Constants::EMAIL_PARAM, to}, {Constants::GUEST_PARAM, from}});
+}
+
 void EndLink(const UnsettledLink& link, bool linked) {
   RecordOutbox& outbox = *DataManager::instance()->outbox;
   StoredSettings::Remove(ServerDataManager::UNSETTLED_LINK);
@@ -96,6 +103,7 @@ Sequence OverwriteWithDevice(UnsettledLink link, Pending<bool> linked) {
     hub.outbox->Hold();
     auto profile = hub.outbox->Deliver(Constants::PLAYER_PROFILE_POST_URL, profileFields);
     auto data = hub.outbox->Deliver(Constants::PLAYER_DATA_POST_URL, dataFields);
+    MoveEnergy(link.guestId, link.account.accountId);
     hub.outbox->StoreNow();
     // Only now, so that a launch that finds the link finds the copies in the outbox, or at the service; and
     // none goes out before the link is on the disk.
@@ -109,6 +117,7 @@ Sequence OverwriteWithDevice(UnsettledLink link, Pending<bool> linked) {
     LogError("This device's records are more than the service takes, so the account keeps its own");
   }
   if (!delivered) {
+    MoveEnergy(link.account.accountId, link.guestId);
     hub.playerProfile.PlayerId = link.guestId;
     hub.playerData.IsGuestUser = true;
   }

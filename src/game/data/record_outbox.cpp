@@ -1,6 +1,7 @@
 #include "game/data/record_outbox.h"
 
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/app/app.h"
 #include "engine/core/files.h"
@@ -28,8 +29,31 @@ const RecordKind* KindOf(std::string_view path) {
   return found == std::end(kRecordKinds) ? nullptr : found;
 }
 
+// Each is a kind of its own, which nothing replaces.
+constexpr const Endpoint* kOperations[] = {&Constants::LOCAL_ENERGY_SPENT_GET_URL,
+                                           &Constants::LOCAL_ENERGY_ADD_POST_URL,
+                                           &Constants::LOCAL_ENERGY_PACK_POST_URL,
+                                           &Constants::ENERGY_MOVE_URL,
+                                           &Constants::MISSION_SKIP_URL,
+                                           &Constants::BLACK_MARKET_DATA_POST_URL,
+                                           &Constants::FEEDBACK_URL};
+
+const Endpoint* OperationOf(std::string_view path) {
+  const auto found = std::ranges::find(kOperations, path, [](const Endpoint* url) { return url->path; });
+  return found == std::end(kOperations) ? nullptr : *found;
+}
+
 bool IsSameKind(std::string_view path, std::string_view other) {
-  return KindOf(path)->kind == KindOf(other)->kind;
+  const RecordKind *kind = KindOf(path), *otherKind = KindOf(other);
+  return kind && otherKind && kind->kind == otherKind->kind;
+}
+
+// 128 random bits, as hexadecimal digits: unique, though not secret.
+std::string NewOperationId() {
+  thread_local std::random_device source;
+  std::string id;
+  for (int part = 0; part < 4; ++part) id += fmt::format("{:08x}", source());
+  return id;
 }
 
 // The service itself answered, and would answer the same again. A time-out, a busy service and whatever
@@ -98,6 +122,20 @@ void RecordOutbox::Queue(std::list<Copy>& copies, Copy copy) {
     copies.erase(older);
   }
   copies.push_back(std::move(copy));
+}
+
+Pending<WebResult<std::string>> RecordOutbox::Perform(const Endpoint& url, std::vector<WebField> fields) {
+  fields.emplace_back(Constants::OPERATION_PARAM, NewOperationId());
+  Copy copy{.path = url.path, .fields = std::move(fields)};
+  auto reply = copy.waiters.emplace_back();
+  if (handover_) {
+    Join(handover_, std::move(copy));
+    return reply;
+  }
+  copies_.push_back(std::move(copy));
+  Store();
+  SendInTurn();
+  return reply;
 }
 
 bool RecordOutbox::IsEmpty() const { return copies_.empty() && (!handover_ || handover_->copies.empty()); }
@@ -188,7 +226,10 @@ bool RecordOutbox::Answered(const Reply& reply) {
   const bool isReplaced =
       std::ranges::any_of(copies_, [&](const Copy& queued) { return IsSameKind(queued.path, sent.path); });
   if (!settled && !isReplaced) {
-    copies_.push_front({.path = sent.path, .fields = std::move(sent.fields)});
+    Copy again{.path = sent.path, .fields = std::move(sent.fields)};
+    // What the service did is not known yet.
+    if (OperationOf(again.path)) again.waiters = std::move(sent.waiters);
+    copies_.push_front(std::move(again));
   } else {
     Store();
   }
@@ -206,7 +247,10 @@ Pending<RecordOutbox::Reply> RecordOutbox::Post(const Copy& copy) {
   if (const size_t bytes = PostedBytes(copy.fields); bytes > kMostPostedBytes)
     return RefusedHere(copy.path, fmt::format("its {} bytes are more than the service takes", bytes));
   try {
-    return CallService({.path = copy.path.c_str(), .inOrder = true}, copy.fields);
+    const Endpoint* operation = OperationOf(copy.path);
+    return CallService(
+        {.path = copy.path.c_str(), .onSecondHost = operation && operation->onSecondHost, .inOrder = true},
+        copy.fields);
   } catch (const std::exception& error) {
     return RefusedHere(copy.path, error.what());
   }
@@ -265,7 +309,7 @@ void RecordOutbox::Load() {
   try {
     for (const Json& stored : Json::parse(*text)) {
       const std::string path = stored.at("path").get<std::string>();
-      if (!KindOf(path)) continue;
+      if (!KindOf(path) && !OperationOf(path)) continue;
       std::erase_if(copies_, [&](const Copy& older) { return IsSameKind(older.path, path); });
       copies_.push_back({.path = path, .fields = FieldsOf(stored.at("fields"))});
     }

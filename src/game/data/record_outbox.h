@@ -30,6 +30,12 @@ class RecordOutbox : public Component {
   int Refusals() const { return refusals_; }
   bool IsEmpty() const;
 
+  // An operation, which the service does once however often it arrives: it gets its id here, when the player
+  // asks, and goes out in turn with the copies, kept in the file until the service answers. The reply is the
+  // service's own, an acceptance or a refusal, in this run; a copy posted in the same frame, such as the
+  // profile that pays for it, reaches the file in the same write.
+  Pending<WebResult<std::string>> Perform(const Endpoint& url, std::vector<WebField> fields);
+
   // For a whole record: true once the service has accepted this copy or a newer one of its kind, false once
   // it has refused it, however many attempts that takes.
   Pending<bool> Deliver(const Endpoint& url, std::vector<WebField> fields);

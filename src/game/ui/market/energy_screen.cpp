@@ -1,6 +1,7 @@
 #include "game/ui/market/energy_screen.h"
 
 #include "game/data/data_manager.h"
+#include "game/data/record_outbox.h"
 #include "game/data/server_data_manager.h"
 #include "game/ui/market/ads_show_manager.h"
 #include "game/ui/shell/top_menu.h"
@@ -13,10 +14,10 @@ int& BalanceIn(CostType currency) {
   return currency == CostType::Gold ? profile.gold : profile.cash;
 }
 
-// For an answer that may come after the top bar has gone, or after the money has been spent elsewhere.
+// A charge when asking, or a refund on the service's refusal, which may come after the top bar has gone.
 void Settle(CostType currency, int change) {
   if (!DataManager::instance()) return;
-  BalanceIn(currency) = std::max(BalanceIn(currency) + change, 0);
+  BalanceIn(currency) += change;
   DataManager::instance()->serverDataManager->PostPlayerProfile();
   if (const auto bar = Find<TopMenu>()) bar->SetPlayerMoney();
 }
@@ -85,7 +86,7 @@ void PlayerEnergyScreen::OnRefillButtonClick() {
   energyManager->AddEnergy(Constants::MAX_ENERGY_COUNT)
       .Then([screen = Ref<PlayerEnergyScreen>(this), paid = refillCost](const WebResult<LocalEnergy>& reply) {
         if (screen) screen->isRefilling_ = false;
-        if (!reply) Settle(CostType::Gold, paid);
+        if (!reply) Settle(CostType::Gold, paid);  // the service's own refusal: it gave nothing
       });
 }
 
@@ -101,18 +102,19 @@ void PlayerEnergyScreen::OnBuyButtonClick(const EnergyItem& pack) {
                                   {"EnergyPackValue", fmt::format("{}  {}", pack.itemPrice, currency)}});
 }
 
+// The charge and the pack go in one write of the outbox, and the charge is given back only when the service
+// itself refuses the pack.
 void PlayerEnergyScreen::PostEnergyPackServer(const EnergyItem& pack) {
   isDataLoading = true;
-  const auto request =
-      Post<LocalEnergy>(Constants::LOCAL_ENERGY_PACK_POST_URL,
-                        {{Constants::EMAIL_PARAM, DataManager::instance()->playerProfile.PlayerId},
-                         {Constants::ENERGY_PACK_PARAM, pack.itemId}});
+  Settle(pack.costType, -pack.itemPrice);
+  const DataManager& hub = *DataManager::instance();
+  const auto request = ReadReply<LocalEnergy>(hub.outbox->Perform(
+      Constants::LOCAL_ENERGY_PACK_POST_URL,
+      {{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId}, {Constants::ENERGY_PACK_PARAM, pack.itemId}}));
   request.Then([screen = Ref<PlayerEnergyScreen>(this), pack](const WebResult<LocalEnergy>& reply) {
     if (screen) screen->isDataLoading = false;
-    if (reply.IsTransportError()) LogInfo("The energy pack request got no answer.");
-    if (!reply) return;
+    if (!reply) return Settle(pack.costType, pack.itemPrice);
     if (const auto energy = Find<EnergyManager>()) energy->SetData(*reply->data);
-    Settle(pack.costType, -pack.itemPrice);
   });
 }
 

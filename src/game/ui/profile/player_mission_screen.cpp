@@ -131,10 +131,17 @@ void PlayerMissionScreen::OnSkipButtonClick(int missionNo) {
   if (!topMenu->Substruct(currency, price)) return;
   skipping_.insert(id);
   SetMissionUI();
-  CallMissions(Constants::MISSION_SKIP_URL, {{Constants::MISSION_ID, id}})
+  // The outbox sends it until the service answers; what it answers is what the screen shows.
+  const DataManager& hub = *DataManager::instance();
+  ReadReply<ServerMissionData>(
+      hub.outbox->Perform(Constants::MISSION_SKIP_URL, {{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId},
+                                                        {Constants::MISSION_ID, id}}))
       .Then([self = Ref<PlayerMissionScreen>(this), id, currency, price](const MissionReply& reply) {
-        ApplyOrFallBack(reply);
-        if (!reply) GiveBack(currency, price);
+        if (reply) {
+          Apply(*reply);
+        } else {
+          GiveBack(currency, price);
+        }
         if (!self) return;
         self->skipping_.erase(id);
         self->topMenu->SetPlayerMoney();
