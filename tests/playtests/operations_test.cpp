@@ -2,6 +2,7 @@
 // connections alive, as a proxy does, and loses or delays the service's answer after the service has acted.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -31,7 +32,8 @@ void PrintTo(Fault fault, std::ostream* out) {
 struct Holdings {
   int gold = 0, cash = 0, energy = 0;
   bool hasPack = false;
-  int mission = 0;  // the id of the first
+  int packHours = 0;  // left, begun ones counted whole
+  int mission = 0;    // the id of the first
   size_t feedback = 0;
 
   bool operator==(const Holdings&) const = default;
@@ -76,6 +78,7 @@ const Operation kOperations[] = {
      },
      [](Holdings& h, const json&) {
        h.hasPack = true;
+       h.packHours = 1;
        h.energy = 10;
        h.gold -= 25;
      }},
@@ -116,6 +119,7 @@ class Operations : public testing::TestWithParam<std::tuple<Operation, Fault>> {
             .cash = profile["cash"],
             .energy = energy["energy"],
             .hasPack = energy["energy_pack"] >= 0,
+            .packHours = static_cast<int>(std::ceil(energy["energy_pack_finish_after"].get<double>() / 3600)),
             .mission = web.Post("mission/get", {{"email", account}})["data"][0]["MissionId"],
             .feedback = support::StoredFeedback(server.data.Path()).size()};
   }

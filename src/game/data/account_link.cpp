@@ -99,6 +99,7 @@ Sequence OverwriteWithDevice(UnsettledLink link, Pending<bool> linked) {
                                          {Constants::DATA_PARAM, ToJson(hub.playerData)}};
   // The service takes both or neither, but for one too large, which must not go out without its partner.
   bool delivered = std::max(PostedBytes(profileFields), PostedBytes(dataFields)) <= kMostPostedBytes;
+  const bool isAttempted = delivered;
   if (delivered) {
     hub.outbox->Hold();
     auto profile = hub.outbox->Deliver(Constants::PLAYER_PROFILE_POST_URL, profileFields);
@@ -117,7 +118,7 @@ Sequence OverwriteWithDevice(UnsettledLink link, Pending<bool> linked) {
     LogError("This device's records are more than the service takes, so the account keeps its own");
   }
   if (!delivered) {
-    MoveEnergy(link.account.accountId, link.guestId);
+    if (isAttempted) MoveEnergy(link.account.accountId, link.guestId);
     hub.playerProfile.PlayerId = link.guestId;
     hub.playerData.IsGuestUser = true;
   }
@@ -196,6 +197,8 @@ Sequence ServerDataManager::SettlingLink(Pending<bool> settled) {
     auto flush = outbox.Flush();
     const bool flushed = co_await flush;
     if (flushed) linked = outbox.Refusals() == refusedBefore;
+    // The energy went with the records, in the same write.
+    if (linked == false) MoveEnergy(link->account.accountId, link->guestId);
   } else {
     auto ask = AskWhetherMoved(*link);
     linked = co_await ask;
