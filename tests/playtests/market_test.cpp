@@ -171,6 +171,10 @@ TEST_F(Market, OffersAndBundlesAreChargedOnceAndEquipped) {
     client.WaitFor("offer-purchased", bought);
   }
   EXPECT_FALSE(client.Sees("offer-buy")) << "the mask came with its character";
+  client.WaitUntil("the service to offer them as bought", [&] {
+    const json offers = web.Post("blackmarket/get", {{"email", account}})["data"];
+    return std::ranges::count_if(offers, [](const json& offer) { return offer["Purchased"] == true; }) == 3;
+  });
 
   client.Tap("market-bundles");
   EXPECT_EQ(client.Text("bundle-level"), "Unlock At Level 4");

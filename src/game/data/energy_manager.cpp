@@ -104,7 +104,7 @@ Sequence EnergyManager::Spend(int amount, EnergyAvilableCallback callbackEnum, P
   if (reply) {
     SetData(*reply->data);
     OnEnergyAvilable(callbackEnum);
-  } else {
+  } else if (reply.IsRefused()) {
     onNotEnoughEnergy();
     Refresh();
   }

@@ -86,7 +86,7 @@ void PlayerEnergyScreen::OnRefillButtonClick() {
   energyManager->AddEnergy(Constants::MAX_ENERGY_COUNT)
       .Then([screen = Ref<PlayerEnergyScreen>(this), paid = refillCost](const WebResult<LocalEnergy>& reply) {
         if (screen) screen->isRefilling_ = false;
-        if (!reply) Settle(CostType::Gold, paid);  // the service's own refusal: it gave nothing
+        if (reply.IsRefused()) Settle(CostType::Gold, paid);  // the service's own: it gave nothing
       });
 }
 
@@ -113,7 +113,8 @@ void PlayerEnergyScreen::PostEnergyPackServer(const EnergyItem& pack) {
       {{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId}, {Constants::ENERGY_PACK_PARAM, pack.itemId}}));
   request.Then([screen = Ref<PlayerEnergyScreen>(this), pack](const WebResult<LocalEnergy>& reply) {
     if (screen) screen->isDataLoading = false;
-    if (!reply) return Settle(pack.costType, pack.itemPrice);
+    if (reply.IsRefused()) return Settle(pack.costType, pack.itemPrice);
+    if (!reply) return;
     if (const auto energy = Find<EnergyManager>()) energy->SetData(*reply->data);
   });
 }

@@ -137,11 +137,8 @@ void PlayerMissionScreen::OnSkipButtonClick(int missionNo) {
       hub.outbox->Perform(Constants::MISSION_SKIP_URL, {{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId},
                                                         {Constants::MISSION_ID, id}}))
       .Then([self = Ref<PlayerMissionScreen>(this), id, currency, price](const MissionReply& reply) {
-        if (reply) {
-          Apply(*reply);
-        } else {
-          GiveBack(currency, price);
-        }
+        if (reply) Apply(*reply);
+        if (reply.IsRefused()) GiveBack(currency, price);
         if (!self) return;
         self->skipping_.erase(id);
         self->topMenu->SetPlayerMoney();
