@@ -21,10 +21,15 @@ using nlohmann::json;
 constexpr int kEnergy = 3;       // to start from, so that a refill has something to fill
 constexpr int kRefillGold = 15;  // as the energy tab asks
 
-enum class Fault { AnswerLost, AnswerLate, QuitAfterTheTap, Refused };
+// As the service refuses: its scrambled reply with an `error`.
+const support::ScriptedWebServer::Reply kRefusal{
+    200, protocol::Scramble(R"({"error":"not now"})", protocol::kDefaultScrambleKey)};
+
+enum class Fault { AnswerLost, AnswerLate, QuitAfterTheTap, Refused, RefusedAfterARelaunch };
 
 void PrintTo(Fault fault, std::ostream* out) {
-  constexpr const char* kNames[] = {"AnswerLost", "AnswerLate", "QuitAfterTheTap", "Refused"};
+  constexpr const char* kNames[] = {"AnswerLost", "AnswerLate", "QuitAfterTheTap", "Refused",
+                                    "RefusedAfterARelaunch"};
   *out << kNames[static_cast<int>(fault)];
 }
 
@@ -156,8 +161,8 @@ class Operations : public testing::TestWithParam<std::tuple<Operation, Fault>> {
 TEST_P(Operations, AreDoneOnceAndPaidOnceWhateverBecomesOfTheAnswer) {
   const Holdings before = Held();
   Holdings expected = before;
-  if (fault != Fault::Refused)
-    operation.once(expected, web.Post("mission/get", {{"email", account}})["data"][0]);
+  const bool isRefused = fault == Fault::Refused || fault == Fault::RefusedAfterARelaunch;
+  if (!isRefused) operation.once(expected, web.Post("mission/get", {{"email", account}})["data"][0]);
   const std::string path = operation.path;
 
   switch (fault) {
@@ -179,16 +184,24 @@ TEST_P(Operations, AreDoneOnceAndPaidOnceWhateverBecomesOfTheAnswer) {
       client.Start();
       break;
     case Fault::Refused:
-      relay.Refuse(path, {200, protocol::Scramble(R"({"error":"not now"})", protocol::kDefaultScrambleKey)});
+      relay.Refuse(path, kRefusal);
       operation.tap(client);
       client.WaitUntil("the refusal", [&] { return relay.Refusals(path) == 1; });
       break;
+    case Fault::RefusedAfterARelaunch:
+      relay.Refuse(path);  // busy, so that the game keeps it for the next launch
+      operation.tap(client);
+      client.WaitUntil("an attempt", [&] { return relay.Refusals(path) > 0; });
+      client.Quit();
+      relay.Refuse(path, kRefusal);
+      client.Start();
+      client.WaitUntil("the refusal",
+                       [&, busy = relay.Refusals(path)] { return relay.Refusals(path) > busy; });
+      break;
   }
   client.WaitUntil("the service to hold the outcome", [&] { return Matches(Held(), expected, before); });
-  if (fault != Fault::Refused)
-    client.WaitUntil("the outcome to reach the game", [&] { return relay.Relayed(path) >= 2; });
-  if (operation.path == std::string("player/energy/spent") && fault != Fault::Refused &&
-      fault != Fault::QuitAfterTheTap) {
+  if (!isRefused) client.WaitUntil("the outcome to reach the game", [&] { return relay.Relayed(path) >= 2; });
+  if (operation.path == std::string("player/energy/spent") && !isRefused && fault != Fault::QuitAfterTheTap) {
     WaitForMap(client);
   }
   const Holdings held = Held();
@@ -200,7 +213,8 @@ TEST_P(Operations, AreDoneOnceAndPaidOnceWhateverBecomesOfTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(Each, Operations,
                          testing::Combine(testing::ValuesIn(kOperations),
                                           testing::Values(Fault::AnswerLost, Fault::AnswerLate,
-                                                          Fault::QuitAfterTheTap, Fault::Refused)),
+                                                          Fault::QuitAfterTheTap, Fault::Refused,
+                                                          Fault::RefusedAfterARelaunch)),
                          [](const auto& info) {
                            std::ostringstream name;
                            name << std::get<0>(info.param).name;

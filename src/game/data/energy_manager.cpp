@@ -69,9 +69,10 @@ Sequence EnergyManager::Load() {
   }
 }
 
-Pending<WebResult<LocalEnergy>> EnergyManager::AddEnergy(int energyAmount) {
+Pending<WebResult<LocalEnergy>> EnergyManager::AddEnergy(int energyAmount, std::string refund) {
   auto request = ReadReply<LocalEnergy>(DataManager::instance()->outbox->Perform(
-      Constants::LOCAL_ENERGY_ADD_POST_URL, {AccountField(), {Constants::ENERGY_PARAM, energyAmount}}));
+      Constants::LOCAL_ENERGY_ADD_POST_URL, {AccountField(), {Constants::ENERGY_PARAM, energyAmount}},
+      std::move(refund)));
   Run(TakeOver(request));
   return request;
 }

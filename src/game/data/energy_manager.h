@@ -57,7 +57,8 @@ class EnergyManager : public Component {
   // The count changes only with the service's answer: true once it has taken the spend, false when it or this
   // count refuses. Does nothing, and never answers, while another spend is pending.
   Pending<bool> SubstructEnergy(int amount, EnergyAvilableCallback callbackEnum);
-  Pending<WebResult<LocalEnergy>> AddEnergy(int energyAmount);
+  // `refund` is given back should the service refuse (RecordOutbox::Perform).
+  Pending<WebResult<LocalEnergy>> AddEnergy(int energyAmount, std::string refund = {});
   void SetData(const CurrentEnergyDataFromServer& currentDataFromServer);
   // Until the pack ends, or else until the next unit.
   std::string TimerCountDown() const;

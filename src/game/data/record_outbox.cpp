@@ -124,9 +124,10 @@ void RecordOutbox::Queue(std::list<Copy>& copies, Copy copy) {
   copies.push_back(std::move(copy));
 }
 
-Pending<WebResult<std::string>> RecordOutbox::Perform(const Endpoint& url, std::vector<WebField> fields) {
+Pending<WebResult<std::string>> RecordOutbox::Perform(const Endpoint& url, std::vector<WebField> fields,
+                                                      std::string refund) {
   fields.emplace_back(Constants::OPERATION_PARAM, NewOperationId());
-  Copy copy{.path = url.path, .fields = std::move(fields)};
+  Copy copy{.path = url.path, .fields = std::move(fields), .refund = std::move(refund)};
   auto reply = copy.waiters.emplace_back();
   if (handover_) {
     Join(handover_, std::move(copy));
@@ -222,11 +223,12 @@ bool RecordOutbox::Answered(const Reply& reply) {
   if (settled && !reply) {
     LogWarning("{} was refused, so that copy is dropped", sent.path);
     ++refusals_;
+    GiveBack(sent);
   }
   const bool isReplaced =
       std::ranges::any_of(copies_, [&](const Copy& queued) { return IsSameKind(queued.path, sent.path); });
   if (!settled && !isReplaced) {
-    Copy again{.path = sent.path, .fields = std::move(sent.fields)};
+    Copy again{.path = sent.path, .fields = std::move(sent.fields), .refund = std::move(sent.refund)};
     // What the service did is not known yet.
     if (OperationOf(again.path)) again.waiters = std::move(sent.waiters);
     copies_.push_front(std::move(again));
@@ -296,10 +298,22 @@ void RecordOutbox::HandOn(const std::shared_ptr<Handover>& handover, const Pendi
       handover->isStopped = true;
       return;
     }
+    const Copy settled = std::move(handover->copies.front());
     handover->copies.pop_front();
+    if (!reply) GiveBack(settled);  // what that posts joins, and is written without the refused copy
     if (!handover->file.empty()) handover->stored = Write(handover->file, handover->copies);
     GoOn(handover);
   });
+}
+
+// Before the copy leaves the file, so that what the refund posts reaches it in the same write.
+void RecordOutbox::GiveBack(const Copy& refused) {
+  if (refused.refund.empty()) return;
+  try {
+    onRefund(refused.refund);
+  } catch (const std::exception& error) {
+    LogError("Giving back what {} was charged failed: {}", refused.path, error.what());
+  }
 }
 
 void RecordOutbox::Load() {
@@ -311,7 +325,9 @@ void RecordOutbox::Load() {
       const std::string path = stored.at("path").get<std::string>();
       if (!KindOf(path) && !OperationOf(path)) continue;
       std::erase_if(copies_, [&](const Copy& older) { return IsSameKind(older.path, path); });
-      copies_.push_back({.path = path, .fields = FieldsOf(stored.at("fields"))});
+      copies_.push_back({.path = path,
+                         .fields = FieldsOf(stored.at("fields")),
+                         .refund = stored.value("refund", std::string())});
     }
   } catch (const Json::exception& error) {
     copies_.clear();
@@ -348,6 +364,7 @@ std::shared_future<bool> RecordOutbox::Write(const std::filesystem::path& file,
     Json fields = Json::array();
     for (const WebField& field : copy.fields) fields.push_back({field.name, field.value});
     stored.push_back({{"path", copy.path}, {"fields", std::move(fields)}});
+    if (!copy.refund.empty()) stored.back()["refund"] = copy.refund;
   }
   return FileWriter::Replace(file, stored.dump(-1, ' ', false, Json::error_handler_t::replace));
 }

@@ -156,7 +156,7 @@ class WebService::Implementation {
     const auto account = store_.Lock(call.form.Key("email"), call.now);
     if (!account) return Scrambled(Performed(endpoint, call));  // refuses
     if (auto done = store_.FindOperation(*account, operation, call.now))
-      return Scrambled(std::move(done->answer), done->status);
+      return Scrambled(done->answer, done->status);
     DoneOperation done;
     try {
       done.answer = ToText(Performed(endpoint, call));
@@ -164,7 +164,7 @@ class WebService::Implementation {
       done = {refusal.status, ToText(json{{"error", refusal.reason}})};
     }
     if (IsFinal(done.status)) store_.RememberOperation(*account, operation, done, call.now);
-    return Scrambled(std::move(done.answer), done.status);
+    return Scrambled(done.answer, done.status);
   }
 
   WebReply Refuse(const Refusal& refusal) const {

@@ -64,6 +64,7 @@ std::pair<int, std::set<std::string>> RepeatAtOnce(const std::vector<WebClient>&
   std::set<std::string> answers;
   std::latch ready(20);
   std::vector<std::jthread> senders;
+  senders.reserve(20);
   for (int sender = 0; sender < 20; ++sender) {
     senders.emplace_back([&, sender] {
       ready.arrive_and_wait();

@@ -9,16 +9,15 @@
 namespace Tamrick::inline Dunmere::inline UI {
 namespace {
 
+using Service = ServerDataManager;
+
 int& BalanceIn(CostType currency) {
   PlayerProfile& profile = DataManager::instance()->playerProfile;
   return currency == CostType::Gold ? profile.gold : profile.cash;
 }
 
-// A charge when asking, or a refund on the service's refusal, which may come after the top bar has gone.
-void Settle(CostType currency, int change) {
-  if (!DataManager::instance()) return;
-  BalanceIn(currency) += change;
-  DataManager::instance()->serverDataManager->PostPlayerProfile();
+// The top bar may have gone by the time of a refund.
+void ShowBalances() {
   if (const auto bar = Find<TopMenu>()) bar->SetPlayerMoney();
 }
 
@@ -83,10 +82,10 @@ void PlayerEnergyScreen::OnWatchVideoClick() {
 void PlayerEnergyScreen::OnRefillButtonClick() {
   if (isRefilling_ || !topMenu->SubstructGold(refillCost)) return;
   isRefilling_ = true;
-  energyManager->AddEnergy(Constants::MAX_ENERGY_COUNT)
-      .Then([screen = Ref<PlayerEnergyScreen>(this), paid = refillCost](const WebResult<LocalEnergy>& reply) {
+  energyManager->AddEnergy(Constants::MAX_ENERGY_COUNT, Service::RefundOf(CostType::Gold, refillCost))
+      .Then([screen = Ref<PlayerEnergyScreen>(this)](const WebResult<LocalEnergy>& reply) {
         if (screen) screen->isRefilling_ = false;
-        if (reply.IsRefused()) Settle(CostType::Gold, paid);  // the service's own: it gave nothing
+        if (reply.IsRefused()) ShowBalances();
       });
 }
 
@@ -106,14 +105,15 @@ void PlayerEnergyScreen::OnBuyButtonClick(const EnergyItem& pack) {
 // itself refuses the pack.
 void PlayerEnergyScreen::PostEnergyPackServer(const EnergyItem& pack) {
   isDataLoading = true;
-  Settle(pack.costType, -pack.itemPrice);
+  topMenu->Substruct(pack.costType, pack.itemPrice);
   const DataManager& hub = *DataManager::instance();
   const auto request = ReadReply<LocalEnergy>(hub.outbox->Perform(
       Constants::LOCAL_ENERGY_PACK_POST_URL,
-      {{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId}, {Constants::ENERGY_PACK_PARAM, pack.itemId}}));
-  request.Then([screen = Ref<PlayerEnergyScreen>(this), pack](const WebResult<LocalEnergy>& reply) {
+      {{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId}, {Constants::ENERGY_PACK_PARAM, pack.itemId}},
+      Service::RefundOf(pack.costType, pack.itemPrice)));
+  request.Then([screen = Ref<PlayerEnergyScreen>(this)](const WebResult<LocalEnergy>& reply) {
     if (screen) screen->isDataLoading = false;
-    if (reply.IsRefused()) return Settle(pack.costType, pack.itemPrice);
+    if (reply.IsRefused()) return ShowBalances();
     if (!reply) return;
     if (const auto energy = Find<EnergyManager>()) energy->SetData(*reply->data);
   });
