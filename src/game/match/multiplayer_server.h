@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "game/match/match_types.h"
@@ -31,7 +32,9 @@ struct GameInfo {
 std::string MinutesAndSeconds(double seconds);
 
 // The round rules. Every client runs them and ends a round by its own clock; whichever is master also starts
-// and restarts rounds, so there is nothing to hand over when the master leaves.
+// and restarts rounds, so there is nothing to hand over when the master leaves. At its end each client tells
+// the others so, and takes the round's result once it has heard the same from every player of the result:
+// all that a player sent before its end has then arrived.
 class MultiplayerServer : public GameBasic {
  public:
   GameInfo GameSetup;
@@ -68,6 +71,9 @@ class MultiplayerServer : public GameBasic {
   void GetInitalRoomPropeties();
   void ReadRoundStart();
   void SetTimeLeftString(double passed) { TimeLeftString = MinutesAndSeconds(GameSetup.TimeLimit - passed); }
+  void EndRound();
+  void SettleWhenAllHaveEnded();
+  bool AllHaveEnded() const;
   static void PublishRound(GameState state);
   void RespawnMasterClient();
   void RestartRound();
@@ -75,6 +81,7 @@ class MultiplayerServer : public GameBasic {
   // Remote calls
   void OnRespawnMasterClient();
   void RestartAllClients();
+  void OnRoundOver(double roundStart);
 
   GameState m_State = GameState::Waiting;
   MPGameType gameType_ = MPGameType::DeathMatch;
@@ -84,6 +91,8 @@ class MultiplayerServer : public GameBasic {
   Ref<Dunmere::GameZoneMP> gameZoneMP;
   // From deciding on a start or restart until the call comes back from the server.
   bool starting_ = false;
+  bool settling_ = false;  // from this client's end of the round until its result
+  std::set<int> ended_;    // the players who have said that the round has ended for them
 };
 
 }  // namespace Tamrick::inline Dunmere
