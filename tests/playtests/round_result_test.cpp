@@ -104,6 +104,29 @@ INSTANTIATE_TEST_SUITE_P(, LateKill,
                                               info.param.secondsLeft);
                          });
 
+// Bob's death raises the good side's score through his slow line, and he sees the raise only after his end.
+TEST(RoundResult, ALateKillInTeamEliminationWinsForTheKillersSideEverywhere) {
+  Squad squad({.mode = Mode::TeamElimination, .roundSeconds = 24});
+  const support::BadLine line(squad.server.roomPort, {.delay = kSlowLine});
+  Soldier& ada = squad.Enlist("Ada");
+  Soldier& bob = squad.Enlist("Bob", {.arguments = {"--rooms", line.Address()}});
+  ada.Spawn("team-good");
+  bob.Spawn("team-bad");
+  squad.StartRound();
+  FaceEachOther(ada, bob);
+  ada.WaitUntil("the moment", [&] { return SecondsLeft(ada) <= 2; });
+  ada.ShootDead(bob);
+
+  for (Soldier* soldier : {&ada, &bob}) {
+    EXPECT_EQ(soldier->WaitFor("good-result").text, "Won");
+    EXPECT_EQ(soldier->Text("bad-result"), "Lose");
+  }
+  ada.Quit();
+  bob.Quit();
+  EXPECT_EQ(ProfileOf(squad, "Ada")["TotalTeamMatchWon"], 1);
+  EXPECT_EQ(ProfileOf(squad, "Bob")["TotalTeamMatchWon"], 0);
+}
+
 // Nobody fires, and the master, who has been in the room longest and so is listed first, wins nothing.
 TEST(RoundResult, ANilAllRoundIsNobodysWin) {
   Squad squad({.roundSeconds = 6});
