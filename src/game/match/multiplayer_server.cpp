@@ -21,9 +21,6 @@ constexpr float kStartDelay = 2;
 // An honest master writes its own now, which the others read a little later: a start further ahead than the
 // clocks of two players can differ would hold the round for as long as it likes.
 constexpr double kFarthestAhead = 5;
-// Seconds after the end by the shared clock: the results do not wait longer for a player who has not said
-// that the round has ended, as on a line slower than a second each way, or in the background.
-constexpr double kLongestSettling = 1.9;
 
 template <class T>
 void ReadFromRoom(const char* key, T& value) {
@@ -103,7 +100,7 @@ void MultiplayerServer::OnRoundOver(double roundStart) {
 }
 
 void MultiplayerServer::SettleWhenAllHaveEnded() {
-  const bool late = Rooms().Time() - roundStartTime_ - GameSetup.TimeLimit >= kLongestSettling;
+  const bool late = Rooms().Time() - roundStartTime_ - GameSetup.TimeLimit >= LongestSettling;
   if (!late && !AllHaveEnded()) return;
   settling_ = false;
   GameManager::instance()->GameOver();

@@ -39,6 +39,9 @@ class MultiplayerServer : public GameBasic {
  public:
   GameInfo GameSetup;
   float GameTimeOut = 30;  // seconds from a game over to the restart
+  // Seconds after the end by the shared clock: the result waits no longer for a player's word that the round
+  // has ended, as from a line slower than a second each way, or from a game in the background.
+  float LongestSettling = 1.9f;
   Ref<online::RoomView> view;
 
   int TotalSpectrators = 0, TotalGoodPlayers = 0, TotalBadPlayers = 0, TotalNonePlayers = 0;

@@ -348,15 +348,22 @@ TEST_P(LastWord, TheResultWaitsForEveryPlayerAndCountsEachAnnouncedKillOnce) {
   if (GetParam() == CyPublishes::BeforeItsEnd) Publish(cy, "Cy", 1, 30);
   ASSERT_TRUE(Heard(di) && Heard(cy));
 
-  match->multiPlayerServer->GameSetup.TimeLimit = 0;
+  // Ends now, and the result waits for words alone or, from one who says nothing, for a second.
+  MultiplayerServer& rules = *match->multiPlayerServer;
+  rules.LongestSettling = GetParam() == CyPublishes::Never ? 1 : 600;
   const double end = Rooms().Time();
+  rules.GameSetup.TimeLimit = static_cast<float>(end - rules.RoundStartTime());
   ASSERT_TRUE(Await([&] { return match->multiPlayerServer->State() == GameState::GameOver; }));
   SayTheRoundIsOver(di);
   ASSERT_TRUE(Heard(di));
-  EXPECT_FALSE(ShowsResults()) << "before Cy's word";
-  if (GetParam() != CyPublishes::Never) SayTheRoundIsOver(cy);
+  if (GetParam() != CyPublishes::Never) {
+    EXPECT_FALSE(ShowsResults()) << "before Cy's word";
+    SayTheRoundIsOver(cy);
+  }
   ASSERT_TRUE(Await([&] { return ShowsResults(); }));
-  EXPECT_EQ(Rooms().Time() - end > 1.5, GetParam() == CyPublishes::Never);
+  if (GetParam() == CyPublishes::Never) {
+    EXPECT_GE(Rooms().Time() - end, 1);
+  }
 
   const auto best = [&] {
     const auto found = match->GetBestPlayerInMatch();
