@@ -203,12 +203,16 @@ Sequence RecordOutbox::SendAll() {
     copies_.front().isSent = true;
     // What the service may have heard of must outlast a kill.
     while (!IsStored()) co_await NextFrame();
+    const bool wasOperation = IsOperation(copies_.front());
     inFlight_ = Post(copies_.front());
     auto request = *inFlight_;
     const auto reply = co_await request;
     inFlight_.reset();
     if (Answered(reply)) continue;
     pause_ = std::clamp(pause_ * 2, kFirstRetryPause, kLongestRetryPause);
+    // A copy of the other kind that has not failed yet goes at once.
+    if (!copies_.empty() && !copies_.front().hasFailed && IsOperation(copies_.front()) != wasOperation)
+      continue;
     isPausing_ = true;
     co_await RealSeconds(pause_);
     isPausing_ = false;
@@ -228,10 +232,17 @@ bool RecordOutbox::Answered(const Reply& reply) {
   const bool isReplaced =
       std::ranges::any_of(copies_, [&](const Copy& queued) { return IsSameKind(queued.path, sent.path); });
   if (!settled && !isReplaced) {
-    Copy again{.path = sent.path, .fields = std::move(sent.fields), .refund = std::move(sent.refund)};
+    Copy again{.path = sent.path,
+               .fields = std::move(sent.fields),
+               .refund = std::move(sent.refund),
+               .hasFailed = true};
     // What the service did is not known yet.
-    if (OperationOf(again.path)) again.waiters = std::move(sent.waiters);
-    copies_.push_front(std::move(again));
+    if (IsOperation(again)) again.waiters = std::move(sent.waiters);
+    // Records and operations each keep their order, and one that fails holds up none of the other kind.
+    const auto next = std::ranges::find_if(
+        copies_, [&](const Copy& queued) { return IsOperation(queued) == IsOperation(again); });
+    if (next != copies_.begin()) Store();
+    copies_.insert(next, std::move(again));
   } else {
     Store();
   }
@@ -240,6 +251,8 @@ bool RecordOutbox::Answered(const Reply& reply) {
   if (!settled || copies_.empty()) EndFlushes(settled);
   return settled;
 }
+
+bool RecordOutbox::IsOperation(const Copy& copy) { return OperationOf(copy.path) != nullptr; }
 
 void RecordOutbox::EndFlushes(bool sent) {
   for (const auto& flushed : std::exchange(flushes_, {})) Tell(flushed, sent);

@@ -66,6 +66,7 @@ class RecordOutbox : public Component {
     std::vector<Pending<WebResult<std::string>>> waiters;
     std::string refund;  // of an operation
     bool isSent = false;
+    bool hasFailed = false;  // at least once
   };
   using Reply = WebResult<std::string>;
   struct Handover;
@@ -81,6 +82,7 @@ class RecordOutbox : public Component {
   void Follow(const Pending<Reply>& attempt, std::string path, const Pending<bool>& delivered);
   static Pending<Reply> Post(const Copy& copy);
   static void GiveBack(const Copy& refused);
+  static bool IsOperation(const Copy& copy);
   static std::shared_future<bool> Write(const std::filesystem::path& file, const std::list<Copy>& copies);
   void HandOver();
   static void Join(const std::shared_ptr<Handover>& handover, Copy copy);

@@ -128,9 +128,12 @@ TEST_F(Outbox, AnOperationGoesWithItsIdUntilTheServiceAnswersIt) {
     return Post(Constants::LOCAL_ENERGY_PACK_POST_URL.path,
                 {{"email", "a"}, {"pack", "3"}, {"operation", withId}});
   };
-  EXPECT_THAT(Received(), ElementsAre(Post(Constants::PLAYER_PROFILE_POST_URL.path,
-                                           {{"email", "a"}, {"data", Profile(1)}}),
-                                      operation(id), operation(otherId)));
+  // A record that failed may have let the operations go first, each kind in its order.
+  const auto received = Received();
+  EXPECT_THAT(received, testing::UnorderedElementsAre(Post(Constants::PLAYER_PROFILE_POST_URL.path,
+                                                           {{"email", "a"}, {"data", Profile(1)}}),
+                                                      operation(id), operation(otherId)));
+  EXPECT_LT(std::ranges::find(received, operation(id)), std::ranges::find(received, operation(otherId)));
 
   // In one run, the caller hears of the answer that settles it, not of the attempts before.
   AnswerWith(kBusy);
@@ -142,6 +145,32 @@ TEST_F(Outbox, AnOperationGoesWithItsIdUntilTheServiceAnswersIt) {
   AnswerWith(kAcknowledged);
   ASSERT_TRUE(RunUntil([&] { return feedback.IsReady(); }));
   EXPECT_TRUE(feedback.Value());
+}
+
+// A player who enters a match while the profile cannot be posted still enters it, and a feedback that cannot
+// be sent holds no record back; records and operations each keep their order.
+TEST_F(Outbox, OneThatFailsHoldsUpNoneOfTheOtherKind) {
+  std::atomic<bool> isProfileBusy = true;
+  const support::ScriptedWebServer service([&](const support::ScriptedWebServer::Request& request) {
+    const bool isBusy =
+        (isProfileBusy && request.path.ends_with("profile/set")) || request.path.ends_with("feedback");
+    return isBusy ? kBusy : Reply{200, EngineUtility::EncryptData(R"({"error":"","data":{"energy":9}})")};
+  });
+  WebSettings::base = service.Base();
+  RecordOutbox& outbox = NewOutbox();
+  outbox.Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", Profile(1)}});
+  const auto spent = outbox.Perform(Constants::LOCAL_ENERGY_SPENT_GET_URL, {{"email", "a"}, {"energy", "1"}});
+  const auto feedback = outbox.Perform(Constants::FEEDBACK_URL, {{"email", "a"}, {"message", "hi"}});
+  const auto data = outbox.Deliver(Constants::PLAYER_DATA_POST_URL, {{"email", "a"}, {"data", "{}"}});
+  ASSERT_TRUE(RunUntil([&] { return spent.IsReady(); }));
+  EXPECT_TRUE(spent.Value());
+  EXPECT_FALSE(data.IsReady()) << "behind the profile";
+
+  isProfileBusy = false;
+  ASSERT_TRUE(RunUntil([&] { return data.IsReady(); }));
+  EXPECT_TRUE(data.Value());
+  EXPECT_FALSE(feedback.IsReady());
+  EXPECT_FALSE(outbox.IsEmpty());
 }
 
 // Refused outright by the service, the same bytes would be refused for ever; a busy or restarting service,
