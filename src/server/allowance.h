@@ -19,6 +19,13 @@ class Allowance {
     left_ -= amount;
     return true;
   }
+  // Takes the amount even beyond what is left, for what has gone out already; what is owed is paid off first.
+  void Charge(double amount, double now) {
+    left_ = std::min(burst_, left_ + (now - last_) * perSecond_) - amount;
+    last_ = now;
+  }
+  // Nothing is owed: whatever comes next may be charged.
+  bool IsPaidUp(double now) const { return left_ + (now - last_) * perSecond_ >= 0; }
   // Whether it would forget nothing by starting afresh.
   bool IsFull(double now) const { return left_ + (now - last_) * perSecond_ >= burst_; }
 

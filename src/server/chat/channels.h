@@ -32,7 +32,7 @@ class Channels {
 
   // Null when the name is too long or every channel that the server can hold is in use.
   Channel* Open(const Client& client, const std::string& name);
-  void Subscribe(Client& client, const wire::Subscribe& request);
+  void Subscribe(Client& client, const wire::Subscribe& request, double now);
   void Publish(Client& client, const wire::Lines& lines, double now);
 
   std::map<std::pair<std::string, std::string>, Channel> channels_;  // by scope and name

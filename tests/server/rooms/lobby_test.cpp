@@ -44,6 +44,7 @@ struct Line {
   double listBytes = 0;   // of the changes after the whole list
   std::string room;       // that the service last said this line is in
   bool awaiting = false;  // an answer to a join or a leave
+  int refused = 0;        // writes
 };
 
 void Apply(Line& line, const wire::RoomList& list) {
@@ -63,6 +64,7 @@ void Hear(Line& line, std::string_view bytes) {
     if (message.has_room_list()) Apply(line, message.room_list());
     if (message.has_joined()) line.room = message.joined().room().name();
     if (message.has_join_failed() || message.has_left()) line.room.clear();
+    if (message.has_written() && message.written().refused()) ++line.refused;
     line.awaiting =
         line.awaiting && !message.has_joined() && !message.has_join_failed() && !message.has_left();
   }
@@ -243,19 +245,20 @@ TEST_F(Listings, AFloodKeepsToEachWatchersShareAndHoldsNoHonestRoomBack) {
 
 struct Watching {
   int watchers;
-  bool writerEnded;
+  bool someRefused;  // of the writes
 };
 
 class ListingWriters : public Listings, public testing::WithParamInterface<Watching> {};
 
-// A write of a listed key costs its writer the listing times the watchers, as a room's messages cost bytes
-// times receivers: four rewrites a second of a large listing are taken while one watches and end the writer
-// while sixty-four do. Ten players who come and go in a listed room pay nothing for the listings that they
-// change.
+// A write of a listed key that has the room wait for its turn costs its writer's address the listing times
+// the watchers, as it goes out once to each: four rewrites a second of a large listing are all taken while
+// one or sixty-four watch, and while three thousand do, the first is, and the flood is refused once the
+// address has spent its burst. Nobody is ended for writing. Ten players who come and go in a listed room pay
+// nothing for the listings that they change.
 TEST_P(ListingWriters, PayForTheirListingToEveryWatcher) {
   std::vector<int> watchers;
   for (int n = 0; n < GetParam().watchers; ++n) {
-    watchers.push_back(Connect(20 + n % 30));
+    watchers.push_back(Connect(20 + n % 100));
     Watch(watchers.back());
   }
   const int writer = Connect(2);
@@ -263,6 +266,10 @@ TEST_P(ListingWriters, PayForTheirListingToEveryWatcher) {
   std::vector<int> players(10);
   for (int n = 0; n < 10; ++n) players[n] = Connect(3 + n);
 
+  Run(0.5, [] {});
+  Write(writer, "K", "first");
+  EXPECT_LT(Until([&] { return ListedKey(At(watchers.back()), "flood") == "first"; }, [] {}), 2);
+  EXPECT_EQ(At(writer).refused, 0);
   int writes = 0;
   const auto play = [&] {
     for (; writes < static_cast<int>(now * 4); ++writes)
@@ -280,12 +287,14 @@ TEST_P(ListingWriters, PayForTheirListingToEveryWatcher) {
     }
   };
   Run(12, play);
-  EXPECT_EQ(At(writer).closed, GetParam().writerEnded);
+  EXPECT_FALSE(At(writer).closed);
+  EXPECT_EQ(At(writer).refused > 0, GetParam().someRefused) << At(writer).refused << " of " << writes;
   for (const int player : players) EXPECT_FALSE(At(player).closed);
   for (const int watcher : watchers) EXPECT_TRUE(At(watcher).list.contains("honest"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ListingWriters, testing::Values(Watching{1, false}, Watching{64, true}));
+INSTANTIATE_TEST_SUITE_P(, ListingWriters,
+                         testing::Values(Watching{1, false}, Watching{64, false}, Watching{3000, true}));
 
 // Six hundred players from thirty addresses come and go among three hundred room names, so that rooms appear,
 // change and end all the time; one watcher is there from the start and one comes later.
