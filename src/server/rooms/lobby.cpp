@@ -101,7 +101,11 @@ void Lobby::PublishChanges(double now) {
   }
   if (list.rooms().empty() && list.removed().empty()) return;
   const std::string packed = protocol::Pack(message);
-  for (Client* watcher : watchers_) watcher->outbox.Add(packed, protocol::Delivery::Reliable);
+  // Each watcher's share bounds them, and its address pays for them as for the whole list that they follow.
+  for (Client* watcher : watchers_) {
+    watcher->outbox.Add(packed, protocol::Delivery::Reliable);
+    if (watcher->purse) watcher->purse->drawn.Charge(static_cast<double>(packed.size()), now);
+  }
 }
 
 void Lobby::Watch(Client& client, double now) {

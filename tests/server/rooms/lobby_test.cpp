@@ -243,6 +243,55 @@ TEST_F(Listings, AFloodKeepsToEachWatchersShareAndHoldsNoHonestRoomBack) {
   EXPECT_LT(Until(allNewest, [] {}), 20);
 }
 
+// Fifteen rooms of one address, with the game's listings, change together while three other addresses churn
+// joins through rooms of their own with the largest listings, each connection as often as it may: the turns
+// weigh bytes, so the fifteen reach every watcher within seconds.
+TEST_F(Listings, ManyRoomsOfOneAddressReachEveryWatcherBesideTheLargestListings) {
+  const std::vector<int> watchers = {Connect(30), Connect(31)};
+  for (const int watcher : watchers) Watch(watcher);
+  std::vector<int> hosts;
+  for (int n = 0; n < 15; ++n) {
+    hosts.push_back(Connect(1));
+    Join(hosts.back(), fmt::format("honest {}", n), kGameListing);
+  }
+  struct Churner {
+    int peer;
+    std::string room;
+    double next;  // seconds
+  };
+  std::vector<Churner> churners;
+  for (int address = 0; address < 3; ++address) {
+    for (int n = 0; n < 30; ++n)
+      churners.push_back({Connect(5 + address), fmt::format("churn {} {}", address, n), 0.07 * n});
+  }
+  const auto churn = [&] {
+    for (Churner& churner : churners) {
+      const Line& line = At(churner.peer);
+      if (line.awaiting || now < churner.next) continue;
+      // A join every 2 s, the steady rate that a connection may join at.
+      churner.next = now + 1;
+      if (line.room.empty()) {
+        Join(churner.peer, churner.room, {{"K", Text(std::string(kLargeKey, 'c'))}});
+      } else {
+        Leave(churner.peer);
+      }
+    }
+  };
+  Run(20, churn);
+  for (int n = 0; n < 15; ++n) Join(Connect(1), fmt::format("honest {}", n), kGameListing);
+  const auto allHaveTwo = [&] {
+    return std::ranges::all_of(watchers, [&](int watcher) {
+      for (int n = 0; n < 15; ++n) {
+        const auto listed = At(watcher).list.find(fmt::format("honest {}", n));
+        if (listed == At(watcher).list.end() || listed->second.player_count() != 2) return false;
+      }
+      return true;
+    });
+  };
+  EXPECT_LT(Until(allHaveTwo, churn), 4);
+  for (const Churner& churner : churners) EXPECT_FALSE(At(churner.peer).closed);
+}
+
 struct Watching {
   int watchers;
   bool someRefused;  // of the writes
