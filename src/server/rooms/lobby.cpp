@@ -49,8 +49,7 @@ void Lobby::Handle(Client& client, wire::ClientMessage& message, double now) {
   }
 }
 
-void Lobby::PublishChanges(double now) {
-  // Before this round's changes, which the whole list then leaves out.
+void Lobby::SendWholeLists(double now) {
   while (!entering_.empty()) {
     const auto paid =
         std::ranges::find_if(entering_, [&](const Client* client) { return client->MayDraw(now); });
@@ -59,7 +58,11 @@ void Lobby::PublishChanges(double now) {
     entering_.erase(paid);
     SendWholeList(client, now);
   }
+}
 
+void Lobby::PublishChanges(double now) {
+  // Before this round's changes, which the whole list then leaves out.
+  SendWholeLists(now);
   wire::ServerMessage message;
   wire::RoomList& list = *message.mutable_room_list();
   while (!turns_.empty()) {

@@ -22,6 +22,8 @@ class Lobby {
   void Handle(Client& client, wire::ClientMessage& message, double now);
   // Tells the watchers the newest listings of the rooms that have changed, as many as their share takes.
   void PublishChanges(double now);
+  // To those who wait for the whole list, as far as their addresses have paid for what they drew.
+  void SendWholeLists(double now);
 
  private:
   // The whole list goes at once when the client's address owes nothing, else once it has paid.

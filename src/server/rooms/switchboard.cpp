@@ -18,6 +18,7 @@ void Switchboard::Tick(double now) {
   now_ = now;
   transport_.Receive(*this);
   if (now >= nextTidy_) Tidy();
+  for (auto& [key, lobby] : lobbies_) lobby.SendWholeLists(now);
   for (auto& entry : clients_) {
     entry.second.outbox.Drain(
         [&](std::string_view bytes, auto delivery) { transport_.Send(entry.first, bytes, delivery); });
