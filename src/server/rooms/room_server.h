@@ -24,9 +24,10 @@ inline constexpr int kDefaultConnectionsPerAddress = 32;
 // share. The burst is a second's worth, above the largest listing.
 inline constexpr double kListingBytesPerSecond = 4 * 1024;
 // Of what the service sends at one address's asking, whichever of its connections asks, in bytes a second.
-// The burst is the whole lists of a full lobby for a household of 16 players arriving together.
+// The burst is what a household of 16 players arriving together takes: the whole lists of a full lobby, and
+// what joining one of the game's rooms brings each (some 40 kB).
 inline constexpr double kDrawnBytesPerSecond = 1024 * 1024;
-inline constexpr double kDrawnBurst = 16.0 * kMaxRooms * (kMaxListing + kEntryFraming);
+inline constexpr double kDrawnBurst = 16 * (kMaxRooms * (kMaxListing + kEntryFraming) + 64 * 1024.0);
 
 // The room and chat service on a UDP port. It serves from a thread of its own until destroyed.
 class RoomServer {

@@ -292,6 +292,24 @@ TEST_F(Listings, ManyRoomsOfOneAddressReachEveryWatcherBesideTheLargestListings)
   for (const Churner& churner : churners) EXPECT_FALSE(At(churner.peer).closed);
 }
 
+// A full lobby, a thousand rooms with the largest listings from forty addresses. A household of sixteen
+// arrives behind one address: each takes the whole list at once, and then a room.
+TEST_F(Listings, AHouseholdArrivingInAFullLobbyGetsEveryWholeListAtOnceAndItsRooms) {
+  for (int n = 0; n < 1000; ++n)
+    Join(Connect(10 + n / 25), fmt::format("room {}", n), {{"K", Text(std::string(kMaxListing - 40, 'k'))}});
+  Run(1, [] {});
+  std::vector<int> household;
+  for (int n = 0; n < 16; ++n) {
+    household.push_back(Connect(1));
+    Watch(household.back());
+  }
+  Run(2 * kTick, [] {});
+  for (const int member : household) ASSERT_EQ(At(member).list.size(), 1000u);
+  for (int n = 0; n < 16; ++n) Join(household[n], fmt::format("room {}", n), {});
+  Run(2 * kTick, [] {});
+  for (int n = 0; n < 16; ++n) EXPECT_EQ(At(household[n]).room, fmt::format("room {}", n));
+}
+
 struct Watching {
   int watchers;
   bool someRefused;  // of the writes
