@@ -118,6 +118,10 @@ void Room::Enter(Client& client, const std::string& name, PropertyTable properti
   wire::ServerMessage news;
   *news.mutable_player_entered() = *joined.players().rbegin();
   Broadcast(news, &joiner);
+  // The leave goes out whatever is left of the leaver's allowance, so the join pays for it.
+  wire::ServerMessage farewell;
+  farewell.set_player_left(joiner.id);
+  client.unchargedPassedOn += protocol::Pack(farewell).size() * (members_.size() - 1);
 }
 
 void Room::CatchUp(const Member& joiner) {
