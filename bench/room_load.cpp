@@ -186,6 +186,7 @@ bool Report(const Options& options, const Tally& all, pid_t server) {
   fmt::print("server                 {:.0f} % of a core, {:.0f} MB (target 100)\n",
              100 * CpuSeconds(server) / options.seconds, megabytes);
   fmt::print("to each player         {:.1f} kB/s\n", all.bytesIn / options.seconds / players / 1000);
+  fmt::print("server at the end      {:.0f} MB resident\n", support::Megabytes(server));
   return all.players == players && callsLost == 0 && delay(99) <= 20 && megabytes < 100;
 }
 

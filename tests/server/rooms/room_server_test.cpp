@@ -210,7 +210,7 @@ class LobbyVisitors : public testing::TestWithParam<bool> {};
 // the lobby again as fast as they may: connecting again each time, or through a room of their own. Once their
 // address has spent its burst, they draw no more than its share of room lists, and a player in a room keeps
 // its round trip.
-TEST_P(LobbyVisitors, DrawTheirAddresssShareAndLeaveOthersRoundTripsAsTheyWere) {
+TEST_P(LobbyVisitors, DrawWhatTheirAddressPaysForAndLeaveRoundTripsAsTheyWere) {
   const RoomServer server("127.0.0.1", 0);
   std::list<support::RoomChurn> rooms;
   for (int address = 1; address <= 20; ++address) {
