@@ -45,6 +45,7 @@ struct Line {
   std::string room;       // that the service last said this line is in
   bool awaiting = false;  // an answer to a join or a leave
   int refused = 0;        // writes
+  int written = 0;        // writes taken, of any member
 };
 
 void Apply(Line& line, const wire::RoomList& list) {
@@ -65,6 +66,7 @@ void Hear(Line& line, std::string_view bytes) {
     if (message.has_joined()) line.room = message.joined().room().name();
     if (message.has_join_failed() || message.has_left()) line.room.clear();
     if (message.has_written() && message.written().refused()) ++line.refused;
+    if (message.has_written() && !message.written().refused()) ++line.written;
     line.awaiting =
         line.awaiting && !message.has_joined() && !message.has_join_failed() && !message.has_left();
   }
@@ -78,9 +80,15 @@ class Wires final : public protocol::Transport {
     opening_.push_back(static_cast<int>(lines.size()) - 1);
     return opening_.back();
   }
+  // The test's end of the line goes.
+  void HangUp(int peer) {
+    lines.at(peer).closed = true;
+    hangingUp_.push_back(peer);
+  }
 
   void Receive(Receiver& receiver) override {
     for (const int peer : std::exchange(opening_, {})) receiver.OnOpened(peer);
+    for (const int peer : std::exchange(hangingUp_, {})) receiver.OnClosed(peer);
     for (std::size_t peer = 0; peer < lines.size(); ++peer) {
       for (const std::string& bytes : std::exchange(lines[peer].packets, {})) {
         if (!lines[peer].closed) receiver.OnPacket(static_cast<int>(peer), bytes, Delivery::Reliable);
@@ -99,6 +107,7 @@ class Wires final : public protocol::Transport {
 
  private:
   std::vector<int> opening_;
+  std::vector<int> hangingUp_;
 };
 
 class Listings : public testing::Test {
@@ -308,6 +317,45 @@ TEST_F(Listings, AHouseholdArrivingInAFullLobbyGetsEveryWholeListAtOnceAndItsRoo
   for (int n = 0; n < 16; ++n) Join(household[n], fmt::format("room {}", n), {});
   Run(2 * kTick, [] {});
   for (int n = 0; n < 16; ++n) EXPECT_EQ(At(household[n]).room, fmt::format("room {}", n));
+}
+
+// Eight rooms of eight listeners each. One address connects again and again, and each connection joins a room
+// in turn and writes its own table near the largest to the room as fast as it may, until it is dropped:
+// connecting again starts nothing afresh, so what the address has the rooms pass on keeps to its 1 MB/s
+// beyond 8 MB, where its connections' own allowances alone would let through some 2 MB/s.
+TEST_F(Listings, ConnectingAgainLetsAnAddressPassOnNoMoreThanItMay) {
+  std::vector<int> listeners;
+  for (int n = 0; n < 64; ++n) {
+    listeners.push_back(Connect(3 + n / 8));
+    Join(listeners.back(), fmt::format("room {}", n % 8), kGameListing);
+  }
+  Run(1, [] {});
+  wire::ClientMessage write;
+  write.mutable_write()->set_of_room(false);
+  wire::Property& table = *write.mutable_write()->add_changes();
+  table.set_key("PW");
+  *table.mutable_value() = Text(std::string(3'500, 'w'));
+  int rejoins = 0, writer = -1;
+  int taken = 0;  // writes, over the connections that have ended
+  const auto flood = [&] {
+    if (writer >= 0 && (At(writer).closed || At(writer).written >= 20)) {
+      taken += At(writer).written;
+      if (!At(writer).closed) wires.HangUp(writer);
+      writer = -1;
+    }
+    if (writer < 0) {
+      writer = Connect(2);
+      Join(writer, fmt::format("room {}", rejoins++ % 8), kGameListing);
+    } else if (!At(writer).room.empty()) {
+      Say(writer, write);
+    }
+  };
+  constexpr double kSeconds = 30;
+  Run(kSeconds, flood);
+  // Each write goes to the eight listeners and to the writer.
+  const double passedOn = static_cast<double>(taken + At(writer).written) * 9 * 3'500;
+  EXPECT_LT(passedOn, kDefaultConnectionsPerAddress * (256 + 32 * kSeconds) * 1024) << rejoins << " joins";
+  for (const int listener : listeners) EXPECT_FALSE(At(listener).closed);
 }
 
 struct Watching {
