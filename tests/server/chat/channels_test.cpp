@@ -175,6 +175,7 @@ TEST_P(ChatCrowd, HearsAnAddressWithinAnEvenShare) {
   Client& reader = Join(kReader);
   Client& honest = Greet(kHonest);
   std::vector<Client*> strangers;
+  strangers.reserve(GetParam().addresses);
   for (int address = 0; address < GetParam().addresses; ++address)
     strangers.push_back(&Greet(kFirstStranger + address));
 
