@@ -236,7 +236,6 @@ TEST_F(Outbox, ACopyThatCannotBeSentIsDroppedAndTheOthersGoOn) {
 TEST_F(Outbox, QuittingHandsOnWhatWaitsBehindAPostInFlight) {
   const std::vector<WebField> profile1{{"email", "a"}, {"data", Profile(1)}},
       data{{"email", "a"}, {"data", "{}"}}, missions{{"email", "a"}, {"data", "[]"}};
-  App::Quit();
   for (const bool isAcknowledged : {true, false}) {
     AnswerWith(isAcknowledged ? kAcknowledged : kBusy);
     Hold(true);
@@ -247,9 +246,11 @@ TEST_F(Outbox, QuittingHandsOnWhatWaitsBehindAPostInFlight) {
       return received.size() == 1;
     }));
     outbox.Send(Constants::PLAYER_DATA_POST_URL, data);
+    outbox.AppQuitting();
     outbox.AppSaving();
     outbox.Send(Constants::MISSION_POST_URL, missions);
     Scenes::Clear();
+    App::onQuit();
     Hold(false);
     Http::FinishOrdered(support::kPatience);
     FileWriter::Finish();
