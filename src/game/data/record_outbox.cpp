@@ -264,8 +264,9 @@ void RecordOutbox::HandOver() {
   StopSequences();
   handover_ = std::make_shared<Handover>(
       Handover{.file = file, .contents = std::exchange(contents_, {}), .isHeld = isHeld_, .stored = stored_});
-  App::onQuit.Add([weak = std::weak_ptr(handover_)] {
-    if (const auto handover = weak.lock()) {
+  // The handler outlasts this outbox, which goes with the scene, and holds the handover until it is heard.
+  App::onQuit.Add([held = std::make_shared<std::shared_ptr<Handover>>(handover_)] {
+    if (const auto handover = std::exchange(*held, nullptr)) {
       handover->isTearingDown = false;
       EndBatch(handover);
     }
