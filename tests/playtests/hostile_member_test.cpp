@@ -38,7 +38,8 @@ const std::pair<const char*, std::string_view> kCalls[] = {{"OnHit", "tvtfi"},
                                                            {"OnSuicideRPC", ""},
                                                            {"OnRespawnRPC", ""},
                                                            {"OnRespawnMasterClient", ""},
-                                                           {"RestartAllClients", ""}};
+                                                           {"RestartAllClients", ""},
+                                                           {"OnRoundOver", "d"}};
 constexpr std::string_view kTypes = "tvqfibyd";
 // Every key of a room, with its type.
 constexpr std::array<std::pair<const char*, char>, 11> kRoomKeys = {{{"GS", 'y'},

@@ -127,7 +127,10 @@ void AddGameOverPanel(Object& canvas, GameManager& match) {
   Object& screen = theme::Dimmer(panel.Owner());
   sounds::AddMusic(screen, sounds::Cue::MatchEndMusic);
 
-  Object& window = Area(screen, "result-pages", At(kCentre, {0, 32}, kPageSize));
+  panel.waiting = theme::Spinner(screen, "results-waiting", At(kCentre, {0, 32}, {96, 96}));
+  Object& results = Area(screen, "results");
+  panel.results = results;
+  Object& window = Area(results, "result-pages", At(kCentre, {0, 32}, kPageSize));
   WidgetOf(window).clips = true;
   panel.rightPosition = {kPageSize.x + 32, 0};
   panel.leftPosition = -panel.rightPosition;
@@ -137,9 +140,9 @@ void AddGameOverPanel(Object& canvas, GameManager& match) {
   FillOwnPage(*panel.yourResult);
 
   const float arrowX = kPageSize.x / 2 + 44;
-  theme::IconButton(screen, "results-left", "chevron-left", At(kCentre, {-arrowX, 32}, {64, 112}))
+  theme::IconButton(results, "results-left", "chevron-left", At(kCentre, {-arrowX, 32}, {64, 112}))
       .onClick.Add(&panel, &GameOverPanel::LeftButtonClick);
-  theme::IconButton(screen, "results-right", "chevron-right", At(kCentre, {arrowX, 32}, {64, 112}))
+  theme::IconButton(results, "results-right", "chevron-right", At(kCentre, {arrowX, 32}, {64, 112}))
       .onClick.Add(&panel, &GameOverPanel::RightButtonClick);
 
   Object& footer = Row(screen, {.gap = 14}, At(kCentre, {0, -310}, {0, 52}));

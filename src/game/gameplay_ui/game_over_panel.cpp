@@ -7,10 +7,19 @@
 namespace Tamrick::inline Dunmere::inline GamePlayUI {
 
 void GameOverPanel::Enabled() {
+  results->SetActive(false);
+  gameResult->SetActive(false);
+  yourResult->SetActive(false);
+  waiting->SetActive(true);
+}
+
+void GameOverPanel::ShowResults() {
   current = gameResult->Get<Widget>();
   next = yourResult->Get<Widget>();
   current->place.position = centerPosition;
   next->place.position = leftPosition;
+  waiting->SetActive(false);
+  results->SetActive(true);
   gameResult->SetActive(true);
   yourResult->SetActive(true);
 }
@@ -21,7 +30,7 @@ void GameOverPanel::Frame() {
 }
 
 void GameOverPanel::StartSlide(Sequence (GameOverPanel::*move)()) {
-  if (!slide_.IsRunning()) slide_ = Run((this->*move)());
+  if (results->IsActive() && !slide_.IsRunning()) slide_ = Run((this->*move)());
 }
 
 Sequence GameOverPanel::Slide(Vec2 entry, Vec2 exit) {

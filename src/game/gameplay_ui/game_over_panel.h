@@ -5,15 +5,20 @@
 
 namespace Tamrick::inline Dunmere::inline GamePlayUI {
 
-// Two pages to slide between, and the time until the next round. Each page fills itself as it is shown.
+// Two pages to slide between, and the time until the next round. It opens at the end of the round and shows
+// the pages, which fill themselves as they are shown, once the match controller has the round's result.
 class GameOverPanel : public PanelBase {
  public:
   Ref<Object> gameResult, yourResult;
+  Ref<Object> results;  // the pages and what moves them
+  Ref<Object> waiting;  // until the result
   std::vector<Ref<Text>> timerText;
   Vec2 leftPosition{0}, centerPosition{0}, rightPosition{0};  // of a page
 
   void LeftButtonClick() { StartSlide(&GameOverPanel::LeftMove); }
   void RightButtonClick() { StartSlide(&GameOverPanel::RightMove); }
+
+  void ShowResults();
 
   void Enabled() override;
   void Frame() override;

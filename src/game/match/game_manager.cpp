@@ -112,12 +112,17 @@ void GameManager::OnPlayerDisconnectedFromGame(const RoomPlayer& otherPlayer) {
   UpdatePlayerInfoList();
   panelManager->SendMessageToGameInfo(MessageType::Disconnected, otherPlayer);
   allPlayersInGame.erase(otherPlayer.id);
+  killCredits.Forget(otherPlayer.id);
 }
 
 void GameManager::UpdatePlayerInfoList() {
   for (auto& [team, players] : playerInfoPerTeam) players.clear();
   for (const RoomPlayer& player : Rooms().Players()) {
     PlayerInfo info = PlayerInfo::Of(player);
+    if (!player.isLocal) {
+      killCredits.Published(player.id, info.kills);
+      killCredits.Credit(info);
+    }
     playerInfoPerTeam[info.team].push_back(std::move(info));
   }
   if (isGamePaused) panelManager->UpdatePausePanelList();

@@ -8,6 +8,7 @@
 
 #include "game/gameplay_ui/panel_manager.h"
 #include "game/match/current_game.h"
+#include "game/match/kill_credits.h"
 #include "game/match/kill_streaks.h"
 #include "game/match/multiplayer_server.h"
 #include "game/match/object_pools.h"
@@ -76,9 +77,15 @@ class GameManager : public GameBasic, public SingleInstance<GameManager>, public
   void CalculateDie(bool isSuicide = false);
   // With the side of the player who died.
   void IncreaseEnemyScore(Team team) const;
+  // On every client, of every death that a victim announces, its own as it dies.
+  void OnKillAnnounced(int killerId, int victimId, float damage);
+  static int KillPoints(float damage);
   void PostMissionDataOnServer() const { missionManager.PostMissionData(); }
 
   // match_results.cpp
+  // The round is over by this client's clock: play stops, and the results wait for the round's last reports.
+  void EndRound();
+  // The results, once those reports are in.
   void GameOver();
   void SetCurrentGameOverData();
   // Also sorts the lists it looks at by score.
@@ -140,10 +147,12 @@ class GameManager : public GameBasic, public SingleInstance<GameManager>, public
   MissonManager missionManager;
   AchivementInGameManager achivementManager;
   GameDataManager dataManager;
+  KillCredits killCredits;
 
   Team selectedTeam = Team::none;
   bool isGamePaused = false;
-  bool isGameOver = false;  // a round has ended and the player has not spawned into another
+  bool isGameOver = false;     // a round has ended and the player has not spawned into another
+  bool resultCounts_ = false;  // the round that is settling was played, and its result not yet counted
   bool isForcedDisconnect = false;
   std::optional<double> gameStartTime;  // when this player was ready, for the results; empty until then
   double playTimeAddedUntil_ = 0;

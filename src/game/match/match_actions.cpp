@@ -120,7 +120,12 @@ void GameManager::Respawn() {
 
 void GameManager::Restart() {
   // A client that was stalled through the results has not ended its round yet.
-  if (playerController && !isGameOver) GameOver();
+  if (playerController && !isGameOver) {
+    EndRound();
+    GameOver();
+  }
+  // Every player counts its kills afresh from here.
+  killCredits.Clear();
   SetGamePlayTime();
   currentGame.ResetCurrentGame();
   playerManager.localPlayerInfo.ResetPlayerValues();

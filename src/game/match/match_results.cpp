@@ -1,5 +1,6 @@
 #include "game/data/data_manager.h"
 #include "game/data/server_data_manager.h"
+#include "game/gameplay_ui/game_over_panel.h"
 #include "game/match/game_manager.h"
 #include "game/player/player_controller.h"
 
@@ -48,30 +49,42 @@ void GameManager::SaveProgress() {
   DataManager::instance()->serverDataManager->PostPlayerProfile();
 }
 
-void GameManager::GameOver() {
-  SetCurrentGameOverData();
+void GameManager::EndRound() {
   if (GameType == MPGameType::TeamFlag) multiPlayerServer->OnGameOverFlagMatch();
   if (!playerController) {
     // Shown afresh, the spawn panel asks the player to wait for the next round.
     if (panelManager->spawnPanel->Owner().IsActive()) Show({PanelType::SPAWN}, {PanelType::SPAWN});
     return;
   }
-  const bool played = !std::exchange(isGameOver, true);
+  resultCounts_ = !std::exchange(isGameOver, true);
   playerController->OnGameOver();
   playerManager.UpdateLiveStatus(false);
   playerManager.SyncLocalPlayerInfo();
-  // The results list the players best first.
-  for (auto& [team, players] : playerInfoPerTeam) std::stable_sort(players.begin(), players.end());
-  if (played && GameType == MPGameType::DeathMatch) OnDeathMatchOver();
-  if (played && HasSides(GameType)) OnTeamEliminationAndFlagMatchOver();
-  SaveProgress();
-  currentGame.SetOverAllData(GameType);
   InvokeEvent(UIActionType::GAME_OVER);
 }
 
+void GameManager::GameOver() {
+  SetCurrentGameOverData();
+  if (!playerController) return;
+  // With the kills announced since the last report.
+  UpdatePlayerInfoList();
+  // The results list the players best first.
+  for (auto& [team, players] : playerInfoPerTeam) std::stable_sort(players.begin(), players.end());
+  if (std::exchange(resultCounts_, false)) {
+    if (GameType == MPGameType::DeathMatch) OnDeathMatchOver();
+    if (HasSides(GameType)) OnTeamEliminationAndFlagMatchOver();
+  }
+  SaveProgress();
+  currentGame.SetOverAllData(GameType);
+  if (const auto panel = panelManager->gameOverPanel.As<GameOverPanel>()) panel->ShowResults();
+}
+
+// A top score that two players share is nobody's win, though the results still show one of them first.
 void GameManager::OnDeathMatchOver() {
   const auto best = GetBestPlayerInMatch();
-  if (best && best->playerId == playerManager.GetPlayerID()) CountWin();
+  const auto& players = playerInfoPerTeam[Team::none];
+  const bool alone = players.size() < 2 || players[1].score < players[0].score;
+  if (best && alone && best->playerId == playerManager.GetPlayerID()) CountWin();
 }
 
 void GameManager::OnTeamEliminationAndFlagMatchOver() {

@@ -6,9 +6,12 @@
 #include "game/match/game_manager.h"
 #include "game/match/game_properties.h"
 #include "game/player/player_controller.h"
+#include "online/rooms/rooms.h"
 
 namespace Tamrick::inline Dunmere {
 namespace {
+
+using online::Rooms;
 
 constexpr double kPointsPerDamage = 0.3;
 // Far above any weapon's, and low enough that no sum of scores overflows: the figure comes from a peer.
@@ -60,7 +63,17 @@ void GameManager::CalculateScore(float damage, const std::string& hitTag, Vec3 h
   playerManager.IncreaseTotalKills();
   ++DataManager::instance()->playerProfile.TotalKills;
   ++currentGame.totalKills;
-  AwardPoints(static_cast<int>(Clamp(damage, 0, kMostDamage) * kPointsPerDamage + 1e-9), weaponId);
+  AwardPoints(KillPoints(damage), weaponId);
+}
+
+int GameManager::KillPoints(float damage) {
+  return static_cast<int>(Clamp(damage, 0, kMostDamage) * kPointsPerDamage + 1e-9);
+}
+
+void GameManager::OnKillAnnounced(int killerId, int victimId, float damage) {
+  // The local player's own kills are in its info at once; one's own grenade scores for nobody.
+  if (killerId == victimId || killerId == Rooms().LocalPlayer().id || !Rooms().FindPlayer(killerId)) return;
+  killCredits.Announced(killerId, KillPoints(damage));
 }
 
 void GameManager::CountKillByWeapon(const std::string& hitTag, Vec3 hitPoint, WeaponCategory weaponCategory,

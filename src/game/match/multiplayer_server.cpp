@@ -5,6 +5,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/game_properties.h"
 #include "game/match/game_zone.h"
+#include "game/match/player_info.h"
 #include "game/player/player_controller.h"
 #include "online/rooms/room_view.h"
 #include "online/rooms/rooms.h"
@@ -15,6 +16,7 @@ namespace {
 using online::Rooms;
 
 constexpr char kRestartCall[] = "RestartAllClients";
+constexpr char kRoundOverCall[] = "OnRoundOver";
 constexpr float kStartDelay = 2;
 // An honest master writes its own now, which the others read a little later: a start further ahead than the
 // clocks of two players can differ would hold the round for as long as it likes.
@@ -36,6 +38,7 @@ void MultiplayerServer::OnAwake() {
   view->Declare(Constants::ON_RESPAWN_MASTER_CLIENT, online::Sender::Master, this,
                 &MultiplayerServer::OnRespawnMasterClient);
   view->Declare(kRestartCall, online::Sender::Master, this, &MultiplayerServer::RestartAllClients);
+  view->Declare(kRoundOverCall, online::Sender::Anyone, this, &MultiplayerServer::OnRoundOver);
   gameZoneMP = FindByTag(Tag::SPAWN_POINT)->Get<Dunmere::GameZoneMP>();
   GetInitalRoomPropeties();
 }
@@ -71,16 +74,49 @@ void MultiplayerServer::OnStart() {
 void MultiplayerServer::OnUpdate() {
   if (m_State == GameState::GameOver) {
     m_EndRoundTime += Clock::RealDelta();
+    if (settling_) SettleWhenAllHaveEnded();
     if (m_EndRoundTime > GameTimeOut && Rooms().IsMaster() && !starting_) RestartRound();
   } else if (m_State == GameState::Running && gameType_ < MPGameType::Any && Rooms().InRoom()) {
     if (IsRoundFinisehd()) {
-      m_State = GameState::GameOver;
-      GameManager::instance()->GameOver();
+      EndRound();
     } else {
       timePassed = Rooms().Time() - roundStartTime_;
       SetTimeLeftString(timePassed);
     }
   }
+}
+
+void MultiplayerServer::EndRound() {
+  m_State = GameState::GameOver;
+  settling_ = true;
+  GameManager::instance()->EndRound();
+  // Through the server, so that it comes after all that this client sent before, and back here too.
+  view->Call(kRoundOverCall, online::Target::AllThroughServer, roundStartTime_);
+  SettleWhenAllHaveEnded();
+}
+
+void MultiplayerServer::OnRoundOver(double roundStart) {
+  if (roundStart == roundStartTime_) ended_.insert(online::RoomView::CurrentCall()->sender);
+}
+
+void MultiplayerServer::SettleWhenAllHaveEnded() {
+  const bool late = Rooms().Time() - roundStartTime_ - GameSetup.TimeLimit >= LongestSettling;
+  if (!late && !AllHaveEnded()) return;
+  settling_ = false;
+  GameManager::instance()->GameOver();
+}
+
+// In death match this client's own kills and deaths are counted at once, but the side scores of the other
+// modes show here only once the server has taken them, so there this client waits for its own word as well.
+bool MultiplayerServer::AllHaveEnded() const {
+  const int self = Rooms().LocalPlayer().id;
+  const auto ended = [&](const PlayerInfo& player) {
+    return ended_.contains(player.playerId) || (player.playerId == self && !HasSides(gameType_));
+  };
+  for (const Team team : HasSides(gameType_) ? std::vector{Team::good, Team::bad} : std::vector{Team::none}) {
+    if (!std::ranges::all_of(GameManager::playerInfoPerTeam[team], ended)) return false;
+  }
+  return true;
 }
 
 void MultiplayerServer::OnGameOverFlagMatch() { gameZoneMP->OnGameOver(); }
@@ -138,6 +174,9 @@ void MultiplayerServer::OnRespawnMasterClient() {
 }
 
 void MultiplayerServer::BeginRound() {
+  // A restart that comes before the last word of the round leaves the result with what has come so far.
+  if (std::exchange(settling_, false)) GameManager::instance()->GameOver();
+  ended_.clear();
   m_State = GameState::Running;
   timePassed = 0;
   m_EndRoundTime = 0;

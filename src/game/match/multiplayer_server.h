@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "game/match/match_types.h"
@@ -31,11 +32,16 @@ struct GameInfo {
 std::string MinutesAndSeconds(double seconds);
 
 // The round rules. Every client runs them and ends a round by its own clock; whichever is master also starts
-// and restarts rounds, so there is nothing to hand over when the master leaves.
+// and restarts rounds, so there is nothing to hand over when the master leaves. At its end each client tells
+// the others so, and takes the round's result once it has heard the same from every player of the result:
+// all that a player sent before its end has then arrived.
 class MultiplayerServer : public GameBasic {
  public:
   GameInfo GameSetup;
   float GameTimeOut = 30;  // seconds from a game over to the restart
+  // Seconds after the end by the shared clock: the result waits no longer for a player's word that the round
+  // has ended, as from a line slower than a second each way, or from a game in the background.
+  float LongestSettling = 1.9f;
   Ref<online::RoomView> view;
 
   int TotalSpectrators = 0, TotalGoodPlayers = 0, TotalBadPlayers = 0, TotalNonePlayers = 0;
@@ -68,6 +74,9 @@ class MultiplayerServer : public GameBasic {
   void GetInitalRoomPropeties();
   void ReadRoundStart();
   void SetTimeLeftString(double passed) { TimeLeftString = MinutesAndSeconds(GameSetup.TimeLimit - passed); }
+  void EndRound();
+  void SettleWhenAllHaveEnded();
+  bool AllHaveEnded() const;
   static void PublishRound(GameState state);
   void RespawnMasterClient();
   void RestartRound();
@@ -75,6 +84,7 @@ class MultiplayerServer : public GameBasic {
   // Remote calls
   void OnRespawnMasterClient();
   void RestartAllClients();
+  void OnRoundOver(double roundStart);
 
   GameState m_State = GameState::Waiting;
   MPGameType gameType_ = MPGameType::DeathMatch;
@@ -84,6 +94,8 @@ class MultiplayerServer : public GameBasic {
   Ref<Dunmere::GameZoneMP> gameZoneMP;
   // From deciding on a start or restart until the call comes back from the server.
   bool starting_ = false;
+  bool settling_ = false;  // from this client's end of the round until its result
+  std::set<int> ended_;    // the players who have said that the round has ended for them
 };
 
 }  // namespace Tamrick::inline Dunmere

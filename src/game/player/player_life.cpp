@@ -47,6 +47,7 @@ void PlayerController::OnPlayerDie(float damage, const std::string& hitTag, Vec3
                        WhoKilled{playerIdWhoFired, OwningPlayer().id, weaponId, hitTag});
     match->CalculateDie();
     match->IncreaseEnemyScore(Team);
+    match->OnKillAnnounced(playerIdWhoFired, OwningPlayer().id, damage);
   }
   RelayView()->Call(Constants::ON_PLAYERDIE, online::Target::AllThroughServer, damage, hitTag, hitPoint,
                     weaponCategory, weaponId, playerIdWhoFired);
@@ -60,6 +61,7 @@ void PlayerController::OnPlayerDieRPC(float damage, const std::string& hitTag, V
   const auto match = GameManager::instance();
   if (!match) return;
   match->ShowWhoIsDiedInUI({playerIdWhoFired, OwningPlayer().id, weaponId, hitTag});
+  match->OnKillAnnounced(playerIdWhoFired, OwningPlayer().id, Clamp(damage, 0, kMostDamage));
   if (playerIdWhoFired != online::Rooms().LocalPlayer().id) return;
   match->CalculateScore(Clamp(damage, 0, kMostDamage), hitTag, hitPoint, weaponCategory, weaponId);
   match->SpawnReward(hitTag, Position() + kUp * kRewardLift, weaponCategory);

@@ -188,10 +188,12 @@ TEST_F(PanelsTest, ResultPagesSlideOneAtATimeEvenAfterASlideWasCutOff) {
   Enter(MPGameType::TeamEliminationMatch);
   auto& panel = The<GameOverPanel>();
   panel.TooglePanel(true);
+  panel.ShowResults();
   EXPECT_FALSE(The<PlayerGameResultUI>().bestPlayer->IsActive());
   panel.LeftButtonClick();
   panel.TooglePanel(false);
   panel.TooglePanel(true);
+  panel.ShowResults();
 
   panel.LeftButtonClick();
   Frames(5);

@@ -2,7 +2,9 @@
 #include "content/match/match_scene.h"
 #include "content/player/player_templates.h"
 #include "engine/widgets/widgets.h"
+#include "game/data/constants.h"
 #include "game/data/progression.h"
+#include "game/gameplay_ui/game_over_panel.h"
 #include "game/gameplay_ui/input_panel.h"
 #include "game/gameplay_ui/pause_panel.h"
 #include "game/hub_test.h"
@@ -290,6 +292,101 @@ TEST_F(MatchOnServer, AMasterWithoutAPlayerStartsNobodyAndStartsAgainOnceItHasOn
   EXPECT_TRUE(Await([&] { return match->multiPlayerServer->State() == GameState::Running; }));
   EXPECT_TRUE(Await([&] { return HeardTheStart(first); }));
 }
+
+// How the master's client, on a real server, takes a death match's result. Cy's kill of Di is announced by Di
+// before the end; Cy publishes it after Cy's end, before it, or never.
+enum class CyPublishes { AfterItsEnd, BeforeItsEnd, Never };
+
+class LastWord : public MatchOnServer, public testing::WithParamInterface<CyPublishes> {
+ protected:
+  void Publish(online::RoomClient& other, const std::string& name, int kills, int score) {
+    PlayerInfo info{.name = name, .score = score, .kills = kills, .team = Team::none, .isAlive = true};
+    other.session.SetPlayerProperties({{GameProperties::PlayerLocalInfo, ToJson(info)}});
+  }
+  // Returns once all that `other` has sent so far has reached the master.
+  [[nodiscard]] bool Heard(online::RoomClient& other) {
+    other.session.SetPlayerProperties({{"mark", ++marks}});
+    return Await([&] {
+      const online::RoomPlayer* seen = Rooms().FindPlayer(other.Id());
+      return seen && seen->properties.Get<int>("mark") == marks;
+    });
+  }
+  static void SayTheRoundIsOver(online::RoomClient& other) {
+    const auto start = Rooms().Room().properties.Get<double>(GameProperties::RoundStartTime);
+    other.session.SendCall(kRulesView, online::RoomView::NameId("OnRoundOver"), {*start},
+                           online::Target::AllThroughServer);
+  }
+  bool ShowsResults() const {
+    return match->panelManager->gameOverPanel.As<GameOverPanel>()->results->IsActiveInTree();
+  }
+
+  static constexpr int kRulesView = 1;
+};
+
+TEST_P(LastWord, TheResultWaitsForEveryPlayerAndCountsEachAnnouncedKillOnce) {
+  Enter(MPGameType::DeathMatch);
+  online::RoomClient &cy = Other(), &di = Other();
+  Publish(cy, "Cy", 0, 0);
+  Publish(di, "Di", 0, 0);
+  Spawn();
+  ASSERT_TRUE(Await([&] { return match->multiPlayerServer->State() == GameState::Running; }));
+  di.session.CreateObject({di.OwnView(),
+                           playerData.CurrentCharacter()->GetCharacterPrefabPath(),
+                           {},
+                           {1, 0, 0, 0},
+                           {Team::none}});
+  di.session.SendCall(di.OwnView(), online::RoomView::NameId(Constants::ON_PLAYERDIE),
+                      {100.f, std::string("Head"), Vec3{}, static_cast<int>(WeaponCategory::Pistol),
+                       std::string("Pistol"), cy.Id()},
+                      online::Target::AllThroughServer);
+  // As a killer does, once it has heard of its kill.
+  const std::string heard =
+      fmt::format("call {} on {} ", online::RoomView::NameId(Constants::ON_PLAYERDIE), di.OwnView());
+  ASSERT_TRUE(Await([&] {
+    return std::ranges::any_of(cy.log, [&](const std::string& line) { return line.starts_with(heard); });
+  }));
+  if (GetParam() == CyPublishes::BeforeItsEnd) Publish(cy, "Cy", 1, 30);
+  ASSERT_TRUE(Heard(di) && Heard(cy));
+
+  // Ends now, and the result waits for words alone or, from one who says nothing, for a second.
+  MultiplayerServer& rules = *match->multiPlayerServer;
+  rules.LongestSettling = GetParam() == CyPublishes::Never ? 1 : 600;
+  const double end = Rooms().Time();
+  rules.GameSetup.TimeLimit = static_cast<float>(end - rules.RoundStartTime());
+  ASSERT_TRUE(Await([&] { return match->multiPlayerServer->State() == GameState::GameOver; }));
+  SayTheRoundIsOver(di);
+  ASSERT_TRUE(Heard(di));
+  if (GetParam() != CyPublishes::Never) {
+    EXPECT_FALSE(ShowsResults()) << "before Cy's word";
+    SayTheRoundIsOver(cy);
+  }
+  ASSERT_TRUE(Await([&] { return ShowsResults(); }));
+  if (GetParam() == CyPublishes::Never) {
+    EXPECT_GE(Rooms().Time() - end, 1);
+  }
+
+  const auto best = [&] {
+    const auto found = match->GetBestPlayerInMatch();
+    return found ? std::pair(found->name, found->score) : std::pair(std::string(), 0);
+  };
+  EXPECT_EQ(best(), std::pair(std::string("Cy"), 30));
+  EXPECT_EQ(profile.TotalDeathMatchWon, 0);
+  if (GetParam() == CyPublishes::AfterItsEnd) {
+    Publish(cy, "Cy", 1, 30);
+    ASSERT_TRUE(Heard(cy));
+    EXPECT_EQ(best(), std::pair(std::string("Cy"), 30)) << "counted once";
+  }
+}
+
+std::string NameOf(const testing::TestParamInfo<CyPublishes>& info) {
+  constexpr std::array kNames = {"AfterItsEnd", "BeforeItsEnd", "Never"};
+  return std::string("CyPublishes") + kNames.at(static_cast<int>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LastWord,
+                         testing::Values(CyPublishes::AfterItsEnd, CyPublishes::BeforeItsEnd,
+                                         CyPublishes::Never),
+                         NameOf);
 
 }  // namespace
 }  // namespace Tamrick
