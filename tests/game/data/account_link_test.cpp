@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -128,6 +129,33 @@ TEST_F(KeepingTheDevice, ARefusalOfAnotherRecordLeavesTheLinkStanding) {
   EXPECT_EQ(Linked(), kAccount);
   EXPECT_THAT(Received(), testing::IsSupersetOf(
                               std::vector{To("player/data/set", kAccount), To("mission/set/", kAccount)}));
+}
+
+// A kill after the link is remembered and before its copies are on the disk, here because the disk is full:
+// nothing went to the account, so the next launch keeps the guest's.
+TEST_F(KeepingTheDevice, ALinkWhoseCopiesNeverReachedTheDiskIsNoLinkAtTheNextLaunch) {
+  expectedErrors = 1;
+  const std::filesystem::path full = directory.Path() / "full";
+  std::ofstream(full) << "";
+  hub.outbox->Owner().Destroy();
+  hub.outbox = Instantiate([&](Object& object) {
+                 object.Add<RecordOutbox>().file = full / "outbox.json";
+               }).Get<RecordOutbox>();
+  const int errorsBefore = LoggedErrors();
+  const auto linked = Link();
+  ASSERT_TRUE(RunUntil([&] { return LoggedErrors() > errorsBefore; }));
+  ASSERT_FALSE(linked.IsReady());
+  hub.outbox->Owner().Destroy();
+  hub.Owner().Destroy();
+  Frames(1);
+  DataManager& next = content::CreateDataHub();
+  next.SetEnabled(false);
+  next.outbox = &NewOutbox();
+  next.playerProfile.PlayerId = Linked();
+
+  Launch();
+  EXPECT_EQ(Linked(), kGuest);
+  EXPECT_THAT(Received(), testing::Not(testing::Contains(testing::EndsWith(kAccount))));
 }
 
 // What the player does while the link waits goes to the account, and back to the guest once the link fails.
