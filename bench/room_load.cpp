@@ -18,15 +18,15 @@ namespace {
 using namespace online;
 using protocol::SteadySeconds;
 
-constexpr int kPlayersPerRoom = 10;
 // Twenty players to an address of this machine, under what the server takes from one.
-constexpr int kRoomsPerAddress = 2;
+constexpr int kPlayersPerAddress = 20;
 constexpr std::size_t kStateBytes = 27;  // of a running player
 constexpr double kSecondsToJoin = 60;
 constexpr double kSecondsToDrain = 2;
 
 struct Options {
   int rooms = 100;
+  int players = 10;  // in each room
   double seconds = 20;
   int threads = 4;
   double states = 15;
@@ -45,15 +45,17 @@ struct Tally {
 
 class Player final : private Session::Listener {
  public:
-  Player(int port, int room, Tally& tally) : room_(std::to_string(room)), tally_(tally) {
+  Player(int port, int room, const Options& options, Tally& tally)
+      : room_(std::to_string(room)), players_(options.players), tally_(tally) {
     session_.addresses.main.port = port;
-    session_.dial = [from = fmt::format("127.0.0.{}", 2 + room / kRoomsPerAddress)](const auto& address) {
-      return DialWithoutThread(address, from);
+    const int address = room / std::max(1, kPlayersPerAddress / options.players);
+    session_.dial = [from = fmt::format("127.0.{}.{}", address / 250, 2 + address % 250)](const auto& to) {
+      return DialWithoutThread(to, from);
     };
     session_.Connect("eu", "load");
   }
 
-  bool IsInFullRoom() const { return session_.Players().size() == kPlayersPerRoom; }
+  bool IsInFullRoom() const { return std::cmp_equal(session_.Players().size(), players_); }
   std::uint64_t BytesIn() const { return session_.Traffic().bytesIn; }
 
   // Real players are not in step with each other.
@@ -80,7 +82,11 @@ class Player final : private Session::Listener {
     session_.Receive();
     while (session_.DeliverNext()) continue;
     if (session_.State() == ConnectionState::InLobby) {
-      session_.JoinOrCreateRoom(room_, {.maxPlayers = kPlayersPerRoom});
+      // Listed as the game's rooms are.
+      session_.JoinOrCreateRoom(
+          room_, {.maxPlayers = players_,
+                  .properties = {{"GT", 0}, {"MN", "Terminal"}, {"MI", "Terminal"}, {"MIN", 0}, {"MAX", 100}},
+                  .lobbyKeys = {"GT", "MN", "MI", "MIN", "MAX"}});
     }
   }
 
@@ -104,6 +110,7 @@ class Player final : private Session::Listener {
 
   Session session_{*this};
   std::string room_;
+  int players_;
   Tally& tally_;
   double nextState_ = 0;
   double nextCall_ = 0;
@@ -113,7 +120,7 @@ class Player final : private Session::Listener {
 void Generate(const Options& options, int share, int port, std::barrier<>& together, Tally& tally) {
   std::list<Player> players;
   for (int room = share; room < options.rooms; room += options.threads) {
-    for (int i = 0; i < kPlayersPerRoom; ++i) players.emplace_back(port, room, tally);
+    for (int i = 0; i < options.players; ++i) players.emplace_back(port, room, options, tally);
   }
   const auto run = [&](double seconds, bool acting, const std::function<bool()>& done = {}) {
     for (const double end = SteadySeconds() + seconds; SteadySeconds() < end && !(done && done());) {
@@ -163,22 +170,23 @@ Tally Sum(const std::vector<Tally>& shares) {
 
 // True when the targets are met.
 bool Report(const Options& options, const Tally& all, pid_t server) {
-  constexpr int kListeners = kPlayersPerRoom - 1;
-  const int players = options.rooms * kPlayersPerRoom;
+  const int listeners = options.players - 1;
+  const int players = options.rooms * options.players;
   const auto delay = [&](std::size_t percent) {
     return all.delays.empty() ? 0 : all.delays[all.delays.size() * percent / 100];
   };
-  const long callsLost = all.callsSent * kListeners - all.callsReceived;
+  const long callsLost = all.callsSent * listeners - all.callsReceived;
   const double megabytes = support::Megabytes(server, "VmHWM");
   fmt::print("players in full rooms  {} of {}\n", all.players, players);
-  fmt::print("calls lost             {} of {} (target 0)\n", callsLost, all.callsSent * kListeners);
-  fmt::print("states lost            {} of {}\n", all.statesSent * kListeners - all.statesReceived,
-             all.statesSent * kListeners);
+  fmt::print("calls lost             {} of {} (target 0)\n", callsLost, all.callsSent * listeners);
+  fmt::print("states lost            {} of {}\n", all.statesSent * listeners - all.statesReceived,
+             all.statesSent * listeners);
   fmt::print("delay                  {:.1f} ms median, {:.1f} ms at 99 % (target 20)\n", delay(50),
              delay(99));
   fmt::print("server                 {:.0f} % of a core, {:.0f} MB (target 100)\n",
              100 * CpuSeconds(server) / options.seconds, megabytes);
   fmt::print("to each player         {:.1f} kB/s\n", all.bytesIn / options.seconds / players / 1000);
+  fmt::print("server at the end      {:.0f} MB resident\n", support::Megabytes(server));
   return all.players == players && callsLost == 0 && delay(99) <= 20 && megabytes < 100;
 }
 
@@ -188,7 +196,8 @@ int main(int argc, char** argv) {
   Options options;
   CLI::App app("Loads a room server of its own with rooms of ten players.");
   app.option_defaults()->always_capture_default();
-  app.add_option("--rooms", options.rooms)->check(CLI::Range(1, 400));
+  app.add_option("--rooms", options.rooms)->check(CLI::Range(1, 1000));
+  app.add_option("--players", options.players, "In each room")->check(CLI::Range(2, 20));
   app.add_option("--seconds", options.seconds)->check(CLI::Range(1, 600));
   app.add_option("--threads", options.threads, "Of the generator")->check(CLI::Range(1, 64));
   app.add_option("--states", options.states, "Of each player, a second")->check(CLI::Range(1, 100));

@@ -19,6 +19,13 @@ class Allowance {
     left_ -= amount;
     return true;
   }
+  // Takes the amount even beyond what is left, for what has gone out already; what is owed is paid off first.
+  void Charge(double amount, double now) {
+    left_ = std::min(burst_, left_ + (now - last_) * perSecond_) - amount;
+    last_ = now;
+  }
+  // Nothing is owed: whatever comes next may be charged.
+  bool IsPaidUp(double now) const { return left_ + (now - last_) * perSecond_ >= 0; }
   // Whether it would forget nothing by starting afresh.
   bool IsFull(double now) const { return left_ + (now - last_) * perSecond_ >= burst_; }
 
@@ -31,7 +38,8 @@ class Allowance {
 
 // An allowance that many addresses spend. Each address that has spent holds an even part of the rate and of
 // the burst, which no other can spend, and one part more is kept for the addresses that hold none. An address
-// spends its own part first, then what no part holds: a holder only as far as it leaves that one part.
+// spends its own part first, then what no part holds: a holder only as far as it leaves that one part. A full
+// part may spend more than it holds, as far as the whole allowance has it, and owes the rest to its part.
 class SharedAllowance {
  public:
   // Once `mostHolders` hold parts, a newcomer has those whose part is full again forgotten, or holds none.
@@ -54,9 +62,9 @@ class SharedAllowance {
   double burst_;
   std::size_t mostHolders_;
   double left_;      // in all
-  double held_ = 0;  // of that, in the parts
+  double held_ = 0;  // of that, in the parts that owe nothing
   double last_ = 0;
-  Parts parts_;  // what each address holds
+  Parts parts_;  // what each address holds, below 0 while it owes
 };
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/app.h"
 #include "engine/app/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/stored_settings.h"
@@ -16,6 +17,7 @@ namespace engine {
 // A test with a scene of its own and no window. It fails when an error is logged that it did not expect.
 class WorldTest : public ::testing::Test {
  protected:
+  WorldTest() { App::ForgetQuit(); }
   ~WorldTest() override {
     Scenes::Clear();
     StoredSettings::RemoveAll();

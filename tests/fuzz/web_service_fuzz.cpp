@@ -84,7 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                                      .clock = [] { return now; },
                                      .steadyClock = [] { return steadyNow; }});
 
+  // As a fresh service has them: else the steady clock, never set back, would overflow after hours of
+  // fuzzing.
   now = {};
+  steadyNow = {};
   FuzzedDataProvider input(bytes, size);
   while (input.remaining_bytes() > 0) {
     const std::chrono::minutes step(input.ConsumeIntegral<std::uint8_t>());

@@ -136,9 +136,16 @@ TEST_P(KeepingTheDevice, PutsBothOfItsRecordsOnTheAccount) {
   EXPECT_EQ(web.Data(other)["IsGuestUser"], false);
 }
 
+// Which answer comes later at the restart: the service's status, after which the link is settled, or its
+// refusal of the player data, which the outbox sends at launch.
+enum class Late { Status, Refusal };
+
+class RefusedAfterARestart : public Linking, public testing::WithParamInterface<Late> {};
+
 // After a restart the service itself refuses the player data, which would leave the account with the device's
-// profile beside its own player data: the link does not hold, and the device keeps the guest's account.
-TEST_F(Linking, ARefusalOfOneRecordAfterARestartLeavesTheDeviceWithTheGuestsAccount) {
+// profile beside its own player data: the link does not hold, and the device keeps the guest's account,
+// whichever answer comes first.
+TEST_P(RefusedAfterARestart, LeavesTheDeviceWithTheGuestsAccount) {
   client.Quit();
   const std::string other = LinkElsewhere();
   client.Start();
@@ -151,10 +158,18 @@ TEST_F(Linking, ARefusalOfOneRecordAfterARestartLeavesTheDeviceWithTheGuestsAcco
 
   const std::string refusal = protocol::Scramble(R"({"error":"no"})", protocol::kDefaultScrambleKey);
   relay.Refuse("player/data/set", {400, refusal});
+  relay.Delay(GetParam() == Late::Status ? "gamedata/status" : "player/data/set",
+              std::chrono::milliseconds(300));
   client.Start();
   WaitForHome(client);
+  EXPECT_GT(relay.Refusals("player/data/set"), 1);
   EXPECT_EQ(StoredSetting(client, "email_ID"), account);
 }
+
+INSTANTIATE_TEST_SUITE_P(Linking, RefusedAfterARestart, testing::Values(Late::Status, Late::Refusal),
+                         [](const auto& info) {
+                           return info.param == Late::Status ? "StatusLate" : "RefusalLate";
+                         });
 
 // Energy is a row of the account at the service, apart from the records, and goes with them.
 TEST_F(Linking, APackBoughtBeforeKeepingTheDeviceRunsOnTheLinkedAccount) {

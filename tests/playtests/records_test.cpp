@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+
 #include "playtests/library/relayed_guest.h"
 #include "playtests/library/room_entry.h"
 
@@ -104,6 +107,25 @@ TEST_F(RelayedGuest, APurchaseThatWaitsOutlastsAQuitFromTheMatch) {
   EXPECT_EQ(web.Profile(account)["gold"], kGold - kBundlePrice);
   EXPECT_EQ(web.Data(account)["purchasedBundleIDList"], json{"bundle_raider"});
 }
+
+class EndedBySignal : public RelayedGuest, public testing::WithParamInterface<int> {};
+
+// Closing the terminal that started the game (SIGHUP), or its quit key (SIGQUIT), ends it as a quit does, at
+// once after a purchase whose player data waits for the service.
+TEST_P(EndedBySignal, AsAQuitDoes) {
+  relay.Refuse("player/data/set");
+  BuyTheFirstBundle();
+  EXPECT_EQ(client.Stop(GetParam()), 0) << strsignal(GetParam());
+
+  relay.Admit("player/data/set");
+  client.Start();
+  WaitForHome(client);
+  EXPECT_EQ(web.Profile(account)["gold"], kGold - kBundlePrice);
+  EXPECT_EQ(web.Data(account)["purchasedBundleIDList"], json{"bundle_raider"});
+}
+
+INSTANTIATE_TEST_SUITE_P(RelayedGuest, EndedBySignal, testing::Values(SIGHUP, SIGQUIT),
+                         [](const auto& info) { return info.param == SIGHUP ? "Hangup" : "QuitKey"; });
 
 INSTANTIATE_TEST_SUITE_P(Refusing, Records,
                          testing::Values(InTheWay{"player/data/set", {503, ""}, "PlayerData"},

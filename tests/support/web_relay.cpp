@@ -1,5 +1,7 @@
 #include "support/web_relay.h"
 
+#include <thread>
+
 #include "support/web_client.h"
 
 namespace support {
@@ -40,6 +42,11 @@ void WebRelay::Admit(const std::string& path) {
   held_.erase(FullPath(path));
 }
 
+void WebRelay::Delay(const std::string& path, std::chrono::milliseconds delay) {
+  const std::lock_guard lock(mutex_);
+  delays_.insert_or_assign(FullPath(path), delay);
+}
+
 int WebRelay::Refusals(const std::string& path) const {
   const std::lock_guard lock(mutex_);
   return CountOf(refusals_, path);
@@ -51,6 +58,12 @@ int WebRelay::Holds(const std::string& path) const {
 }
 
 ScriptedWebServer::Reply WebRelay::Relay(const ScriptedWebServer::Request& request) {
+  std::chrono::milliseconds delay{};
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto delayed = delays_.find(request.path); delayed != delays_.end()) delay = delayed->second;
+  }
+  std::this_thread::sleep_for(delay);
   {
     const std::lock_guard lock(mutex_);
     if (const auto refused = refused_.find(request.path); refused != refused_.end()) {

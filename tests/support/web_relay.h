@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <set>
@@ -12,7 +13,8 @@ namespace support {
 // Stands in front of a web service as a proxy does, and answers posts to chosen paths itself while told to:
 // with 503 as when the service behind it restarts, or as a captive portal or a firewall would. Those never
 // reach the service. Or it holds the answers to posts that the service has carried out, until the game gives
-// up waiting, as a bad line loses them. It keeps connections alive when asked, as most proxies do.
+// up waiting, as a bad line loses them. Or it answers a path late, so that a test can choose which of two
+// answers comes first. It keeps connections alive when asked, as most proxies do.
 class WebRelay {
  public:
   explicit WebRelay(std::string upstream, ScriptedWebServer::Options options = {})
@@ -27,6 +29,8 @@ class WebRelay {
   void LoseNext(const std::string& path);
   // Neither refuses nor holds any more.
   void Admit(const std::string& path);
+  // Every answer to the path, its refusal too, comes this much later; zero ends that.
+  void Delay(const std::string& path, std::chrono::milliseconds delay);
   // How many posts to the path were refused, or held.
   int Refusals(const std::string& path) const;
   int Holds(const std::string& path) const;
@@ -40,6 +44,7 @@ class WebRelay {
   mutable std::mutex mutex_;
   std::map<std::string, ScriptedWebServer::Reply, std::less<>> refused_;  // by full path
   std::set<std::string, std::less<>> held_, lost_;
+  std::map<std::string, std::chrono::milliseconds, std::less<>> delays_;
   std::map<std::string, int, std::less<>> refusals_, holds_, relayed_;
   ScriptedWebServer server_;
 };

@@ -36,6 +36,8 @@ void App::Quit() { quitting = true; }
 
 bool App::IsQuitting() { return quitting; }
 
+void App::ForgetQuit() { quitting = false; }
+
 bool App::OpenPage(const std::string& url) {
   if (!url.starts_with("http://") && !url.starts_with("https://")) {
     LogWarning("Not opening an address that is not a web page");

@@ -20,6 +20,8 @@ struct App {
   // At the end of this frame.
   static void Quit();
   static bool IsQuitting();
+  // For tests: each starts as a launch does, with no quit asked for.
+  static void ForgetQuit();
   // After every component's AppQuitting and the destruction of the scene.
   static inline Event<> onQuit;
 

@@ -9,6 +9,7 @@
 #include "engine/app/display.h"
 #include "engine/app/frame.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/stored_settings.h"
 #include "engine/scene/scenes.h"
 #include "engine/web/http.h"
@@ -23,11 +24,24 @@ void TellEveryComponent(const char* what, void (Component::*callback)(Args...), 
   }
 }
 
+// One step of quitting or of a pause: what it throws is logged, and the steps after it, which keep the
+// rest, still run.
+template <class Step>
+void Guarded(const char* step, Step&& run) {
+  try {
+    run();
+  } catch (const std::exception& error) {
+    LogError("On quitting or pausing, {} failed; what follows still runs: {}", step, error.what());
+  } catch (...) {
+    LogError("On quitting or pausing, {} failed; what follows still runs", step);
+  }
+}
+
 // Once everyone has heard, so that what a component posts on hearing reaches the disk whatever the order.
 void SaveEverything() {
-  TellEveryComponent("AppSaving", &Component::AppSaving);
-  StoredSettings::Save();
-  FileWriter::Finish();
+  Guarded("the components' saving", [] { TellEveryComponent("AppSaving", &Component::AppSaving); });
+  Guarded("saving the settings", StoredSettings::Save);
+  Guarded("waiting for the disk", FileWriter::Finish);
 }
 
 void OpenDataDirectory(const std::filesystem::path& directory) {
@@ -59,18 +73,19 @@ void PauseApp(bool paused) {
 
 void QuitApp() {
   App::Quit();
-  TellEveryComponent("AppQuitting", &Component::AppQuitting);
+  Guarded("telling the components", [] { TellEveryComponent("AppQuitting", &Component::AppQuitting); });
   SaveEverything();
-  Scenes::Clear();
-  App::onQuit();
-  StoredSettings::Save();
-  Http::FinishOrdered(std::chrono::seconds(2));
-  StoredSettings::Save();
-  FileWriter::Finish();
+  Guarded("ending the scene", Scenes::Clear);
+  Guarded("a handler of the quit", [] { App::onQuit(); });
+  Guarded("saving the settings", StoredSettings::Save);
+  Guarded("waiting for the posts in order", [] { Http::FinishOrdered(std::chrono::seconds(2)); });
+  Guarded("saving the settings", StoredSettings::Save);
+  Guarded("waiting for the disk", FileWriter::Finish);
 }
 
 FrameLoop::FrameLoop(const LaunchOptions& options) {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { App::Quit(); });
+  // A closed terminal and its quit key end the game as an interrupt does.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, [](int) { App::Quit(); });
   std::signal(SIGPIPE, SIG_IGN);
   OpenDataDirectory(options.dataDirectory);
   Scenes::onLoaded.Add(this, [this] { framesInScene_ = 0; });

@@ -110,7 +110,8 @@ void Window::FollowWishes() {
 }
 
 void Window::TakeWindowEvent(const SDL_Event& event) {
-  if (event.type == SDL_QUIT) App::Quit();
+  // A phone that ends the program says so; it ends at the end of the frame, as any quit.
+  if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) App::Quit();
   if (event.type == SDL_APP_WILLENTERBACKGROUND) onPause(true);
   if (event.type == SDL_APP_DIDENTERFOREGROUND) onPause(false);
   if (event.type != SDL_WINDOWEVENT || offScreen_) return;

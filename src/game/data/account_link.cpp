@@ -1,6 +1,8 @@
 // Linking a guest to a social account. The service may carry out a move whose answer never comes, so until
 // the device knows which account holds its records, that is kept in the stored settings and asked before
 // anything else is posted.
+#include <random>
+
 #include "engine/core/stored_settings.h"
 #include "game/data/data_manager.h"
 #include "game/data/record_outbox.h"
@@ -27,24 +29,47 @@ Pending<WebResult<Acknowledgement>> AskForEnergy(const std::string& account) {
   return Post(Constants::LOCAL_ENERGY_GET_URL, {{Constants::EMAIL_PARAM, account}});
 }
 
-// Energy is the account's own at the service, so the records that carry the device's purchases leave it
-// behind: it goes with them, its count and any pack.
+// Energy is the account's own at the service, apart from the records, so a link that keeps the device's
+// records carries the guest's along: its count and any pack.
 void MoveEnergy(const std::string& from, const std::string& to) {
   DataManager::instance()->outbox->Perform(Constants::ENERGY_MOVE_URL,
                                            {{Constants::EMAIL_PARAM, to}, {Constants::GUEST_PARAM, from}});
 }
 
+// A failed link that kept the device's records leaves what was posted meanwhile to the guest, whose account
+// the device keeps. The outbox is written before the stored settings, so a kill never leaves its copies
+// addressed to an account that the device does not hold.
 void EndLink(const UnsettledLink& link, bool linked) {
-  RecordOutbox& outbox = *DataManager::instance()->outbox;
+  DataManager& hub = *DataManager::instance();
+  RecordOutbox& outbox = *hub.outbox;
   StoredSettings::Remove(ServerDataManager::UNSETTLED_LINK);
   if (linked) {
     if (!link.keepsDevice) outbox.Readdress(link.guestId, link.account.accountId);
-    outbox.StoreNow();  // before the identity, or a kill could leave its copies addressed to the guest
+    // In the outbox's file before the link's end is in the stored settings, or at the next launch's end.
+    if (link.keepsDevice) MoveEnergy(link.guestId, link.account.accountId);
+    outbox.StoreNow();
     ServerDataManager::AdoptIdentity(link.account);
   } else {
+    if (link.keepsDevice) {
+      outbox.Readdress(link.account.accountId, link.guestId);
+      hub.playerProfile.PlayerId = link.guestId;
+      hub.playerData.IsGuestUser = true;
+    }
+    outbox.StoreNow();
     StoredSettings::SaveNow();
   }
+  // Only after the link's end, which the stored settings now hold: the outbox's next write comes after
+  // theirs.
+  for (const std::string& name : link.deliveries) outbox.Forget(name);
   outbox.Release();
+}
+
+// Names of the two deliveries that this link alone uses, so that no outcome of an earlier link is taken for
+// one of this link's.
+std::vector<std::string> NewDeliveries() {
+  std::random_device random;
+  const std::string link = fmt::format("link {:08x}{:08x}", random(), random());
+  return {link + " profile", link + " player data"};
 }
 
 // The guest's account is gone once the service has moved it. The linked one answering as well shows that
@@ -87,40 +112,34 @@ Sequence MoveGuest(UnsettledLink link, Pending<bool> linked) {
   linked.Fulfil(*moved);
 }
 
-// The device's records replace the account's, and the link holds once the service has both.
+// The device's records replace the account's, and the link holds once the service has accepted both.
 Sequence OverwriteWithDevice(UnsettledLink link, Pending<bool> linked) {
   DataManager& hub = *DataManager::instance();
   // Whatever the player changes meanwhile goes to the linked account as well.
   hub.playerProfile.PlayerId = link.account.accountId;
   hub.playerData.IsGuestUser = false;
+  hub.outbox->Hold();
+  // First, so that none of its copies goes out before the link is on the disk. A launch that finds the link
+  // without an outcome for each of its deliveries takes it as failed: the copies never went out.
+  link.deliveries = NewDeliveries();
+  auto remember = Remember(link);
+  [[maybe_unused]] const bool remembered = co_await remember;
   const std::vector<WebField> profileFields{{Constants::EMAIL_PARAM, link.account.accountId},
                                             {Constants::DATA_PARAM, ToJson(hub.playerProfile)}};
   const std::vector<WebField> dataFields{{Constants::EMAIL_PARAM, link.account.accountId},
                                          {Constants::DATA_PARAM, ToJson(hub.playerData)}};
   // The service takes both or neither, but for one too large, which must not go out without its partner.
   bool delivered = std::max(PostedBytes(profileFields), PostedBytes(dataFields)) <= kMostPostedBytes;
-  const bool isAttempted = delivered;
   if (delivered) {
-    hub.outbox->Hold();
-    auto profile = hub.outbox->Deliver(Constants::PLAYER_PROFILE_POST_URL, profileFields);
-    auto data = hub.outbox->Deliver(Constants::PLAYER_DATA_POST_URL, dataFields);
-    MoveEnergy(link.guestId, link.account.accountId);
+    auto profile = hub.outbox->Deliver(Constants::PLAYER_PROFILE_POST_URL, profileFields, link.deliveries[0]);
+    auto data = hub.outbox->Deliver(Constants::PLAYER_DATA_POST_URL, dataFields, link.deliveries[1]);
     hub.outbox->StoreNow();
-    // Only now, so that a launch that finds the link finds the copies in the outbox, or at the service; and
-    // none goes out before the link is on the disk.
-    auto remember = Remember(link);
-    [[maybe_unused]] const bool remembered = co_await remember;
     hub.outbox->Release();
     const bool hasProfile = co_await profile;
     const bool hasData = co_await data;
     delivered = hasProfile && hasData;
   } else {
     LogError("This device's records are more than the service takes, so the account keeps its own");
-  }
-  if (!delivered) {
-    if (isAttempted) MoveEnergy(link.account.accountId, link.guestId);
-    hub.playerProfile.PlayerId = link.guestId;
-    hub.playerData.IsGuestUser = true;
   }
   EndLink(link, delivered);
   linked.Fulfil(delivered);
@@ -146,6 +165,7 @@ void UnsettledLink::Members(JsonMembers& json) {
   json("guestId", guestId);
   json("account", account);
   json("keepsDevice", keepsDevice);
+  json("deliveries", deliveries);
 }
 
 void ServerDataManager::AdoptIdentity(const SocialAccount& account) {
@@ -190,15 +210,20 @@ Sequence ServerDataManager::SettlingLink(Pending<bool> settled) {
   }
   std::optional<bool> linked;
   if (link->keepsDevice) {
-    // The device's copies for the account are in the outbox, or the service has them. A refused one would
-    // leave the account with one of them and not its partner, as a refusal does in the run that linked.
+    // The device's copies for the account are in the outbox, or the outbox holds what became of them: the
+    // link holds only when the service accepted both, whenever that was. A refused one would leave the
+    // account with one of them and not its partner, as a refusal does in the run that linked.
     RecordOutbox& outbox = *DataManager::instance()->outbox;
-    const int refusedBefore = outbox.Refusals();
     auto flush = outbox.Flush();
     const bool flushed = co_await flush;
-    if (flushed) linked = outbox.Refusals() == refusedBefore;
-    // The energy went with the records, in the same write.
-    if (linked == false) MoveEnergy(link->account.accountId, link->guestId);
+    if (flushed) {
+      linked = !link->deliveries.empty() &&
+               std::ranges::all_of(link->deliveries,
+                                   [&](const std::string& name) { return outbox.Outcome(name) == true; });
+      if (!*linked)
+        LogWarning(
+            "The service does not hold both of this device's records, so it keeps the guest's account");
+    }
   } else {
     auto ask = AskWhetherMoved(*link);
     linked = co_await ask;

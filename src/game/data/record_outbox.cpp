@@ -5,6 +5,7 @@
 
 #include "engine/app/app.h"
 #include "engine/core/files.h"
+#include "engine/scene/clock.h"
 
 namespace Tamrick::inline Dunmere {
 
@@ -92,16 +93,21 @@ std::vector<WebField> FieldsOf(const Json& fields) {
 
 struct RecordOutbox::Handover {
   std::filesystem::path file;
-  std::list<Copy> copies;
-  bool isHeld = false;     // as while a link is in doubt: it all stays in the file
-  bool isStopped = false;  // the service did not answer: the rest waits in the file for the next launch
-  bool isAwaited = false;  // a post is in flight
+  Contents contents;
+  bool isHeld = false;        // as while a link is in doubt: it all stays in the file
+  bool isStopped = false;     // the service did not answer: the rest waits in the file for the next launch
+  bool isAwaited = false;     // a post is in flight
+  bool isTearingDown = true;  // until the scene is gone, what is posted waits to be written with the rest
+  bool isUnstored = false;
   std::shared_future<bool> stored;
 };
 
 Pending<WebResult<std::string>> RecordOutbox::Send(const Endpoint& url, std::vector<WebField> fields) {
   if (!KindOf(url.path)) return CallService(url, fields);
-  Copy copy{.path = url.path, .fields = std::move(fields)};
+  return Queue({.path = url.path, .fields = std::move(fields)});
+}
+
+Pending<RecordOutbox::Reply> RecordOutbox::Queue(Copy copy) {
   auto reply = copy.waiters.emplace_back();
   if (handover_) {
     Join(handover_, std::move(copy));
@@ -113,33 +119,40 @@ Pending<WebResult<std::string>> RecordOutbox::Send(const Endpoint& url, std::vec
   return reply;
 }
 
-// A newer copy replaces one of its kind that has not gone out yet.
+Pending<WebResult<std::string>> RecordOutbox::Perform(const Endpoint& url, std::vector<WebField> fields,
+                                                      std::string refund) {
+  fields.emplace_back(Constants::OPERATION_PARAM, NewOperationId());
+  return Queue({.path = url.path, .fields = std::move(fields), .refund = std::move(refund)});
+}
+
+// A newer copy replaces one of its kind that has not gone out yet, and stands for it.
 void RecordOutbox::Queue(std::list<Copy>& copies, Copy copy) {
   const auto older = std::ranges::find_if(
       copies, [&](const Copy& queued) { return !queued.isSent && IsSameKind(queued.path, copy.path); });
   if (older != copies.end()) {
     std::ranges::move(older->waiters, std::back_inserter(copy.waiters));
+    std::ranges::move(older->names, std::back_inserter(copy.names));
     copies.erase(older);
   }
   copies.push_back(std::move(copy));
 }
 
-Pending<WebResult<std::string>> RecordOutbox::Perform(const Endpoint& url, std::vector<WebField> fields,
-                                                      std::string refund) {
-  fields.emplace_back(Constants::OPERATION_PARAM, NewOperationId());
-  Copy copy{.path = url.path, .fields = std::move(fields), .refund = std::move(refund)};
-  auto reply = copy.waiters.emplace_back();
-  if (handover_) {
-    Join(handover_, std::move(copy));
-    return reply;
+// A copy that leaves the queue with no outcome, or refused while a newer one of its kind waits, hands its
+// named deliveries on to that newer one, as Deliver follows it.
+void RecordOutbox::Conclude(Contents& contents, Copy& sent, std::optional<bool> accepted) {
+  const auto newer = std::ranges::find_if(
+      contents.copies, [&](const Copy& queued) { return IsSameKind(queued.path, sent.path); });
+  if (accepted != true && newer != contents.copies.end()) {
+    std::ranges::move(sent.names, std::back_inserter(newer->names));
+  } else if (accepted) {
+    for (std::string& name : sent.names) contents.outcomes.insert_or_assign(std::move(name), *accepted);
   }
-  copies_.push_back(std::move(copy));
-  Store();
-  SendInTurn();
-  return reply;
+  sent.names.clear();
 }
 
-bool RecordOutbox::IsEmpty() const { return copies_.empty() && (!handover_ || handover_->copies.empty()); }
+bool RecordOutbox::IsEmpty() const {
+  return copies_.empty() && (!handover_ || handover_->contents.copies.empty());
+}
 
 Pending<bool> RecordOutbox::Flush() {
   Pending<bool> flushed;
@@ -156,10 +169,24 @@ Pending<bool> RecordOutbox::Flush() {
   return flushed;
 }
 
-Pending<bool> RecordOutbox::Deliver(const Endpoint& url, std::vector<WebField> fields) {
+Pending<bool> RecordOutbox::Deliver(const Endpoint& url, std::vector<WebField> fields, std::string name) {
   Pending<bool> delivered;
-  Follow(Send(url, std::move(fields)), url.path, delivered);
+  Copy copy{.path = url.path, .fields = std::move(fields)};
+  if (!name.empty()) {
+    contents_.outcomes.erase(name);
+    copy.names.push_back(std::move(name));
+  }
+  Follow(Queue(std::move(copy)), url.path, delivered);
   return delivered;
+}
+
+std::optional<bool> RecordOutbox::Outcome(const std::string& name) const {
+  const auto found = contents_.outcomes.find(name);
+  return found == contents_.outcomes.end() ? std::nullopt : std::optional(found->second);
+}
+
+void RecordOutbox::Forget(const std::string& name) {
+  if (contents_.outcomes.erase(name) > 0) Store();
 }
 
 // A copy that is tried again, or that a newer one of its kind replaces, is still on its way: a copy of that
@@ -234,6 +261,7 @@ bool RecordOutbox::Answered(const Reply& reply) {
   if (!settled && !isReplaced) {
     Copy again{.path = sent.path,
                .fields = std::move(sent.fields),
+               .names = std::move(sent.names),
                .refund = std::move(sent.refund),
                .hasFailed = true};
     // What the service did is not known yet.
@@ -244,6 +272,7 @@ bool RecordOutbox::Answered(const Reply& reply) {
     if (next != copies_.begin()) Store();
     copies_.insert(next, std::move(again));
   } else {
+    Conclude(contents_, sent, settled ? std::optional(static_cast<bool>(reply)) : std::nullopt);
     Store();
   }
   for (const auto& waiter : sent.waiters) Tell(waiter, reply);
@@ -272,36 +301,58 @@ Pending<RecordOutbox::Reply> RecordOutbox::Post(const Copy& copy) {
 }
 
 // After every component has heard of the pause or of quitting, so that what they posted on hearing it is
-// kept too, whichever heard first.
+// kept too, whichever heard first. Only quitting hands over: a pause that meets a quit already asked for is
+// still a pause, in the middle of a frame.
 void RecordOutbox::AppSaving() {
   StoreNow();
-  if (App::IsQuitting() && !handover_) HandOver();
+  if (isQuitting_ && !handover_) HandOver();
 }
 
-// No frame runs while quitting waits for posts, so each reply sends the next copy.
+// No frame runs while quitting waits for posts, so each reply sends the next copy. What goes with the scene
+// posts as one batch, written together once the scene is gone.
 void RecordOutbox::HandOver() {
   StopSequences();
   handover_ = std::make_shared<Handover>(
-      Handover{.file = file, .copies = std::exchange(copies_, {}), .isHeld = isHeld_, .stored = stored_});
-  if (!inFlight_) return GoOn(handover_);
+      Handover{.file = file, .contents = std::exchange(contents_, {}), .isHeld = isHeld_, .stored = stored_});
+  // The handler outlasts this outbox, which goes with the scene, and holds the handover until it is heard.
+  App::onQuit.Add([held = std::make_shared<std::shared_ptr<Handover>>(handover_)] {
+    if (const auto handover = std::exchange(*held, nullptr)) {
+      handover->isTearingDown = false;
+      EndBatch(handover);
+    }
+  });
+  if (!inFlight_) return;
   handover_->isAwaited = true;
   HandOn(handover_, *inFlight_);
 }
 
 void RecordOutbox::Join(const std::shared_ptr<Handover>& handover, Copy copy) {
-  Queue(handover->copies, std::move(copy));
-  if (!handover->file.empty()) handover->stored = Write(handover->file, handover->copies);
+  Queue(handover->contents.copies, std::move(copy));
+  handover->isUnstored = !handover->file.empty();
+  if (!handover->isTearingDown) EndBatch(handover);
+}
+
+void RecordOutbox::EndBatch(const std::shared_ptr<Handover>& handover) {
+  if (std::exchange(handover->isUnstored, false))
+    handover->stored = Write(handover->file, handover->contents);
   GoOn(handover);
 }
 
 void RecordOutbox::GoOn(const std::shared_ptr<Handover>& handover) {
   Handover& state = *handover;
-  if (state.isHeld || state.isStopped || state.isAwaited || state.copies.empty()) return;
-  // Quitting may wait for the disk: what the service may hear of must outlast a kill.
-  if (state.stored.valid()) state.stored.wait();
-  state.copies.front().isSent = true;
+  auto& copies = state.contents.copies;
+  if (state.isHeld || state.isStopped || state.isAwaited || state.isTearingDown || copies.empty()) return;
+  // Quitting may wait for the disk: what the service may hear of must outlast a kill. A write that fails
+  // is tried once more; after that the copy goes all the same, as nothing else could keep it.
+  if (state.stored.valid() && !state.stored.get() && !state.file.empty()) {
+    LogError("The unsent records cannot be stored in {}; trying once more before quitting",
+             state.file.string());
+    state.stored = Write(state.file, state.contents);
+    state.stored.wait();
+  }
+  copies.front().isSent = true;
   state.isAwaited = true;
-  HandOn(handover, Post(state.copies.front()));
+  HandOn(handover, Post(copies.front()));
 }
 
 void RecordOutbox::HandOn(const std::shared_ptr<Handover>& handover, const Pending<Reply>& request) {
@@ -311,11 +362,13 @@ void RecordOutbox::HandOn(const std::shared_ptr<Handover>& handover, const Pendi
       handover->isStopped = true;
       return;
     }
-    const Copy settled = std::move(handover->copies.front());
-    handover->copies.pop_front();
-    if (!reply) GiveBack(settled);  // what that posts joins, and is written without the refused copy
-    if (!handover->file.empty()) handover->stored = Write(handover->file, handover->copies);
-    GoOn(handover);
+    auto& copies = handover->contents.copies;
+    Copy sent = std::move(copies.front());
+    copies.pop_front();
+    Conclude(handover->contents, sent, static_cast<bool>(reply));
+    handover->isUnstored = !handover->file.empty();
+    if (!reply) GiveBack(sent);  // what that posts joins, and is written without the refused copy
+    EndBatch(handover);
   });
 }
 
@@ -335,15 +388,20 @@ void RecordOutbox::Load() {
   if (!text) return;
   try {
     for (const Json& stored : Json::parse(*text)) {
-      const std::string path = stored.at("path").get<std::string>();
-      if (!KindOf(path) && !OperationOf(path)) continue;
-      std::erase_if(copies_, [&](const Copy& older) { return IsSameKind(older.path, path); });
-      copies_.push_back({.path = path,
-                         .fields = FieldsOf(stored.at("fields")),
-                         .refund = stored.value("refund", std::string())});
+      if (stored.contains("name") && !stored.contains("path")) {
+        contents_.outcomes.insert_or_assign(stored.at("name").get<std::string>(),
+                                            stored.at("accepted").get<bool>());
+        continue;
+      }
+      Copy copy{.path = stored.at("path").get<std::string>(),
+                .fields = FieldsOf(stored.at("fields")),
+                .refund = stored.value("refund", std::string())};
+      if (!KindOf(copy.path) && !OperationOf(copy.path)) continue;
+      if (stored.contains("names")) copy.names = stored.at("names").get<std::vector<std::string>>();
+      Queue(copies_, std::move(copy));
     }
   } catch (const Json::exception& error) {
-    copies_.clear();
+    contents_ = {};
     wasDamaged_ = true;
     const std::string aside = file.string() + ".damaged";
     std::error_code ignored;
@@ -358,27 +416,53 @@ void RecordOutbox::Load() {
 void RecordOutbox::Store() { isUnstored_ = !file.empty() && !handover_; }
 
 void RecordOutbox::StoreNow() {
-  if (std::exchange(isUnstored_, false)) stored_ = Write(file, copies_);
+  if (std::exchange(isUnstored_, false)) stored_ = Write(file, contents_);
 }
 
-void RecordOutbox::AfterFrame() { StoreNow(); }
+void RecordOutbox::AfterFrame() {
+  WriteAgainWhenDue();
+  StoreNow();
+}
 
 void RecordOutbox::Destroyed() { StoreNow(); }
 
-bool RecordOutbox::IsStored() const {
-  return !isUnstored_ &&
-         (!stored_.valid() || stored_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+// A full or failing disk: the copies stay in memory and nothing more goes out until they are on the disk
+// again. The attempts are spaced as the posts are.
+void RecordOutbox::WriteAgainWhenDue() {
+  if (!stored_.valid() || stored_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  if (stored_.get()) {
+    isWriteFailing_ = false;
+    writePause_ = 0;
+    return;
+  }
+  if (!std::exchange(isWriteFailing_, true)) {
+    LogError("The unsent records cannot be stored in {}; they are kept and written again", file.string());
+    writeAgainAt_ = Clock::RealNow();
+  }
+  if (Clock::RealNow() < writeAgainAt_ || isUnstored_) return;
+  writePause_ = std::clamp(writePause_ * 2, kFirstRetryPause, kLongestRetryPause);
+  writeAgainAt_ = Clock::RealNow() + writePause_;
+  Store();
 }
 
-std::shared_future<bool> RecordOutbox::Write(const std::filesystem::path& file,
-                                             const std::list<Copy>& copies) {
+bool RecordOutbox::IsStored() const {
+  return !isUnstored_ &&
+         (!stored_.valid() ||
+          (stored_.wait_for(std::chrono::seconds(0)) == std::future_status::ready && stored_.get()));
+}
+
+std::shared_future<bool> RecordOutbox::Write(const std::filesystem::path& file, const Contents& contents) {
   Json stored = Json::array();
-  for (const Copy& copy : copies) {
+  for (const Copy& copy : contents.copies) {
     Json fields = Json::array();
     for (const WebField& field : copy.fields) fields.push_back({field.name, field.value});
-    stored.push_back({{"path", copy.path}, {"fields", std::move(fields)}});
-    if (!copy.refund.empty()) stored.back()["refund"] = copy.refund;
+    Json entry{{"path", copy.path}, {"fields", std::move(fields)}};
+    if (!copy.names.empty()) entry["names"] = copy.names;
+    if (!copy.refund.empty()) entry["refund"] = copy.refund;
+    stored.push_back(std::move(entry));
   }
+  for (const auto& [name, accepted] : contents.outcomes)
+    stored.push_back({{"name", name}, {"accepted", accepted}});
   return FileWriter::Replace(file, stored.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 

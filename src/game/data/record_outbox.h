@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <future>
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -14,8 +15,10 @@ namespace Tamrick::inline Dunmere {
 // acknowledged: the newest copy of each kind, kept in a file, sent one at a time in the order of the posts
 // and again after a pause while the service does not answer, in this run or the next. A copy that the
 // service itself refuses outright is dropped, because the same bytes would be refused again; so is one that
-// it could not take. Once every component has heard of quitting, the rest go out one after another for as
-// long as quitting waits for posts, and what is posted after that joins them.
+// it could not take. What is posted together, in one frame or while the scene goes at quitting, reaches the
+// file in one write before any of it goes out; a write that fails is tried again, and until one succeeds
+// nothing more goes out. Once every component has heard of quitting, the rest go out one after another for
+// as long as quitting waits for posts, and what is posted after that joins them.
 class RecordOutbox : public Component {
  public:
   // Where the copies outlast the run; empty keeps them in memory. A damaged file is set aside.
@@ -40,8 +43,12 @@ class RecordOutbox : public Component {
   static inline Event<const std::string&> onRefund;
 
   // For a whole record: true once the service has accepted this copy or a newer one of its kind, false once
-  // it has refused it, however many attempts that takes.
-  Pending<bool> Deliver(const Endpoint& url, std::vector<WebField> fields);
+  // it has refused it, however many attempts that takes. With a name, that outcome is also kept in the file,
+  // in the write that takes the copy out, until it is forgotten: a later run can read it with Outcome.
+  Pending<bool> Deliver(const Endpoint& url, std::vector<WebField> fields, std::string name = {});
+  // The kept outcome of a named delivery. Empty while it waits, and for a name never given or forgotten.
+  std::optional<bool> Outcome(const std::string& name) const;
+  void Forget(const std::string& name);
   // While held nothing goes out and Flush waits, as while it is in doubt which account holds the records.
   void Hold() { isHeld_ = true; }
   void Release();
@@ -56,6 +63,7 @@ class RecordOutbox : public Component {
   void Created() override;
   void Started() override;
   void AfterFrame() override;
+  void AppQuitting() override { isQuitting_ = true; }
   void AppSaving() override;
   void Destroyed() override;
 
@@ -64,14 +72,22 @@ class RecordOutbox : public Component {
     std::string path;
     std::vector<WebField> fields;
     std::vector<Pending<WebResult<std::string>>> waiters;
-    std::string refund;  // of an operation
+    std::vector<std::string> names;  // the named deliveries whose outcome this copy's is
+    std::string refund;              // of an operation
     bool isSent = false;
     bool hasFailed = false;  // at least once
+  };
+  // What the file holds.
+  struct Contents {
+    std::list<Copy> copies;
+    std::map<std::string, bool, std::less<>> outcomes;  // by the name of a delivery: accepted
   };
   using Reply = WebResult<std::string>;
   struct Handover;
 
+  Pending<Reply> Queue(Copy copy);
   static void Queue(std::list<Copy>& copies, Copy copy);
+  static void Conclude(Contents& contents, Copy& sent, std::optional<bool> accepted);
   void Load();
   void Store();
   bool IsStored() const;
@@ -83,20 +99,24 @@ class RecordOutbox : public Component {
   static Pending<Reply> Post(const Copy& copy);
   static void GiveBack(const Copy& refused);
   static bool IsOperation(const Copy& copy);
-  static std::shared_future<bool> Write(const std::filesystem::path& file, const std::list<Copy>& copies);
+  static std::shared_future<bool> Write(const std::filesystem::path& file, const Contents& contents);
+  void WriteAgainWhenDue();
   void HandOver();
   static void Join(const std::shared_ptr<Handover>& handover, Copy copy);
+  static void EndBatch(const std::shared_ptr<Handover>& handover);
   static void GoOn(const std::shared_ptr<Handover>& handover);
   static void HandOn(const std::shared_ptr<Handover>& handover, const Pending<Reply>& request);
 
-  std::list<Copy> copies_;
+  Contents contents_;
+  std::list<Copy>& copies_ = contents_.copies;
   std::optional<Pending<Reply>> inFlight_;
   std::vector<Pending<bool>> flushes_;
   std::shared_future<bool> stored_;  // the latest write of the file
   SequenceHandle sending_;
   std::shared_ptr<Handover> handover_;  // what quitting hands on, once every component has heard of it
-  bool isPausing_ = false, isHeld_ = false, wasDamaged_ = false, isUnstored_ = false;
-  double pause_ = 0;
+  bool isPausing_ = false, isHeld_ = false, wasDamaged_ = false, isUnstored_ = false, isQuitting_ = false;
+  bool isWriteFailing_ = false;
+  double pause_ = 0, writePause_ = 0, writeAgainAt_ = 0;
   int refusals_ = 0;
 };
 

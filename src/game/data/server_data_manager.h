@@ -34,6 +34,8 @@ struct UnsettledLink {
   std::string guestId;
   SocialAccount account;
   bool keepsDevice = false;  // the device's records replace the account's, where otherwise the guest's move
+  // Keeping the device's records: the outbox's names of its two deliveries, whose outcomes settle the link.
+  std::vector<std::string> deliveries;
 
   void Members(JsonMembers& json);
 };

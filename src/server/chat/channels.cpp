@@ -10,7 +10,7 @@ constexpr int kMaxSubscriptions = 8;
 
 void Channels::Handle(Client& client, const wire::ClientMessage& message, double now) {
   if (!client.chatLines.Spend(1, now)) return;
-  if (message.has_subscribe()) Subscribe(client, message.subscribe());
+  if (message.has_subscribe()) Subscribe(client, message.subscribe(), now);
   if (message.has_publish()) Publish(client, message.publish(), now);
 }
 
@@ -30,14 +30,15 @@ Channels::Channel* Channels::Open(const Client& client, const std::string& name)
   return &channels_[key];
 }
 
-void Channels::Subscribe(Client& client, const wire::Subscribe& request) {
+void Channels::Subscribe(Client& client, const wire::Subscribe& request, double now) {
   const auto subscribed = [&](const auto& entry) { return entry.second.subscribers.contains(&client); };
   if (std::ranges::count_if(channels_, subscribed) >= kMaxSubscriptions) return;
   Channel* channel = Open(client, request.channel());
   if (!channel || !channel->subscribers.insert(&client).second) return;
 
+  // The history is charged to the subscriber's address, and left out while it owes for what it drew.
   const std::size_t count = std::min<std::size_t>(request.history(), channel->history.size());
-  if (count == 0) return;
+  if (count == 0 || !client.MayDraw(now)) return;
   wire::ServerMessage message;
   message.mutable_lines()->set_channel(request.channel());
   message.mutable_lines()->mutable_lines()->Add(channel->history.end() - count, channel->history.end());

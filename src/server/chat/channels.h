@@ -18,8 +18,9 @@ class Channels {
 
  private:
   static constexpr double kWholeHistory = protocol::kChatHistory * protocol::kMaxChatLine;
-  // Each of them still holds 64 B/s and 480 B, a line of the game's chat every 2 s.
-  static constexpr std::size_t kAddressesWithParts = 127;
+  // As many as may be connected, so that no address that speaks within its part loses it to a newcomer. Each
+  // takes some 50 B. At a thousand, a part holds 8 B/s and 61 B: a full one still says a line of the game's.
+  static constexpr std::size_t kAddressesWithParts = kMaxConnections;
 
   struct Channel {
     std::set<Client*> subscribers;
@@ -32,7 +33,7 @@ class Channels {
 
   // Null when the name is too long or every channel that the server can hold is in use.
   Channel* Open(const Client& client, const std::string& name);
-  void Subscribe(Client& client, const wire::Subscribe& request);
+  void Subscribe(Client& client, const wire::Subscribe& request, double now);
   void Publish(Client& client, const wire::Lines& lines, double now);
 
   std::map<std::pair<std::string, std::string>, Channel> channels_;  // by scope and name

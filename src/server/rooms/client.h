@@ -6,6 +6,7 @@
 
 #include "protocol/wire.h"
 #include "server/allowance.h"
+#include "server/rooms/room_server.h"
 
 namespace server {
 
@@ -14,12 +15,30 @@ namespace wire = protocol::wire;
 class Lobby;
 class Room;
 
+// What the service sends for one IP address, whichever of its connections causes it. It outlives them until
+// it is full again, so that connecting again starts nothing afresh.
+struct Purse {
+  int connections = 0;
+  // What its connections are sent at their own asking (whole lists, what a join brings, chat histories and
+  // every other answer), and the listings that their writes change for every watcher.
+  Allowance drawn{kDrawnBytesPerSecond, kDrawnBurst};
+  // What the rooms pass on for all its connections, in bytes times receivers: as much as its connections may
+  // each, at once.
+  Allowance passedOn{kDefaultConnectionsPerAddress * 32 * 1024.0,
+                     kDefaultConnectionsPerAddress * 256 * 1024.0};
+};
+
 // One connection to the room port. Its greeting makes it a player or a chatter.
 struct Client {
+  // An answer to this client's own message, which its address pays for.
   void Send(const wire::ServerMessage& message, protocol::Delivery delivery = protocol::Delivery::Reliable) {
-    outbox.Add(protocol::Pack(message), delivery);
+    const std::string packed = protocol::Pack(message);
+    unchargedDrawn += packed.size();
+    outbox.Add(packed, delivery);
   }
   bool HasGreeted() const { return lobby || !chatScope.empty(); }
+  // Whether its address owes nothing for what it has drawn, so that it may ask for more.
+  bool MayDraw(double now) const { return !purse || purse->drawn.IsPaidUp(now); }
 
   double openedAt = 0;
   std::uint32_t address = 0;  // IPv4, in network order
@@ -38,8 +57,10 @@ struct Client {
   Allowance passedOn{32 * 1024, 256 * 1024};
   // Into a room; each join brings the joiner the room's whole state and shows the joiner to every member.
   Allowance joins{0.5, 10};
-  // Left to charge to `passedOn` for the message being handled.
+  Purse* purse = nullptr;  // of its address
+  // Left to charge to `passedOn`, and to the purse's `drawn`, for the message being handled.
   std::size_t unchargedPassedOn = 0;
+  std::size_t unchargedDrawn = 0;
 };
 
 }  // namespace server

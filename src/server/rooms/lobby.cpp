@@ -5,28 +5,33 @@
 namespace server {
 namespace {
 
-constexpr std::size_t kMaxRooms = 1000;
 constexpr int kMaxLobbyKeys = 16;
-// Of a room list around each of its entries: a tag and a length.
-constexpr std::size_t kEntryFraming = 3;
 
 bool IsName(const std::string& text) { return !text.empty() && text.size() <= protocol::kMaxName; }
+
+// Of each address's turn at the watchers' share: enough for the largest listing, or for eight of the game's.
+constexpr double kTurnBytes = kMaxListing + kEntryFraming;
 
 }  // namespace
 
 void Lobby::Remove(Client& client) {
   if (client.room) LeaveRoom(client);
   watchers_.erase(&client);
+  std::erase(entering_, &client);
   --clientCount_;
 }
 
 void Lobby::Handle(Client& client, wire::ClientMessage& message, double now) {
   if (client.room && !message.has_leave()) {
     Room& room = *client.room;
+    if (message.has_write() && !client.MayDraw(now) && room.WouldChangeListing(message.write())) {
+      room.Refuse(client, message.write());
+      return;
+    }
     room.Handle(client, message, now);
-    // A write pays as though its listing went to every watcher at once. Coalescing what waits is the lobby's
-    // own saving: else the faster a room were rewritten, the less each write would cost.
-    if (NoteChange(room)) client.unchargedPassedOn += room.Listing().ByteSizeLong() * watchers_.size();
+    // A write that has the room wait for its turn pays for its listing to every watcher, as it goes out once
+    // to each. Writes while it waits change what goes out, and no more of it.
+    if (NoteChange(room)) client.unchargedDrawn += room.Listing().ByteSizeLong() * watchers_.size();
     return;
   }
   wire::ServerMessage answer;
@@ -35,7 +40,7 @@ void Lobby::Handle(Client& client, wire::ClientMessage& message, double now) {
     answer.mutable_left();
     client.Send(answer);
   } else if (message.has_join_lobby()) {
-    Watch(client);
+    Watch(client, now);
   } else if (message.has_join()) {
     const auto failure = Join(client, message.join(), now);
     if (!failure) return;
@@ -44,21 +49,45 @@ void Lobby::Handle(Client& client, wire::ClientMessage& message, double now) {
   }
 }
 
+void Lobby::SendWholeLists(double now) {
+  while (!entering_.empty()) {
+    const auto paid =
+        std::ranges::find_if(entering_, [&](const Client* client) { return client->MayDraw(now); });
+    if (paid == entering_.end()) break;
+    Client& client = **paid;
+    entering_.erase(paid);
+    SendWholeList(client, now);
+  }
+}
+
 void Lobby::PublishChanges(double now) {
+  // Before this round's changes, which the whole list then leaves out.
+  SendWholeLists(now);
   wire::ServerMessage message;
   wire::RoomList& list = *message.mutable_room_list();
   while (!turns_.empty()) {
     const std::uint32_t maker = turns_.front();
-    std::deque<std::string>& names = waiting_.at(maker);
-    const std::string& name = names.front();
+    Waiting& waiting = waiting_.at(maker);
+    if (!waiting.inTurn) {
+      waiting.credit += kTurnBytes;
+      waiting.inTurn = true;
+    }
+    const std::string& name = waiting.names.front();
     const auto room = rooms_.find(name);
     const bool shown = room != rooms_.end() && room->second.IsVisible();
     // What nobody watches, or nobody holds, goes at once, costs nothing and takes no turn.
     const bool told = !watchers_.empty() && (shown || pending_.at(name));
     if (told) {
       wire::Room listing = shown ? room->second.Listing() : wire::Room();
-      const std::size_t size = shown ? listing.ByteSizeLong() : name.size();
-      if (!sent_.Spend(static_cast<double>(size + kEntryFraming), now)) break;
+      const double size = static_cast<double>((shown ? listing.ByteSizeLong() : name.size()) + kEntryFraming);
+      if (size > waiting.credit) {
+        waiting.inTurn = false;
+        turns_.pop_front();
+        turns_.push_back(maker);
+        continue;
+      }
+      if (!sent_.Spend(size, now)) break;
+      waiting.credit -= size;
       if (shown) {
         list.add_rooms()->Swap(&listing);
       } else {
@@ -67,34 +96,48 @@ void Lobby::PublishChanges(double now) {
     }
     if (shown) room->second.listed = true;
     pending_.erase(name);
-    names.pop_front();
-    if (names.empty()) {
+    waiting.names.pop_front();
+    if (waiting.names.empty()) {
       waiting_.erase(maker);
       turns_.pop_front();
-    } else if (told) {
-      turns_.pop_front();
-      turns_.push_back(maker);
     }
   }
   if (list.rooms().empty() && list.removed().empty()) return;
   const std::string packed = protocol::Pack(message);
-  for (Client* watcher : watchers_) watcher->outbox.Add(packed, protocol::Delivery::Reliable);
+  // Each watcher's share bounds them, and its address pays for them as for the whole list that they follow.
+  for (Client* watcher : watchers_) {
+    watcher->outbox.Add(packed, protocol::Delivery::Reliable);
+    if (watcher->purse) watcher->purse->drawn.Charge(static_cast<double>(packed.size()), now);
+  }
 }
 
-void Lobby::Watch(Client& client) {
-  if (!watchers_.insert(&client).second) return;
+void Lobby::Watch(Client& client, double now) {
+  if (watchers_.contains(&client) || std::ranges::count(entering_, &client) > 0) return;
+  if (client.MayDraw(now)) {
+    SendWholeList(client, now);
+  } else {
+    entering_.push_back(&client);
+  }
+}
+
+void Lobby::SendWholeList(Client& client, double now) {
+  watchers_.insert(&client);
   wire::ServerMessage message;
   message.mutable_room_list()->set_whole(true);
   // A room that has yet to be listed comes in its turn, as to every other watcher.
   for (const auto& [name, room] : rooms_) {
     if (room.listed) *message.mutable_room_list()->add_rooms() = room.Listing();
   }
-  client.Send(message);
+  const std::string packed = protocol::Pack(message);
+  client.outbox.Add(packed, protocol::Delivery::Reliable);
+  if (client.purse) client.purse->drawn.Charge(static_cast<double>(packed.size()), now);
 }
 
 std::optional<wire::JoinFailure> Lobby::Join(Client& client, const wire::Join& request, double now) {
   PropertyTable playerProperties(protocol::kMaxPlayerProperties);
-  if (!client.joins.Spend(1, now) || request.player().name().size() > protocol::kMaxName ||
+  // What a join brings the joiner is charged to its address.
+  if (!client.MayDraw(now) || !client.joins.Spend(1, now) ||
+      request.player().name().size() > protocol::kMaxName ||
       !playerProperties.Apply(request.player().properties())) {
     return wire::REFUSED;
   }
@@ -114,6 +157,7 @@ std::optional<wire::JoinFailure> Lobby::Join(Client& client, const wire::Join& r
   // A room just made admits its creator.
   if (!room->Admits(client.address, now)) return wire::REFUSED;
   watchers_.erase(&client);
+  std::erase(entering_, &client);
   room->Enter(client, request.player().name(), std::move(playerProperties));
   NoteChange(*room);
   return std::nullopt;
@@ -153,18 +197,17 @@ void Lobby::LeaveRoom(Client& client) {
 }
 
 bool Lobby::NoteChange(Room& room) {
-  if (!room.TakeListingChange()) return false;
-  Await(room.Name(), room.Maker(), false);
-  return true;
+  return room.TakeListingChange() && Await(room.Name(), room.Maker(), false);
 }
 
-void Lobby::Await(const std::string& name, std::uint32_t maker, bool ended) {
+bool Lobby::Await(const std::string& name, std::uint32_t maker, bool ended) {
   const auto [entry, added] = pending_.try_emplace(name, false);
   entry->second = entry->second || ended;
-  if (!added) return;
-  std::deque<std::string>& names = waiting_[maker];
+  if (!added) return false;
+  std::deque<std::string>& names = waiting_[maker].names;
   if (names.empty()) turns_.push_back(maker);
   names.push_back(name);
+  return true;
 }
 
 }  // namespace server

@@ -22,25 +22,36 @@ class Lobby {
   void Handle(Client& client, wire::ClientMessage& message, double now);
   // Tells the watchers the newest listings of the rooms that have changed, as many as their share takes.
   void PublishChanges(double now);
+  // To those who wait for the whole list, as far as their addresses have paid for what they drew.
+  void SendWholeLists(double now);
 
  private:
-  void Watch(Client& client);
+  // The whole list goes at once when the client's address owes nothing, else once it has paid.
+  void Watch(Client& client, double now);
+  void SendWholeList(Client& client, double now);
   std::optional<wire::JoinFailure> Join(Client& client, const wire::Join& request, double now);
   Room* FindMatch(const PropertyTable::Properties& filter);
   Room* Create(const wire::Join& request, std::uint32_t maker);
   void LeaveRoom(Client& client);
   // True when the room's listing has changed; it then waits for its turn.
   bool NoteChange(Room& room);
-  void Await(const std::string& name, std::uint32_t maker, bool ended);
+  // True when the name was not waiting already.
+  bool Await(const std::string& name, std::uint32_t maker, bool ended);
 
   int clientCount_ = 0;
   std::map<std::string, Room> rooms_;
   std::set<Client*> watchers_;
+  std::deque<Client*> entering_;  // watchers still to be sent the whole list, first come first
 
   // The names of rooms whose listing or end the watchers have yet to get, by the address that made each
-  // room, oldest change first. The addresses take turns, so many rooms from a few addresses hold an
-  // honest address's room back by no more than a listing of each of those addresses.
-  std::map<std::uint32_t, std::deque<std::string>> waiting_;
+  // room, oldest change first. The addresses take turns of as many bytes each, so many rooms from a few
+  // addresses hold an honest address's rooms back by no more than a turn of each of those addresses.
+  struct Waiting {
+    std::deque<std::string> names;
+    double credit = 0;  // bytes that this address may still send in its turn
+    bool inTurn = false;
+  };
+  std::map<std::uint32_t, Waiting> waiting_;
   std::deque<std::uint32_t> turns_;
   // Each name waits once; true when watchers hold a listing that only its end mends.
   std::unordered_map<std::string, bool> pending_;

@@ -12,8 +12,6 @@ using protocol::OwnerOfView;
 // Beyond these the oldest go, so one sender cannot push out the calls of the others.
 constexpr std::size_t kBufferedCallsPerSender = 256;
 constexpr std::size_t kBufferedCallsPerRoom = 1024;
-// In bytes; a lobby's whole list has to fit one packet.
-constexpr std::size_t kMaxListing = 768;
 // A burst fills a room with a household, or a bench's players from one address.
 constexpr double kJoinsFromAddressPerSecond = 1;
 constexpr double kJoinsFromAddressBurst = 16;
@@ -120,6 +118,10 @@ void Room::Enter(Client& client, const std::string& name, PropertyTable properti
   wire::ServerMessage news;
   *news.mutable_player_entered() = *joined.players().rbegin();
   Broadcast(news, &joiner);
+  // The leave goes out whatever is left of the leaver's allowance, so the join pays for it.
+  wire::ServerMessage farewell;
+  farewell.set_player_left(joiner.id);
+  client.unchargedPassedOn += protocol::Pack(farewell).size() * (members_.size() - 1);
 }
 
 void Room::CatchUp(const Member& joiner) {
@@ -182,6 +184,21 @@ void Room::Handle(Client& client, wire::ClientMessage& message, double now) {
   }
 }
 
+bool Room::WouldChangeListing(const wire::Write& write) const {
+  return visible_ && write.of_room() &&
+         std::ranges::any_of(write.changes(), [&](const wire::Property& change) {
+           return std::ranges::count(lobbyKeys_, change.key()) > 0;
+         });
+}
+
+void Room::Refuse(Client& client, const wire::Write& write) {
+  wire::ServerMessage message;
+  message.mutable_written()->set_writer(MemberOf(client).id);
+  message.mutable_written()->set_of_room(write.of_room());
+  message.mutable_written()->set_refused(true);
+  client.Send(message);
+}
+
 Room::Member& Room::MemberOf(const Client& client) {
   return *std::ranges::find(members_, &client, &Member::client);
 }
@@ -220,9 +237,7 @@ void Room::Write(Member& writer, const wire::Write& write, double now) {
   // A raise refused for a stale copy costs nothing, so that its sender's try again is taken.
   if (!allowed || !table.Matches(write.expected()) || (byMember && !writer.raises.Spend(1, now)) ||
       !table.Apply(write.changes())) {
-    written.set_refused(true);
-    writer.client->Send(message);
-    return;
+    return Refuse(*writer.client, write);
   }
   *written.mutable_changes() = write.changes();
   Broadcast(message);

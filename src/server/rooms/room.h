@@ -8,6 +8,7 @@
 
 #include "server/rooms/client.h"
 #include "server/rooms/property_table.h"
+#include "server/rooms/room_server.h"
 
 namespace server {
 
@@ -37,6 +38,9 @@ class Room {
   void Leave(Client& client);
   // What a member may not do is dropped.
   void Handle(Client& client, wire::ClientMessage& message, double now);
+  // Whether the write, if taken, would change what the lobby lists.
+  bool WouldChangeListing(const wire::Write& write) const;
+  void Refuse(Client& client, const wire::Write& write);
 
  private:
   struct Member {

@@ -18,6 +18,7 @@ void Switchboard::Tick(double now) {
   now_ = now;
   transport_.Receive(*this);
   if (now >= nextTidy_) Tidy();
+  for (auto& [key, lobby] : lobbies_) lobby.SendWholeLists(now);
   for (auto& entry : clients_) {
     entry.second.outbox.Drain(
         [&](std::string_view bytes, auto delivery) { transport_.Send(entry.first, bytes, delivery); });
@@ -30,6 +31,8 @@ void Switchboard::OnOpened(int peer) {
   Client& client = clients_[peer];
   client.openedAt = now_;
   client.address = transport_.AddressOf(peer);
+  client.purse = &purses_[client.address];
+  ++client.purse->connections;
 }
 
 void Switchboard::OnPacket(int peer, std::string_view bytes, protocol::Delivery) {
@@ -40,12 +43,14 @@ void Switchboard::OnPacket(int peer, std::string_view bytes, protocol::Delivery)
   wire::ClientPacket packet;
   if (!protocol::Parse(bytes, packet)) return Drop(peer, "a malformed packet");
   for (wire::ClientMessage& message : *packet.mutable_messages()) {
-    // A join brings a whole room's state, and a leave the whole lobby list.
+    // A join brings a whole room's state.
     const double cost = message.has_join() ? 100 : 1;
     if (!client.messages.Spend(cost, now_)) return Drop(peer, "too many messages");
     if (!Handle(client, message)) return Drop(peer, "a wrong greeting");
+    client.purse->drawn.Charge(static_cast<double>(std::exchange(client.unchargedDrawn, 0)), now_);
     const auto passed = static_cast<double>(std::exchange(client.unchargedPassedOn, 0));
-    if (!client.passedOn.Spend(passed, now_)) return Drop(peer, "too much to pass on");
+    if (!client.passedOn.Spend(passed, now_) || !client.purse->passedOn.Spend(passed, now_))
+      return Drop(peer, "too much to pass on");
   }
 }
 
@@ -58,11 +63,14 @@ void Switchboard::OnClosed(int peer) {
   } else {
     chat_.Remove(client);
   }
+  --client.purse->connections;
   clients_.erase(found);
 }
 
 bool Switchboard::Handle(Client& client, wire::ClientMessage& message) {
   if (message.has_ping()) {
+    // The shared clock takes the quickest of many pongs, so none goes to an address that owes for its draws.
+    if (!client.MayDraw(now_)) return true;
     wire::ServerMessage answer;
     answer.mutable_pong()->set_ping(message.ping());
     answer.mutable_pong()->set_time_ms(NowMs());
@@ -105,6 +113,15 @@ void Switchboard::Drop(int peer, std::string_view reason) {
 void Switchboard::Tidy() {
   nextTidy_ = now_ + kTidyInterval;
   std::erase_if(lobbies_, [](const auto& entry) { return entry.second.IsUnused(); });
+  // A purse that is full again holds nothing that a new one would not. Beyond the connections that the server
+  // takes, the others go too, so that addresses that come and go cannot fill its memory.
+  std::erase_if(purses_, [&](const auto& entry) {
+    const Purse& purse = entry.second;
+    return purse.connections == 0 && purse.drawn.IsFull(now_) && purse.passedOn.IsFull(now_);
+  });
+  if (purses_.size() > 2 * static_cast<std::size_t>(kMaxConnections)) {
+    std::erase_if(purses_, [](const auto& entry) { return entry.second.connections == 0; });
+  }
   for (auto& [key, lobby] : lobbies_) lobby.PublishChanges(now_);
 
   std::vector<int> mute;

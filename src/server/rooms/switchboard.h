@@ -37,6 +37,7 @@ class Switchboard final : private protocol::Transport::Receiver {
   double now_ = 0;
   double nextTidy_ = 0;
   std::unordered_map<int, Client> clients_;
+  std::unordered_map<std::uint32_t, Purse> purses_;               // by address
   std::map<std::pair<std::string, std::string>, Lobby> lobbies_;  // by region and game version
   Channels chat_;
 };

@@ -3,13 +3,18 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace server {
 namespace {
 
 bool IsPort(std::string_view text) {
-  return !text.empty() && text.size() <= 5 &&
-         std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  if (text.empty() || text.size() > 5 ||
+      !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  int port = 0;
+  for (const char digit : text) port = port * 10 + (digit - '0');
+  return port <= 65535;
 }
 
 // Empty when the port is malformed.
@@ -31,15 +36,17 @@ std::string_view WithoutPort(std::string_view hop) {
 
 std::string NumericAddress(std::string_view text) {
   const std::string address(text);
-  for (const int family : {AF_INET, AF_INET6}) {
-    in6_addr bytes;
-    char numeric[INET6_ADDRSTRLEN];
-    if (inet_pton(family, address.c_str(), &bytes) != 1) continue;
-    const std::string_view result = inet_ntop(family, &bytes, numeric, sizeof numeric),
-                           mappedFromV4 = "::ffff:";
-    return std::string(result.starts_with(mappedFromV4) ? result.substr(mappedFromV4.size()) : result);
+  char numeric[INET6_ADDRSTRLEN];
+  in_addr v4{};
+  if (inet_pton(AF_INET, address.c_str(), &v4) == 1) return inet_ntop(AF_INET, &v4, numeric, sizeof numeric);
+  in6_addr v6{};
+  if (inet_pton(AF_INET6, address.c_str(), &v6) != 1) return {};
+  // Only the address read whole tells a mapped IPv4 address from others that begin with the same text.
+  if (IN6_IS_ADDR_V4MAPPED(&v6)) {
+    std::memcpy(&v4, &v6.s6_addr[12], sizeof v4);
+    return inet_ntop(AF_INET, &v4, numeric, sizeof numeric);
   }
-  return {};
+  return inet_ntop(AF_INET6, &v6, numeric, sizeof numeric);
 }
 
 std::string ForwardedAddress(std::string_view hop) {

@@ -79,9 +79,10 @@ std::string Peer(MHD_Connection* connection, const std::vector<std::string>& tru
   char text[NI_MAXHOST] = "";
   const socklen_t size = address->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
   getnameinfo(address, size, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
-  const std::string_view mappedFromV4 = "::ffff:";
-  std::string peer = text;
-  if (peer.starts_with(mappedFromV4)) peer.erase(0, mappedFromV4.size());
+  // Read whole, as a hop is, so that only a mapped IPv4 address loses its ::ffff:. A scoped link-local
+  // address is no numeric address to it, and stays as the system wrote it.
+  std::string peer = NumericAddress(text);
+  if (peer.empty()) peer = text;
 
   const auto isTrusted = [&](const std::string& hop) { return std::ranges::count(trustedProxies, hop) > 0; };
   if (!isTrusted(peer)) return peer;

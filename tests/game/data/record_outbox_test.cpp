@@ -315,7 +315,6 @@ TEST_F(Outbox, ACopyThatCannotBeSentIsDroppedAndTheOthersGoOn) {
 TEST_F(Outbox, QuittingHandsOnWhatWaitsBehindAPostInFlight) {
   const std::vector<WebField> profile1{{"email", "a"}, {"data", Profile(1)}},
       data{{"email", "a"}, {"data", "{}"}}, missions{{"email", "a"}, {"data", "[]"}};
-  App::Quit();
   for (const bool isAcknowledged : {true, false}) {
     AnswerWith(isAcknowledged ? kAcknowledged : kBusy);
     Hold(true);
@@ -326,9 +325,11 @@ TEST_F(Outbox, QuittingHandsOnWhatWaitsBehindAPostInFlight) {
       return received.size() == 1;
     }));
     outbox.Send(Constants::PLAYER_DATA_POST_URL, data);
+    outbox.AppQuitting();
     outbox.AppSaving();
     outbox.Send(Constants::MISSION_POST_URL, missions);
     Scenes::Clear();
+    App::onQuit();
     Hold(false);
     Http::FinishOrdered(support::kPatience);
     FileWriter::Finish();
@@ -344,20 +345,98 @@ TEST_F(Outbox, QuittingHandsOnWhatWaitsBehindAPostInFlight) {
   }
 }
 
+// A purchase that the scene posts as it goes: its profile and its player data.
+struct PostsAsItGoes : Component {
+  Ref<RecordOutbox> outbox;
+
+  void Destroyed() override {
+    outbox->Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", R"({"gold":3})"}});
+    outbox->Send(Constants::PLAYER_DATA_POST_URL, {{"email", "a"}, {"data", "{}"}});
+  }
+};
+
+// With nothing in flight, the first of them would go out at once if each were written by itself.
+TEST_F(Outbox, WhatTheSceneSendsAsItGoesReachesTheDiskTogetherBeforeAnyOfItGoesOut) {
+  AnswerWith(kAcknowledged);
+  RecordOutbox& outbox = NewOutbox();
+  NewObject().Add<PostsAsItGoes>().outbox = &outbox;
+  QuitApp();
+  Http::FinishOrdered(support::kPatience);
+  FileWriter::Finish();
+  EXPECT_EQ(Received().size(), 2u);
+  EXPECT_EQ(ReadFile(file), "[]");
+  const std::lock_guard lock(mutex);
+  ASSERT_FALSE(filesAtPosts.empty());
+  EXPECT_THAT(filesAtPosts[0], testing::HasSubstr(Constants::PLAYER_PROFILE_POST_URL.path));
+  EXPECT_THAT(filesAtPosts[0], testing::HasSubstr(Constants::PLAYER_DATA_POST_URL.path));
+}
+
+// A quit that comes in the same poll as going to the background: the pause hands over nothing, and the rest
+// of the frame still releases the outbox, as a link that is settled does.
+TEST_F(Outbox, APauseThatMeetsAQuitAskedForHandsOverNothing) {
+  AnswerWith(kAcknowledged);
+  RecordOutbox& outbox = NewOutbox();
+  outbox.Hold();
+  outbox.Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", Profile(1)}});
+  Frames(1);
+  App::Quit();
+  PauseApp(true);
+  outbox.Release();
+  outbox.Send(Constants::PLAYER_DATA_POST_URL, {{"email", "a"}, {"data", "{}"}});
+  QuitApp();
+  Http::FinishOrdered(support::kPatience);
+  FileWriter::Finish();
+  EXPECT_THAT(
+      Received(),
+      ElementsAre(Post(Constants::PLAYER_PROFILE_POST_URL.path, {{"email", "a"}, {"data", Profile(1)}}),
+                  Post(Constants::PLAYER_DATA_POST_URL.path, {{"email", "a"}, {"data", "{}"}})));
+  EXPECT_EQ(ReadFile(file), "[]");
+}
+
+// A full disk, here a file where the folder should be: the copy stays in memory, goes nowhere until a write
+// has put it on the disk, and is written again once the disk can take it.
+TEST_F(Outbox, AFailedWriteIsLoggedAndTriedAgainBeforeTheCopyGoesOut) {
+  expectedErrors = 1;
+  AnswerWith(kAcknowledged);
+  const std::filesystem::path folder = directory.Path() / "full", inFolder = folder / "outbox.json";
+  std::ofstream(folder) << "";
+  RecordOutbox& outbox =
+      *Instantiate([&](Object& object) { object.Add<RecordOutbox>().file = inFolder; }).Get<RecordOutbox>();
+  const int errorsBefore = LoggedErrors();
+  outbox.Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", Profile(1)}});
+  ASSERT_TRUE(RunUntil([&] { return LoggedErrors() > errorsBefore; }));
+  Frames(10);
+  FileWriter::Finish();
+  EXPECT_THAT(Received(), testing::IsEmpty());
+  EXPECT_FALSE(outbox.IsEmpty());
+
+  std::filesystem::remove(folder);
+  std::filesystem::create_directory(folder);
+  ASSERT_TRUE(RunUntil([&] { return outbox.IsEmpty(); }));
+  FileWriter::Finish();
+  EXPECT_THAT(Received(), ElementsAre(Post(Constants::PLAYER_PROFILE_POST_URL.path,
+                                           {{"email", "a"}, {"data", Profile(1)}})));
+  EXPECT_EQ(ReadFile(inFolder), "[]");
+}
+
 // Posts a profile when it hears of a pause or of quitting, as the match does.
 struct PostsOnHearing : Component {
   Ref<RecordOutbox> outbox;
+  std::function<void()> onHearing;
 
   void AppPaused(bool paused) override {
     if (paused) Post();
   }
   void AppQuitting() override { Post(); }
   void Post() {
+    if (onHearing) onHearing();
     outbox->Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", R"({"gold":2})"}});
   }
 };
 
-enum class Service { Answering, Away, HeldBack };  // held back: the outbox holds, as while a link is in doubt
+// Held back: the outbox holds, as while a link is in doubt. In flight: the service answers the first post
+// only once the poster has heard.
+enum class Service { Answering, Away, HeldBack, InFlight };
 
 struct Hearing {
   bool isPosterFirst;  // to hear of it, before the outbox
@@ -369,14 +448,30 @@ struct Hearing {
 class OutboxHearing : public Outbox, public testing::WithParamInterface<Hearing> {
  protected:
   OutboxHearing() {
-    AnswerWith(GetParam().service == Service::Answering ? kAcknowledged : kBusy);
+    const Service service = GetParam().service;
+    AnswerWith(IsAnswering() ? kAcknowledged : kBusy);
     if (GetParam().isPosterFirst) poster = &NewObject("poster").Add<PostsOnHearing>();
     outbox = &NewOutbox();
     if (!GetParam().isPosterFirst) poster = &NewObject("poster").Add<PostsOnHearing>();
     poster->outbox = outbox;
-    if (GetParam().service == Service::HeldBack) outbox->Hold();
+    if (service == Service::HeldBack) outbox->Hold();
+    if (service == Service::InFlight) {
+      Hold(true);
+      poster->onHearing = [this] { Hold(false); };
+    }
     outbox->Send(Constants::PLAYER_DATA_POST_URL, {{"email", "a"}, {"data", "{}"}});
     Frames(1);
+    if (service == Service::InFlight) {
+      EXPECT_TRUE(RunUntil([&] {
+        const std::lock_guard lock(mutex);
+        return received.size() == 1;
+      }));
+    }
+  }
+  ~OutboxHearing() override { Hold(false); }
+
+  bool IsAnswering() const {
+    return GetParam().service == Service::Answering || GetParam().service == Service::InFlight;
   }
 
   // Each copy as the service would be sent it, from the file.
@@ -387,10 +482,8 @@ class OutboxHearing : public Outbox, public testing::WithParamInterface<Hearing>
     }
     return kept;
   }
-  // Those acknowledged, as one of either is when the service answers.
-  std::vector<std::string> Acknowledged() {
-    return GetParam().service == Service::Answering ? Received() : std::vector<std::string>{};
-  }
+  // Those acknowledged, as every post is when the service answers.
+  std::vector<std::string> Acknowledged() { return IsAnswering() ? Received() : std::vector<std::string>{}; }
 
   const std::string data = Post(Constants::PLAYER_DATA_POST_URL.path, {{"email", "a"}, {"data", "{}"}});
   const std::string profile =
@@ -405,8 +498,9 @@ TEST_P(OutboxHearing, QuittingKeepsWhatIsPostedOnHearingIt) {
   FileWriter::Finish();
   const auto kept = Kept();
   const auto acknowledged = Acknowledged();
+  // In one of the two places, and taken by the service at most once.
   for (const std::string& copy : {data, profile}) {
-    EXPECT_NE(std::ranges::count(kept, copy), std::ranges::count(acknowledged, copy)) << copy;
+    EXPECT_EQ(std::ranges::count(kept, copy) + std::ranges::count(acknowledged, copy), 1) << copy;
   }
   if (GetParam().service == Service::HeldBack) {
     EXPECT_THAT(Received(), testing::IsEmpty());
@@ -426,7 +520,7 @@ TEST_P(OutboxHearing, PausingStoresWhatIsPostedOnHearingIt) {
     const std::lock_guard lock(mutex);
     return !received.empty();
   }));
-  if (GetParam().service == Service::Answering) {
+  if (IsAnswering()) {
     ASSERT_TRUE(RunUntil([&] { return outbox->IsEmpty(); }));
     EXPECT_THAT(Received(), testing::IsSupersetOf(std::vector{profile}));
   } else {
@@ -436,7 +530,7 @@ TEST_P(OutboxHearing, PausingStoresWhatIsPostedOnHearingIt) {
 }
 
 std::string NameOf(const testing::TestParamInfo<Hearing>& info) {
-  constexpr const char* kServices[] = {"Answering", "Away", "HeldBack"};
+  constexpr const char* kServices[] = {"Answering", "Away", "HeldBack", "InFlight"};
   return fmt::format("{}{}", info.param.isPosterFirst ? "PosterFirst" : "OutboxFirst",
                      kServices[static_cast<int>(info.param.service)]);
 }
@@ -445,7 +539,8 @@ INSTANTIATE_TEST_SUITE_P(, OutboxHearing,
                          testing::Values(Hearing{true, Service::Answering},
                                          Hearing{false, Service::Answering}, Hearing{true, Service::Away},
                                          Hearing{false, Service::Away}, Hearing{true, Service::HeldBack},
-                                         Hearing{false, Service::HeldBack}),
+                                         Hearing{false, Service::HeldBack}, Hearing{true, Service::InFlight},
+                                         Hearing{false, Service::InFlight}),
                          NameOf);
 
 }  // namespace

@@ -66,6 +66,13 @@ void Client::Quit() {
 
 void Client::Kill() { process_.reset(); }
 
+int Client::Stop(int signal) {
+  EXPECT_EQ(Stats().errors, expectedErrors) << Log();
+  const int exitCode = process_->Stop(signal);
+  process_.reset();
+  return exitCode;
+}
+
 void Client::Restart() {
   if (process_) Quit();
   Start();

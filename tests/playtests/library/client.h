@@ -33,6 +33,8 @@ class Client {
   void Start();
   void Quit();
   void Kill();
+  // Sends the signal, and gives the exit code once the game has ended.
+  int Stop(int signal);
   void Restart();
   bool IsRunning() const { return process_.has_value(); }
   pid_t ProcessId() const { return process_->Id(); }

@@ -156,5 +156,50 @@ INSTANTIATE_TEST_SUITE_P(, ChatFlood,
                          testing::Values(Flood{2, 32, 52}, Flood{16, 4, 52}, Flood{64, 1, 52},
                                          Flood{2, 32, protocol::kMaxChatLine}));
 
+struct Crowd {
+  int addresses;       // of strangers
+  double honestEvery;  // seconds between the honest chatter's lines, within an even share of the channel
+};
+
+class ChatCrowd : public Chat, public testing::WithParamInterface<Crowd> {};
+
+// Strangers on many addresses, each a connection of its own, say small lines twice a second, spread over the
+// second. An honest chatter on an address of its own says a line of 115 bytes at a pace within an even share
+// of the channel, where a part holds less than a line, and is heard.
+TEST_P(ChatCrowd, HearsAnAddressWithinAnEvenShare) {
+  constexpr std::uint32_t kHonest = 1, kReader = 2, kFirstStranger = 3;
+  constexpr double kTick = 0.008;  // seconds, as the switchboard's
+  constexpr int kHonestLines = 10;
+  const double share = 8 * 1024.0 / (GetParam().addresses + 1);
+  ASSERT_LT(115 / GetParam().honestEvery, share);
+  Client& reader = Join(kReader);
+  Client& honest = Greet(kHonest);
+  std::vector<Client*> strangers;
+  strangers.reserve(GetParam().addresses);
+  for (int address = 0; address < GetParam().addresses; ++address)
+    strangers.push_back(&Greet(kFirstStranger + address));
+
+  int said = 0, stranger = 0;
+  std::vector<std::string> read;
+  for (int tick = 1; said < kHonestLines || now < said * GetParam().honestEvery + 5; ++tick) {
+    now = tick * kTick;
+    const auto comes = [&](double every, double at) {
+      return std::floor((now - at) / every) != std::floor((now - kTick - at) / every);
+    };
+    for (std::size_t n = 0; n < strangers.size(); ++n) {
+      const double at = 0.5 * static_cast<double>(n) / static_cast<double>(strangers.size());
+      if (comes(0.5, at)) Say(*strangers[n], Numbered("stranger", ++stranger, 40));
+    }
+    if (said < kHonestLines && comes(GetParam().honestEvery, 5)) Say(honest, Numbered("honest", ++said, 115));
+    const Mail mail = Read(reader);
+    read.insert(read.end(), mail.lines.begin(), mail.lines.end());
+  }
+  EXPECT_GE(Count(read, "honest") * 10, kHonestLines * 9) << Count(read, "honest") << " of " << kHonestLines;
+  EXPECT_GT(Count(read, "stranger"), 0);
+}
+
+// Beyond 127 addresses a newcomer used to take an idle part, the honest chatter's: it was heard 0 times.
+INSTANTIATE_TEST_SUITE_P(, ChatCrowd, testing::Values(Crowd{200, 4}, Crowd{1000, 20}));
+
 }  // namespace
 }  // namespace server

@@ -44,6 +44,8 @@ struct Line {
   double listBytes = 0;   // of the changes after the whole list
   std::string room;       // that the service last said this line is in
   bool awaiting = false;  // an answer to a join or a leave
+  int refused = 0;        // writes
+  int written = 0;        // writes taken, of any member
 };
 
 void Apply(Line& line, const wire::RoomList& list) {
@@ -63,6 +65,8 @@ void Hear(Line& line, std::string_view bytes) {
     if (message.has_room_list()) Apply(line, message.room_list());
     if (message.has_joined()) line.room = message.joined().room().name();
     if (message.has_join_failed() || message.has_left()) line.room.clear();
+    if (message.has_written() && message.written().refused()) ++line.refused;
+    if (message.has_written() && !message.written().refused()) ++line.written;
     line.awaiting =
         line.awaiting && !message.has_joined() && !message.has_join_failed() && !message.has_left();
   }
@@ -76,9 +80,15 @@ class Wires final : public protocol::Transport {
     opening_.push_back(static_cast<int>(lines.size()) - 1);
     return opening_.back();
   }
+  // The test's end of the line goes.
+  void HangUp(int peer) {
+    lines.at(peer).closed = true;
+    hangingUp_.push_back(peer);
+  }
 
   void Receive(Receiver& receiver) override {
     for (const int peer : std::exchange(opening_, {})) receiver.OnOpened(peer);
+    for (const int peer : std::exchange(hangingUp_, {})) receiver.OnClosed(peer);
     for (std::size_t peer = 0; peer < lines.size(); ++peer) {
       for (const std::string& bytes : std::exchange(lines[peer].packets, {})) {
         if (!lines[peer].closed) receiver.OnPacket(static_cast<int>(peer), bytes, Delivery::Reliable);
@@ -97,6 +107,7 @@ class Wires final : public protocol::Transport {
 
  private:
   std::vector<int> opening_;
+  std::vector<int> hangingUp_;
 };
 
 class Listings : public testing::Test {
@@ -241,21 +252,128 @@ TEST_F(Listings, AFloodKeepsToEachWatchersShareAndHoldsNoHonestRoomBack) {
   EXPECT_LT(Until(allNewest, [] {}), 20);
 }
 
+// Fifteen rooms of one address, with the game's listings, change together while three other addresses churn
+// joins through rooms of their own with the largest listings, each connection as often as it may: the turns
+// weigh bytes, so the fifteen reach every watcher within seconds.
+TEST_F(Listings, ManyRoomsOfOneAddressReachEveryWatcherBesideTheLargestListings) {
+  const std::vector<int> watchers = {Connect(30), Connect(31)};
+  for (const int watcher : watchers) Watch(watcher);
+  std::vector<int> hosts;
+  for (int n = 0; n < 15; ++n) {
+    hosts.push_back(Connect(1));
+    Join(hosts.back(), fmt::format("honest {}", n), kGameListing);
+  }
+  struct Churner {
+    int peer;
+    std::string room;
+    double next;  // seconds
+  };
+  std::vector<Churner> churners;
+  for (int address = 0; address < 3; ++address) {
+    for (int n = 0; n < 30; ++n)
+      churners.push_back({Connect(5 + address), fmt::format("churn {} {}", address, n), 0.07 * n});
+  }
+  const auto churn = [&] {
+    for (Churner& churner : churners) {
+      const Line& line = At(churner.peer);
+      if (line.awaiting || now < churner.next) continue;
+      // A join every 2 s, the steady rate that a connection may join at.
+      churner.next = now + 1;
+      if (line.room.empty()) {
+        Join(churner.peer, churner.room, {{"K", Text(std::string(kLargeKey, 'c'))}});
+      } else {
+        Leave(churner.peer);
+      }
+    }
+  };
+  Run(20, churn);
+  for (int n = 0; n < 15; ++n) Join(Connect(1), fmt::format("honest {}", n), kGameListing);
+  const auto allHaveTwo = [&] {
+    return std::ranges::all_of(watchers, [&](int watcher) {
+      for (int n = 0; n < 15; ++n) {
+        const auto listed = At(watcher).list.find(fmt::format("honest {}", n));
+        if (listed == At(watcher).list.end() || listed->second.player_count() != 2) return false;
+      }
+      return true;
+    });
+  };
+  EXPECT_LT(Until(allHaveTwo, churn), 4);
+  for (const Churner& churner : churners) EXPECT_FALSE(At(churner.peer).closed);
+}
+
+// A full lobby, a thousand rooms with the largest listings from forty addresses. A household of sixteen
+// arrives behind one address: each takes the whole list at once, and then a room.
+TEST_F(Listings, AHouseholdArrivingInAFullLobbyGetsEveryWholeListAtOnceAndItsRooms) {
+  for (int n = 0; n < 1000; ++n)
+    Join(Connect(10 + n / 25), fmt::format("room {}", n), {{"K", Text(std::string(kMaxListing - 40, 'k'))}});
+  Run(1, [] {});
+  std::vector<int> household;
+  for (int n = 0; n < 16; ++n) {
+    household.push_back(Connect(1));
+    Watch(household.back());
+  }
+  Run(2 * kTick, [] {});
+  for (const int member : household) ASSERT_EQ(At(member).list.size(), 1000u);
+  for (int n = 0; n < 16; ++n) Join(household[n], fmt::format("room {}", n), {});
+  Run(2 * kTick, [] {});
+  for (int n = 0; n < 16; ++n) EXPECT_EQ(At(household[n]).room, fmt::format("room {}", n));
+}
+
+// Eight rooms of eight listeners each. One address connects again and again, and each connection joins a room
+// in turn and writes its own table near the largest to the room as fast as it may, until it is dropped:
+// connecting again starts nothing afresh, so what the address has the rooms pass on keeps to its 1 MB/s
+// beyond 8 MB, where its connections' own allowances alone would let through some 2 MB/s.
+TEST_F(Listings, ConnectingAgainLetsAnAddressPassOnNoMoreThanItMay) {
+  std::vector<int> listeners;
+  for (int n = 0; n < 64; ++n) {
+    listeners.push_back(Connect(3 + n / 8));
+    Join(listeners.back(), fmt::format("room {}", n % 8), kGameListing);
+  }
+  Run(1, [] {});
+  wire::ClientMessage write;
+  write.mutable_write()->set_of_room(false);
+  wire::Property& table = *write.mutable_write()->add_changes();
+  table.set_key("PW");
+  *table.mutable_value() = Text(std::string(3'500, 'w'));
+  int rejoins = 0, writer = -1;
+  int taken = 0;  // writes, over the connections that have ended
+  const auto flood = [&] {
+    if (writer >= 0 && (At(writer).closed || At(writer).written >= 20)) {
+      taken += At(writer).written;
+      if (!At(writer).closed) wires.HangUp(writer);
+      writer = -1;
+    }
+    if (writer < 0) {
+      writer = Connect(2);
+      Join(writer, fmt::format("room {}", rejoins++ % 8), kGameListing);
+    } else if (!At(writer).room.empty()) {
+      Say(writer, write);
+    }
+  };
+  constexpr double kSeconds = 30;
+  Run(kSeconds, flood);
+  // Each write goes to the eight listeners and to the writer.
+  const double passedOn = static_cast<double>(taken + At(writer).written) * 9 * 3'500;
+  EXPECT_LT(passedOn, kDefaultConnectionsPerAddress * (256 + 32 * kSeconds) * 1024) << rejoins << " joins";
+  for (const int listener : listeners) EXPECT_FALSE(At(listener).closed);
+}
+
 struct Watching {
   int watchers;
-  bool writerEnded;
+  bool someRefused;  // of the writes
 };
 
 class ListingWriters : public Listings, public testing::WithParamInterface<Watching> {};
 
-// A write of a listed key costs its writer the listing times the watchers, as a room's messages cost bytes
-// times receivers: four rewrites a second of a large listing are taken while one watches and end the writer
-// while sixty-four do. Ten players who come and go in a listed room pay nothing for the listings that they
-// change.
+// A write of a listed key that has the room wait for its turn costs its writer's address the listing times
+// the watchers, as it goes out once to each: four rewrites a second of a large listing are all taken while
+// one or sixty-four watch, and while three thousand do, the first is, and the flood is refused once the
+// address has spent its burst. Nobody is ended for writing. Ten players who come and go in a listed room pay
+// nothing for the listings that they change.
 TEST_P(ListingWriters, PayForTheirListingToEveryWatcher) {
   std::vector<int> watchers;
   for (int n = 0; n < GetParam().watchers; ++n) {
-    watchers.push_back(Connect(20 + n % 30));
+    watchers.push_back(Connect(20 + n % 100));
     Watch(watchers.back());
   }
   const int writer = Connect(2);
@@ -263,6 +381,10 @@ TEST_P(ListingWriters, PayForTheirListingToEveryWatcher) {
   std::vector<int> players(10);
   for (int n = 0; n < 10; ++n) players[n] = Connect(3 + n);
 
+  Run(0.5, [] {});
+  Write(writer, "K", "first");
+  EXPECT_LT(Until([&] { return ListedKey(At(watchers.back()), "flood") == "first"; }, [] {}), 2);
+  EXPECT_EQ(At(writer).refused, 0);
   int writes = 0;
   const auto play = [&] {
     for (; writes < static_cast<int>(now * 4); ++writes)
@@ -280,12 +402,14 @@ TEST_P(ListingWriters, PayForTheirListingToEveryWatcher) {
     }
   };
   Run(12, play);
-  EXPECT_EQ(At(writer).closed, GetParam().writerEnded);
+  EXPECT_FALSE(At(writer).closed);
+  EXPECT_EQ(At(writer).refused > 0, GetParam().someRefused) << At(writer).refused << " of " << writes;
   for (const int player : players) EXPECT_FALSE(At(player).closed);
   for (const int watcher : watchers) EXPECT_TRUE(At(watcher).list.contains("honest"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ListingWriters, testing::Values(Watching{1, false}, Watching{64, true}));
+INSTANTIATE_TEST_SUITE_P(, ListingWriters,
+                         testing::Values(Watching{1, false}, Watching{64, false}, Watching{3000, true}));
 
 // Six hundred players from thirty addresses come and go among three hundred room names, so that rooms appear,
 // change and end all the time; one watcher is there from the start and one comes later.

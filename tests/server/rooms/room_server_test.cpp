@@ -1,13 +1,17 @@
 // The room port's door: how many it lets in from one address, and how long it waits for a greeting.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <list>
 #include <thread>
 
 #include "protocol/transport.h"
+#include "protocol/wire.h"
 #include "server/rooms/room_server.h"
+#include "support/lobby_visits.h"
 #include "support/process.h"
 #include "support/room_churn.h"
 #include "support/room_flood.h"
@@ -16,6 +20,7 @@ namespace server {
 namespace {
 
 using protocol::Transport;
+namespace wire = protocol::wire;
 using Time = std::chrono::steady_clock;
 
 // A connection to the room port that says nothing.
@@ -134,6 +139,134 @@ TEST(RoomServer, EndsAHandshakeThatIsNotFinishedWithinSeconds) {
   EXPECT_GT(waited, std::chrono::seconds(4));
   EXPECT_LT(waited, std::chrono::seconds(8));
 }
+
+// A player in a room of its own that pings fifty times a second.
+class Pinger final : private Transport::Receiver {
+ public:
+  explicit Pinger(int port) : line_(Transport::Connect({"127.0.0.1", port}, "127.0.0.1")) {}
+
+  void Update() {
+    line_->Receive(*this);
+    const double now = protocol::SteadySeconds();
+    if (inRoom && now >= next_) {
+      next_ = now + 0.02;
+      wire::ClientMessage message;
+      message.set_ping(static_cast<std::uint64_t>(now * 1e6));
+      Send(message, protocol::Delivery::Unreliable);
+    }
+    line_->Flush();
+  }
+
+  // The 99th percentile of the round trips since the last call, in milliseconds.
+  double TakeWorstRounds() {
+    std::ranges::sort(rounds_);
+    const double worst = rounds_.empty() ? 1e9 : rounds_[rounds_.size() * 99 / 100];
+    rounds_.clear();
+    return worst;
+  }
+
+  bool inRoom = false;
+  bool closed = false;
+
+ private:
+  void OnOpened(int) override {
+    wire::ClientMessage message;
+    message.mutable_hello()->set_protocol_version(protocol::kRoomProtocolVersion);
+    message.mutable_hello()->set_version("107");
+    message.mutable_hello()->set_region("eu");
+    Send(message, protocol::Delivery::Reliable);
+  }
+  void OnPacket(int, std::string_view bytes, protocol::Delivery) override {
+    wire::ServerPacket packet;
+    if (!protocol::Parse(bytes, packet)) return;
+    for (const wire::ServerMessage& message : packet.messages()) {
+      if (message.has_welcome_time_ms()) {
+        wire::ClientMessage join;
+        join.mutable_join()->set_way(wire::Join::OR_CREATE);
+        join.mutable_join()->mutable_room()->set_name("honest");
+        join.mutable_join()->mutable_room()->set_open(true);
+        Send(join, protocol::Delivery::Reliable);
+      }
+      inRoom = inRoom || message.has_joined();
+      if (message.has_pong()) {
+        const double sent = static_cast<double>(message.pong().ping()) / 1e6;
+        rounds_.push_back((protocol::SteadySeconds() - sent) * 1000);
+      }
+    }
+  }
+  void OnClosed(int) override { closed = true; }
+  void Send(const wire::ClientMessage& message, protocol::Delivery delivery) {
+    line_->Send(0, protocol::Pack(message), delivery);
+  }
+
+  std::unique_ptr<Transport> line_;
+  double next_ = 0;
+  std::vector<double> rounds_;
+};
+
+class LobbyVisitors : public testing::TestWithParam<bool> {};
+
+// Beside a busy region, 600 listed rooms from twenty addresses, thirty-two connections from one address enter
+// the lobby again as fast as they may: connecting again each time, or through a room of their own. Once their
+// address has spent its burst, they draw no more than its share of room lists, and a player in a room keeps
+// its round trip.
+TEST_P(LobbyVisitors, DrawWhatTheirAddressPaysForAndLeaveRoundTripsAsTheyWere) {
+  const RoomServer server("127.0.0.1", 0);
+  std::list<support::RoomChurn> rooms;
+  for (int address = 1; address <= 20; ++address) {
+    rooms.emplace_back(server.Port(), support::ChurnOptions{.from = fmt::format("127.0.1.{}", address),
+                                                            .connections = 30,
+                                                            .room = fmt::format("room {}", address),
+                                                            .orCreate = true,
+                                                            .joins = 1,
+                                                            .tableBytes = 160,
+                                                            .listed = true});
+  }
+  Pinger honest(server.Port());
+  const auto run = [&](const std::function<bool()>& holds) {
+    const auto deadline = Time::now() + support::Patience();
+    while (!holds() && Time::now() < deadline) {
+      honest.Update();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return holds();
+  };
+  const auto joined = [&] {
+    return std::ranges::count_if(rooms, [](const auto& churn) { return churn.Counts().joined == 30; }) == 20;
+  };
+  ASSERT_TRUE(run([&] { return joined() && honest.inRoom; }));
+  const auto lasted = [](double seconds) {
+    const auto end = Time::now() + std::chrono::duration<double>(seconds);
+    return [end] { return Time::now() >= end; };
+  };
+  run(lasted(1));
+  honest.TakeWorstRounds();
+  run(lasted(3));
+  const double quiet = honest.TakeWorstRounds();
+
+  const support::LobbyVisits visits(server.Port(), {.from = "127.0.0.9", .reconnect = GetParam()});
+  // Until the burst is spent, and what came back of it meanwhile.
+  const Time::time_point begun = Time::now();
+  ASSERT_TRUE(run([&] {
+    const double seconds = std::chrono::duration<double>(Time::now() - begun).count();
+    return static_cast<double>(visits.Counts().listBytes) > kDrawnBurst + seconds * kDrawnBytesPerSecond;
+  }));
+  honest.TakeWorstRounds();
+  const long before = visits.Counts().listBytes;
+  const int listsBefore = visits.Counts().wholeLists;
+  const Time::time_point start = Time::now();
+  run(lasted(10));
+  const double seconds = std::chrono::duration<double>(Time::now() - start).count();
+  const double rate = static_cast<double>(visits.Counts().listBytes - before) / seconds;
+  EXPECT_LT(rate, 1.1 * kDrawnBytesPerSecond)
+      << (visits.Counts().wholeLists - listsBefore) << " whole lists, " << visits.Counts().ended << " ended";
+  EXPECT_GT(rate, 0.5 * kDrawnBytesPerSecond) << "served in turn";
+  const double flooded = honest.TakeWorstRounds();
+  EXPECT_LE(flooded, 2 * quiet + 10) << "quiet " << quiet << " ms";
+  EXPECT_FALSE(honest.closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LobbyVisitors, testing::Bool());
 
 }  // namespace
 }  // namespace server

@@ -15,6 +15,10 @@ TEST(ForwardedAddress, ReadsTheAddressWithOrWithoutAPortAndNothingElse) {
       {"[2001:db8::5]:443", "2001:db8::5"},
       {"::ffff:203.0.113.5", "203.0.113.5"},
       {"[::ffff:203.0.113.5]:443", "203.0.113.5"},
+      {"::ffff:cb00:7105", "203.0.113.5"},
+      {"203.0.113.5:65535", "203.0.113.5"},
+      // Not a mapped IPv4 address, though its text begins as one does.
+      {"::ffff:0:7f00:1", "::ffff:0:7f00:1"},
       // What looks like loopback or the proxy, but is not an address, must not count as either.
       {"unknown", unreadable},
       {"", unreadable},
@@ -23,6 +27,9 @@ TEST(ForwardedAddress, ReadsTheAddressWithOrWithoutAPortAndNothingElse) {
       {"127.0.0.1:http", unreadable},
       {"127.0.0.1:443:443", unreadable},
       {"127.0.0.1:123456", unreadable},
+      {"127.0.0.1:65536", unreadable},
+      {"[127.0.0.1]:99999", unreadable},
+      {"[::1]:99999", unreadable},
       {"[::1", unreadable},
       {"[::1]443", unreadable},
       {"::1]:443", unreadable},
