@@ -171,6 +171,31 @@ INSTANTIATE_TEST_SUITE_P(Linking, RefusedAfterARestart, testing::Values(Late::St
                            return info.param == Late::Status ? "StatusLate" : "RefusalLate";
                          });
 
+// Energy is a row of the account at the service, apart from the records, and goes with them.
+TEST_F(Linking, APackBoughtBeforeKeepingTheDeviceRunsOnTheLinkedAccount) {
+  client.Quit();
+  const std::string other = LinkElsewhere();
+  client.Start();
+  WaitForHome(client);
+  client.Tap("tab-energy");
+  client.Tap("energy-pack-buy", 2);  // a day's, for 200 gold
+  client.WaitForText("Energy Pack Active");
+
+  BeginLink(client);
+  client.Tap("link-keep-device");
+  EXPECT_EQ(GoOn(Then::GoesOn), other);
+  const auto pack = [&](const std::string& id) {
+    return web.Post("player/energy/get", {{"email", id}})["data"]["energy_pack_finish_after"].get<double>();
+  };
+  client.WaitUntil("the pack on the linked account", [&] { return pack(other) > 23 * 3600; });
+  EXPECT_EQ(pack(account), 0) << "the guest's has gone with it";
+  EXPECT_EQ(web.Profile(other)["gold"], kGold - 200);
+  client.Restart();
+  WaitForHome(client);
+  client.Tap("tab-energy");
+  client.WaitForText("Energy Pack Active");
+}
+
 INSTANTIATE_TEST_SUITE_P(Linking, KeepingTheDevice,
                          testing::Values(Obstacle{"player/profile/set", false, Then::GoesOn},
                                          Obstacle{"player/data/set", false, Then::GoesOn},

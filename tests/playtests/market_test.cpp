@@ -101,22 +101,25 @@ TEST_F(Market, APackBoughtWhileTheServerIsDownArrivesAfterTheNextLaunch) {
   EnterWithEnergy(3);
   server.Stop();
 
-  // Neither costs anything without the service's answer.
+  // Both are paid when asked for, and wait with the pack for the service.
   client.Tap("energy-refill");
   client.Tap("energy-pack-buy");
+  const int paid = 15 + 25;
   client.Tap("market-black");
   client.WaitFor("offers-empty");
   client.Tap("market-bundles");
   client.WaitFor("bundles-empty");
   client.Tap("market-gold");
   BuyFirstPack();
-  client.WaitForText("gold", std::to_string(kGold + 100));
+  client.WaitForText("gold", std::to_string(kGold - paid + 100));
   client.Quit();
 
   server.Start();
   EXPECT_EQ(web.Profile(account)["gold"], kGold);
   client.Start();
-  WaitForStored("gold", kGold + 100);
+  WaitForStored("gold", kGold - paid + 100);
+  EXPECT_EQ(web.Energy(account), 10);
+  EXPECT_GE(web.Post("player/energy/get", {{"email", account}})["data"]["energy_pack"], 0);
 }
 
 TEST_F(Market, EnergyComesFromAVideoARefillAndAPack) {
@@ -168,6 +171,10 @@ TEST_F(Market, OffersAndBundlesAreChargedOnceAndEquipped) {
     client.WaitFor("offer-purchased", bought);
   }
   EXPECT_FALSE(client.Sees("offer-buy")) << "the mask came with its character";
+  client.WaitUntil("the service to offer them as bought", [&] {
+    const json offers = web.Post("blackmarket/get", {{"email", account}})["data"];
+    return std::ranges::count_if(offers, [](const json& offer) { return offer["Purchased"] == true; }) == 3;
+  });
 
   client.Tap("market-bundles");
   EXPECT_EQ(client.Text("bundle-level"), "Unlock At Level 4");

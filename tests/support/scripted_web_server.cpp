@@ -11,8 +11,10 @@
 
 namespace support {
 
-ScriptedWebServer::ScriptedWebServer(std::function<Reply(const Request&)> answer)
-    : answer_(std::move(answer)), listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+ScriptedWebServer::ScriptedWebServer(std::function<Reply(const Request&)> answer, Options options)
+    : answer_(std::move(answer)),
+      options_(options),
+      listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   const sockaddr_in address{AF_INET, htons(port_), {htonl(INADDR_LOOPBACK)}, {}};
   if (bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
       listen(listener_, 64) != 0) {
@@ -22,7 +24,9 @@ ScriptedWebServer::ScriptedWebServer(std::function<Reply(const Request&)> answer
     std::vector<std::jthread> connections;
     for (int connection; (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
       connections.emplace_back([this, connection] {
-        Serve(connection);
+        std::string text;
+        while (Serve(connection, text) && options_.keepsAlive) {
+        }
         close(connection);
       });
     }
@@ -35,8 +39,7 @@ ScriptedWebServer::~ScriptedWebServer() {
   close(listener_);
 }
 
-void ScriptedWebServer::Serve(int connection) const {
-  std::string text;
+bool ScriptedWebServer::Serve(int connection, std::string& text) const {
   const auto readMore = [&] {
     char chunk[4096];
     const ssize_t size = read(connection, chunk, sizeof chunk);
@@ -44,26 +47,31 @@ void ScriptedWebServer::Serve(int connection) const {
     return size > 0;
   };
   while (text.find("\r\n\r\n") == text.npos) {
-    if (!readMore()) return;
+    if (!readMore()) return false;
   }
   const size_t bodyStart = text.find("\r\n\r\n") + 4;
-  const char* length = strcasestr(text.c_str(), "content-length:");
+  const std::string head = text.substr(0, bodyStart);
+  const char* length = strcasestr(head.c_str(), "content-length:");
   const size_t bodySize = length ? std::atoi(std::strchr(length, ':') + 1) : 0;
   while (text.size() < bodyStart + bodySize) {
-    if (!readMore()) return;
+    if (!readMore()) return false;
   }
 
-  Request request{.body = text.substr(bodyStart)};
-  std::istringstream(text) >> request.method >> request.path;
+  Request request{.body = text.substr(bodyStart, bodySize)};
+  std::istringstream(head) >> request.method >> request.path;
+  text.erase(0, bodyStart + bodySize);  // what follows is the next request on a kept connection
   const Reply reply = answer_(request);
+  if (reply.status == kClosed) return false;
   if (reply.status == 0) {
     while (readMore()) {
     }
-    return;
+    return false;
   }
-  text = fmt::format("HTTP/1.1 {} Scripted\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                     reply.status, reply.body.size(), reply.body);
-  send(connection, text.data(), text.size(), MSG_NOSIGNAL);
+  const std::string answer =
+      fmt::format("HTTP/1.1 {} Scripted\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n{}", reply.status,
+                  reply.body.size(), options_.keepsAlive ? "keep-alive" : "close", reply.body);
+  send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+  return true;
 }
 
 }  // namespace support

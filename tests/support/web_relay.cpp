@@ -26,6 +26,16 @@ void WebRelay::Hold(const std::string& path) {
   held_.insert(FullPath(path));
 }
 
+void WebRelay::LoseNext(const std::string& path) {
+  const std::lock_guard lock(mutex_);
+  lost_.insert(FullPath(path));
+}
+
+int WebRelay::Relayed(const std::string& path) const {
+  const std::lock_guard lock(mutex_);
+  return CountOf(relayed_, path);
+}
+
 void WebRelay::Admit(const std::string& path) {
   const std::lock_guard lock(mutex_);
   refused_.erase(FullPath(path));
@@ -65,6 +75,8 @@ ScriptedWebServer::Reply WebRelay::Relay(const ScriptedWebServer::Request& reque
   // No answer from behind, as while the service restarts.
   if (reply.status == 0) return {502, ""};
   const std::lock_guard lock(mutex_);
+  ++relayed_[request.path];
+  if (lost_.erase(request.path) > 0) return {ScriptedWebServer::kClosed, ""};
   if (held_.contains(request.path)) {
     ++holds_[request.path];
     return {0, ""};

@@ -29,6 +29,13 @@ Pending<WebResult<Acknowledgement>> AskForEnergy(const std::string& account) {
   return Post(Constants::LOCAL_ENERGY_GET_URL, {{Constants::EMAIL_PARAM, account}});
 }
 
+// Energy is the account's own at the service, apart from the records, so a link that keeps the device's
+// records carries the guest's along: its count and any pack.
+void MoveEnergy(const std::string& from, const std::string& to) {
+  DataManager::instance()->outbox->Perform(Constants::ENERGY_MOVE_URL,
+                                           {{Constants::EMAIL_PARAM, to}, {Constants::GUEST_PARAM, from}});
+}
+
 // A failed link that kept the device's records leaves what was posted meanwhile to the guest, whose account
 // the device keeps. The outbox is written before the stored settings, so a kill never leaves its copies
 // addressed to an account that the device does not hold.
@@ -38,6 +45,8 @@ void EndLink(const UnsettledLink& link, bool linked) {
   StoredSettings::Remove(ServerDataManager::UNSETTLED_LINK);
   if (linked) {
     if (!link.keepsDevice) outbox.Readdress(link.guestId, link.account.accountId);
+    // In the outbox's file before the link's end is in the stored settings, or at the next launch's end.
+    if (link.keepsDevice) MoveEnergy(link.guestId, link.account.accountId);
     outbox.StoreNow();
     ServerDataManager::AdoptIdentity(link.account);
   } else {

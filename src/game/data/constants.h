@@ -117,6 +117,7 @@ inline constexpr Endpoint LOCAL_ENERGY_ADD_POST_URL{"/api/v1/player/energy/add"}
 inline constexpr Endpoint LOCAL_ENERGY_GET_URL{"/api/v1/player/energy/get"};
 inline constexpr Endpoint LOCAL_ENERGY_PACK_POST_URL{"/api/v1/player/energy/pack"};
 inline constexpr Endpoint LOCAL_ENERGY_SPENT_GET_URL{"/api/v1/player/energy/spent"};
+inline constexpr Endpoint ENERGY_MOVE_URL{"/api/v1/player/energy/move"};
 inline constexpr Endpoint PLAYER_PROFILE_POST_URL{.path = "/api/v1/player/profile/set", .inOrder = true};
 inline constexpr Endpoint EMAIL_REGISTRATION_POST_URL{"/api/v1/player/register"};
 inline constexpr Endpoint TOP_PLAYER_DATA_GET_URL{"/api/v1/player/top/get"};
@@ -138,6 +139,8 @@ inline constexpr char MISSION_ID[] = "missionId";
 inline constexpr char ENERGY_PARAM[] = "energy";
 inline constexpr char REGION_PARAM[] = "region";
 inline constexpr char ENERGY_PACK_PARAM[] = "pack";
+inline constexpr char OPERATION_PARAM[] = "operation";  // an operation's id, which makes a repeat harmless
+inline constexpr char GUEST_PARAM[] = "guest";
 
 }  // namespace Constants
 }  // namespace Tamrick::inline Dunmere

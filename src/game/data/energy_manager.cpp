@@ -1,6 +1,7 @@
 #include "game/data/energy_manager.h"
 
 #include "game/data/data_manager.h"
+#include "game/data/record_outbox.h"
 #include "game/data/tag.h"
 #include "game/data/utilities.h"
 
@@ -68,9 +69,10 @@ Sequence EnergyManager::Load() {
   }
 }
 
-Pending<WebResult<LocalEnergy>> EnergyManager::AddEnergy(int energyAmount) {
-  auto request = Post<LocalEnergy>(Constants::LOCAL_ENERGY_ADD_POST_URL,
-                                   {AccountField(), {Constants::ENERGY_PARAM, energyAmount}});
+Pending<WebResult<LocalEnergy>> EnergyManager::AddEnergy(int energyAmount, std::string refund) {
+  auto request = ReadReply<LocalEnergy>(DataManager::instance()->outbox->Perform(
+      Constants::LOCAL_ENERGY_ADD_POST_URL, {AccountField(), {Constants::ENERGY_PARAM, energyAmount}},
+      std::move(refund)));
   Run(TakeOver(request));
   return request;
 }
@@ -80,16 +82,23 @@ Sequence EnergyManager::TakeOver(Pending<WebResult<LocalEnergy>> request) {
   if (reply) SetData(*reply->data);
 }
 
-void EnergyManager::SubstructEnergy(int amount, EnergyAvilableCallback callbackEnum) {
-  if (spending_) return;
-  if (energyCount < amount) return onNotEnoughEnergy();
+Pending<bool> EnergyManager::SubstructEnergy(int amount, EnergyAvilableCallback callbackEnum) {
+  Pending<bool> spent;
+  if (spending_) return spent;
+  if (energyCount < amount) {
+    onNotEnoughEnergy();
+    spent.Fulfil(false);
+    return spent;
+  }
   if (gameAudioSource_) gameAudioSource_->PlayOnce(energyReduceAudioClip);
-  Run(Spend(amount, callbackEnum));
+  Run(Spend(amount, callbackEnum, spent));
+  return spent;
 }
 
-Sequence EnergyManager::Spend(int amount, EnergyAvilableCallback callbackEnum) {
-  auto request = Post<LocalEnergy>(Constants::LOCAL_ENERGY_SPENT_GET_URL,
-                                   {AccountField(), {Constants::ENERGY_PARAM, amount}});
+// The outbox tries until the service answers, which is the same answer however often the spend arrives.
+Sequence EnergyManager::Spend(int amount, EnergyAvilableCallback callbackEnum, Pending<bool> spent) {
+  auto request = ReadReply<LocalEnergy>(DataManager::instance()->outbox->Perform(
+      Constants::LOCAL_ENERGY_SPENT_GET_URL, {AccountField(), {Constants::ENERGY_PARAM, amount}}));
   spending_ = true;
   const auto reply = co_await request;
   spending_ = false;
@@ -98,8 +107,9 @@ Sequence EnergyManager::Spend(int amount, EnergyAvilableCallback callbackEnum) {
     OnEnergyAvilable(callbackEnum);
   } else if (reply.IsRefused()) {
     onNotEnoughEnergy();
-    co_await Load();
+    Refresh();
   }
+  spent.Fulfil(static_cast<bool>(reply));
 }
 
 void EnergyManager::SetData(const CurrentEnergyDataFromServer& currentDataFromServer) {

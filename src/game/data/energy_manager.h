@@ -54,9 +54,11 @@ class EnergyManager : public Component {
 
   // Asks the service again.
   void Refresh() { Run(Load()); }
-  // The count changes only with the service's answer. Does nothing while another spend is pending.
-  void SubstructEnergy(int amount, EnergyAvilableCallback callbackEnum);
-  Pending<WebResult<LocalEnergy>> AddEnergy(int energyAmount);
+  // The count changes only with the service's answer: true once it has taken the spend, false when it or this
+  // count refuses. Does nothing, and never answers, while another spend is pending.
+  Pending<bool> SubstructEnergy(int amount, EnergyAvilableCallback callbackEnum);
+  // `refund` is given back should the service refuse (RecordOutbox::Perform).
+  Pending<WebResult<LocalEnergy>> AddEnergy(int energyAmount, std::string refund = {});
   void SetData(const CurrentEnergyDataFromServer& currentDataFromServer);
   // Until the pack ends, or else until the next unit.
   std::string TimerCountDown() const;
@@ -70,7 +72,7 @@ class EnergyManager : public Component {
 
  private:
   Sequence Load();
-  Sequence Spend(int amount, EnergyAvilableCallback callbackEnum);
+  Sequence Spend(int amount, EnergyAvilableCallback callbackEnum, Pending<bool> spent);
   Sequence TakeOver(Pending<WebResult<LocalEnergy>> request);
 
   Ref<SoundSource> gameAudioSource_;

@@ -146,6 +146,7 @@ bool ServerDataManager::SetAccount(const DefaultPlayerDataFromServer::Data& reco
   hub.SavePlayerProfileScriptableDataToLocal();
   hub.SavePlayerDataScriptableDataToLocal();
   hub.SetDataFromPlayerData();
+  GiveBackWhatIsDue();
   return true;
 }
 

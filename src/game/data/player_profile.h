@@ -50,7 +50,7 @@ struct PlayerProfile {
         TotalTimeIntelMatchPlayed = 0;  // seconds
   int protectorSelectionCount = 0, predatorSelectionCount = 0;
 
-  // The latest paid transactions that are in the balances, so that none is granted twice.
+  // The paid transactions that are in the balances and still open, so that none is granted twice.
   std::vector<std::string> grantedPurchases;
 
   // Stored and sent with the rest; nothing in the game changes them.

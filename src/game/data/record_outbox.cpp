@@ -1,6 +1,7 @@
 #include "game/data/record_outbox.h"
 
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/app/app.h"
 #include "engine/core/files.h"
@@ -29,9 +30,31 @@ const RecordKind* KindOf(std::string_view path) {
   return found == std::end(kRecordKinds) ? nullptr : found;
 }
 
+// Each is a kind of its own, which nothing replaces.
+constexpr const Endpoint* kOperations[] = {&Constants::LOCAL_ENERGY_SPENT_GET_URL,
+                                           &Constants::LOCAL_ENERGY_ADD_POST_URL,
+                                           &Constants::LOCAL_ENERGY_PACK_POST_URL,
+                                           &Constants::ENERGY_MOVE_URL,
+                                           &Constants::MISSION_SKIP_URL,
+                                           &Constants::BLACK_MARKET_DATA_POST_URL,
+                                           &Constants::FEEDBACK_URL};
+
+const Endpoint* OperationOf(std::string_view path) {
+  const auto found = std::ranges::find(kOperations, path, [](const Endpoint* url) { return url->path; });
+  return found == std::end(kOperations) ? nullptr : *found;
+}
+
 bool IsSameKind(std::string_view path, std::string_view other) {
   const RecordKind *kind = KindOf(path), *otherKind = KindOf(other);
   return kind && otherKind && kind->kind == otherKind->kind;
+}
+
+// 128 random bits, as hexadecimal digits: unique, though not secret.
+std::string NewOperationId() {
+  thread_local std::random_device source;
+  std::string id;
+  for (int part = 0; part < 4; ++part) id += fmt::format("{:08x}", source());
+  return id;
 }
 
 // The service itself answered, and would answer the same again. A time-out, a busy service and whatever
@@ -94,6 +117,12 @@ Pending<RecordOutbox::Reply> RecordOutbox::Queue(Copy copy) {
   Store();
   SendInTurn();
   return reply;
+}
+
+Pending<WebResult<std::string>> RecordOutbox::Perform(const Endpoint& url, std::vector<WebField> fields,
+                                                      std::string refund) {
+  fields.emplace_back(Constants::OPERATION_PARAM, NewOperationId());
+  return Queue({.path = url.path, .fields = std::move(fields), .refund = std::move(refund)});
 }
 
 // A newer copy replaces one of its kind that has not gone out yet, and stands for it.
@@ -201,12 +230,16 @@ Sequence RecordOutbox::SendAll() {
     copies_.front().isSent = true;
     // What the service may have heard of must outlast a kill.
     while (!IsStored()) co_await NextFrame();
+    const bool wasOperation = IsOperation(copies_.front());
     inFlight_ = Post(copies_.front());
     auto request = *inFlight_;
     const auto reply = co_await request;
     inFlight_.reset();
     if (Answered(reply)) continue;
     pause_ = std::clamp(pause_ * 2, kFirstRetryPause, kLongestRetryPause);
+    // A copy of the other kind that has not failed yet goes at once.
+    if (!copies_.empty() && !copies_.front().hasFailed && IsOperation(copies_.front()) != wasOperation)
+      continue;
     isPausing_ = true;
     co_await RealSeconds(pause_);
     isPausing_ = false;
@@ -221,11 +254,23 @@ bool RecordOutbox::Answered(const Reply& reply) {
   if (settled && !reply) {
     LogWarning("{} was refused, so that copy is dropped", sent.path);
     ++refusals_;
+    GiveBack(sent);
   }
   const bool isReplaced =
       std::ranges::any_of(copies_, [&](const Copy& queued) { return IsSameKind(queued.path, sent.path); });
   if (!settled && !isReplaced) {
-    copies_.push_front({.path = sent.path, .fields = std::move(sent.fields), .names = std::move(sent.names)});
+    Copy again{.path = sent.path,
+               .fields = std::move(sent.fields),
+               .names = std::move(sent.names),
+               .refund = std::move(sent.refund),
+               .hasFailed = true};
+    // What the service did is not known yet.
+    if (IsOperation(again)) again.waiters = std::move(sent.waiters);
+    // Records and operations each keep their order, and one that fails holds up none of the other kind.
+    const auto next = std::ranges::find_if(
+        copies_, [&](const Copy& queued) { return IsOperation(queued) == IsOperation(again); });
+    if (next != copies_.begin()) Store();
+    copies_.insert(next, std::move(again));
   } else {
     Conclude(contents_, sent, settled ? std::optional(static_cast<bool>(reply)) : std::nullopt);
     Store();
@@ -236,6 +281,8 @@ bool RecordOutbox::Answered(const Reply& reply) {
   return settled;
 }
 
+bool RecordOutbox::IsOperation(const Copy& copy) { return OperationOf(copy.path) != nullptr; }
+
 void RecordOutbox::EndFlushes(bool sent) {
   for (const auto& flushed : std::exchange(flushes_, {})) Tell(flushed, sent);
 }
@@ -244,7 +291,10 @@ Pending<RecordOutbox::Reply> RecordOutbox::Post(const Copy& copy) {
   if (const size_t bytes = PostedBytes(copy.fields); bytes > kMostPostedBytes)
     return RefusedHere(copy.path, fmt::format("its {} bytes are more than the service takes", bytes));
   try {
-    return CallService({.path = copy.path.c_str(), .inOrder = true}, copy.fields);
+    const Endpoint* operation = OperationOf(copy.path);
+    return CallService(
+        {.path = copy.path.c_str(), .onSecondHost = operation && operation->onSecondHost, .inOrder = true},
+        copy.fields);
   } catch (const std::exception& error) {
     return RefusedHere(copy.path, error.what());
   }
@@ -317,8 +367,19 @@ void RecordOutbox::HandOn(const std::shared_ptr<Handover>& handover, const Pendi
     copies.pop_front();
     Conclude(handover->contents, sent, static_cast<bool>(reply));
     handover->isUnstored = !handover->file.empty();
+    if (!reply) GiveBack(sent);  // what that posts joins, and is written without the refused copy
     EndBatch(handover);
   });
+}
+
+// Before the copy leaves the file, so that what the refund posts reaches it in the same write.
+void RecordOutbox::GiveBack(const Copy& refused) {
+  if (refused.refund.empty()) return;
+  try {
+    onRefund(refused.refund);
+  } catch (const std::exception& error) {
+    LogError("Giving back what {} was charged failed: {}", refused.path, error.what());
+  }
 }
 
 void RecordOutbox::Load() {
@@ -332,8 +393,10 @@ void RecordOutbox::Load() {
                                             stored.at("accepted").get<bool>());
         continue;
       }
-      Copy copy{.path = stored.at("path").get<std::string>(), .fields = FieldsOf(stored.at("fields"))};
-      if (!KindOf(copy.path)) continue;
+      Copy copy{.path = stored.at("path").get<std::string>(),
+                .fields = FieldsOf(stored.at("fields")),
+                .refund = stored.value("refund", std::string())};
+      if (!KindOf(copy.path) && !OperationOf(copy.path)) continue;
       if (stored.contains("names")) copy.names = stored.at("names").get<std::vector<std::string>>();
       Queue(copies_, std::move(copy));
     }
@@ -395,6 +458,7 @@ std::shared_future<bool> RecordOutbox::Write(const std::filesystem::path& file, 
     for (const WebField& field : copy.fields) fields.push_back({field.name, field.value});
     Json entry{{"path", copy.path}, {"fields", std::move(fields)}};
     if (!copy.names.empty()) entry["names"] = copy.names;
+    if (!copy.refund.empty()) entry["refund"] = copy.refund;
     stored.push_back(std::move(entry));
   }
   for (const auto& [name, accepted] : contents.outcomes)

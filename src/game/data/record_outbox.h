@@ -33,6 +33,15 @@ class RecordOutbox : public Component {
   int Refusals() const { return refusals_; }
   bool IsEmpty() const;
 
+  // An operation, which the service does once however often it arrives: it gets its id here, when the player
+  // asks, and goes out in turn with the copies, kept in the file until the service answers. The reply is the
+  // service's own, an acceptance or a refusal, in this run; a copy posted in the same frame, such as the
+  // profile that pays for it, reaches the file in the same write. `refund`, a text of the caller's, is kept
+  // with it and raised as onRefund should the service refuse it, in whichever run that comes.
+  Pending<WebResult<std::string>> Perform(const Endpoint& url, std::vector<WebField> fields,
+                                          std::string refund = {});
+  static inline Event<const std::string&> onRefund;
+
   // For a whole record: true once the service has accepted this copy or a newer one of its kind, false once
   // it has refused it, however many attempts that takes. With a name, that outcome is also kept in the file,
   // in the write that takes the copy out, until it is forgotten: a later run can read it with Outcome.
@@ -64,7 +73,9 @@ class RecordOutbox : public Component {
     std::vector<WebField> fields;
     std::vector<Pending<WebResult<std::string>>> waiters;
     std::vector<std::string> names;  // the named deliveries whose outcome this copy's is
+    std::string refund;              // of an operation
     bool isSent = false;
+    bool hasFailed = false;  // at least once
   };
   // What the file holds.
   struct Contents {
@@ -86,6 +97,8 @@ class RecordOutbox : public Component {
   void EndFlushes(bool sent);
   void Follow(const Pending<Reply>& attempt, std::string path, const Pending<bool>& delivered);
   static Pending<Reply> Post(const Copy& copy);
+  static void GiveBack(const Copy& refused);
+  static bool IsOperation(const Copy& copy);
   static std::shared_future<bool> Write(const std::filesystem::path& file, const Contents& contents);
   void WriteAgainWhenDue();
   void HandOver();

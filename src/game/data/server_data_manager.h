@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/data/currency.h"
 #include "game/data/player_settings.h"
 #include "game/data/service_status.h"
 #include "game/data/social_account.h"
@@ -99,7 +100,11 @@ class ServerDataManager : public Component {
   // or post, take their place; false, with nothing changed, when it has none.
   bool SetAccount(const DefaultPlayerDataFromServer::Data& records);
 
+  // What an operation charged, for RecordOutbox::Perform to keep with it.
+  static std::string RefundOf(CostType currency, int amount);
+
   void Created() override;
+  void Started() override;
 
  private:
   Sequence LoadData();
@@ -113,11 +118,15 @@ class ServerDataManager : public Component {
   Pending<bool> SettleLink();
   Sequence SettlingLink(Pending<bool> settled);
   void LoadingError();
+  // At once while the account is the device's, and otherwise once it is.
+  void GiveBack(const std::string& refund);
+  void GiveBackWhatIsDue();
 
   bool begun_ = false;
   int count_ = 0;  // of the sets that have reported
   // A sequence that is stopped runs on to its next wait, so the steps ask this before they go on.
   bool stopped_ = false;
+  bool hasAccount_ = false;  // the records in the hub are the account's, fetched in this run
   VersionScriptableData newVersionData_;
   std::optional<Language> signUpLanguage_;
 };

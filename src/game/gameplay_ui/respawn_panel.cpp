@@ -49,11 +49,13 @@ void RespawnPanel::OfferRespawn(bool offered) {
 
 void RestartPanel::Enabled() { energyRequired->text = std::to_string(energyManager->energyRequiredToPlay); }
 
-void RestartPanel::OnTapToPlay() const {
+void RestartPanel::OnTapToPlay() {
   const int cost = energyManager->energyRequiredToPlay;
   if (energyManager->energyCount < cost) return InvokeEvent(UIActionType::EXIT);
-  energyManager->SubstructEnergy(cost, EnergyAvilableCallback::Non);
-  InvokeEvent(UIActionType::RESPAWN);
+  energyManager->SubstructEnergy(cost, EnergyAvilableCallback::Non)
+      .Then([panel = Ref<RestartPanel>(this)](bool spent) {
+        if (panel) panel->InvokeEvent(spent ? UIActionType::RESPAWN : UIActionType::EXIT);
+      });
 }
 
 }  // namespace Tamrick::inline Dunmere::inline GamePlayUI

@@ -50,7 +50,7 @@ class RestartPanel : public PanelBase {
   Ref<Text> energyRequired;
 
   // Leaves the match when the energy is short.
-  void OnTapToPlay() const;
+  void OnTapToPlay();
   void OnExitButtonClick() const { InvokeEvent(UIActionType::EXIT); }
 
   void Enabled() override;

@@ -7,8 +7,9 @@ namespace server {
 // Step n takes a database from version n to n + 1, in SQL that SQLite and PostgreSQL both speak. Never change
 // a released step: add one. Times are milliseconds since 1970.
 inline const std::vector<std::vector<const char*>>& SchemaSteps() {
-  static const std::vector<std::vector<const char*>> steps = {{
-      R"(CREATE TABLE accounts (
+  static const std::vector<std::vector<const char*>> steps = {
+      {
+          R"(CREATE TABLE accounts (
            account     TEXT PRIMARY KEY,
            number      INTEGER NOT NULL,
            seen        BIGINT NOT NULL,
@@ -25,15 +26,27 @@ inline const std::vector<std::vector<const char*>>& SchemaSteps() {
            profile     TEXT NOT NULL DEFAULT '',
            player_data TEXT NOT NULL DEFAULT '',
            daily       TEXT NOT NULL DEFAULT ''))",
-      "CREATE INDEX accounts_by_score ON accounts (score DESC, number)",
-      "CREATE INDEX accounts_in_regions ON accounts (region) WHERE region >= 0",
-      "CREATE TABLE room_lists (region TEXT PRIMARY KEY, rooms TEXT NOT NULL)",
-      R"(CREATE TABLE feedback (
+          "CREATE INDEX accounts_by_score ON accounts (score DESC, number)",
+          "CREATE INDEX accounts_in_regions ON accounts (region) WHERE region >= 0",
+          "CREATE TABLE room_lists (region TEXT PRIMARY KEY, rooms TEXT NOT NULL)",
+          R"(CREATE TABLE feedback (
            sent    BIGINT NOT NULL,
            player  INTEGER NOT NULL,
            type    TEXT NOT NULL,
            message TEXT NOT NULL))",
-  }};
+      },
+      {
+          // What the service answered to each operation that an account asked for, so that a repeat of it
+          // gets the same answer and changes nothing.
+          R"(CREATE TABLE operations (
+           account   TEXT NOT NULL,
+           operation TEXT NOT NULL,
+           done      BIGINT NOT NULL,
+           status    INTEGER NOT NULL,
+           answer    TEXT NOT NULL,
+           PRIMARY KEY (account, operation)))",
+          "CREATE INDEX operations_by_age ON operations (account, done)",
+      }};
   return steps;
 }
 

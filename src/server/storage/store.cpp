@@ -80,6 +80,10 @@ void Store::Move(const Account& source, const Account& replaced) {
   database_.Execute("DELETE FROM accounts WHERE account = :account", {replaced.key.Text()});
   database_.Execute("UPDATE accounts SET account = :replaced WHERE account = :source",
                     {replaced.key.Text(), source.key.Text()});
+  // The device readdresses what it still sends, and a repeat must find what was done.
+  database_.Execute("DELETE FROM operations WHERE account = :account", {replaced.key.Text()});
+  database_.Execute("UPDATE operations SET account = :replaced WHERE account = :source",
+                    {replaced.key.Text(), source.key.Text()});
 }
 
 std::vector<std::pair<int, Standing>> Store::Top(int count) {
@@ -121,6 +125,28 @@ void Store::AddFeedback(const Account& account, const std::string& type, const s
                         Instant now) {
   database_.Execute("INSERT INTO feedback VALUES (:sent, :player, :type, :message)",
                     {Stamp(now), account.number, type, message});
+}
+
+std::optional<DoneOperation> Store::FindOperation(const Account& account, const std::string& operation,
+                                                  Instant now) {
+  auto rows = database_.Query(
+      "SELECT status, answer FROM operations WHERE account = :account AND operation = :operation AND "
+      "done >= :oldest",
+      2, {account.key.Text(), operation, Stamp(now - std::chrono::days(kOperationDays))});
+  if (rows.empty()) return {};
+  return DoneOperation{rows[0][0].Int(), std::move(rows[0][1].text)};
+}
+
+void Store::RememberOperation(const Account& account, const std::string& operation, const DoneOperation& done,
+                              Instant now) {
+  database_.Execute("DELETE FROM operations WHERE account = :account AND done < :oldest",
+                    {account.key.Text(), Stamp(now - std::chrono::days(kOperationDays))});
+  database_.Execute("INSERT INTO operations VALUES (:account, :operation, :done, :status, :answer)",
+                    {account.key.Text(), operation, Stamp(now), done.status, done.answer});
+  database_.Execute(
+      "DELETE FROM operations WHERE account = :account AND done < (SELECT done FROM operations WHERE "
+      "account = :same ORDER BY done DESC LIMIT 1 OFFSET :kept)",
+      {account.key.Text(), account.key.Text(), kOperationsKept - 1});
 }
 
 }  // namespace server

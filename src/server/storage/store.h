@@ -45,6 +45,12 @@ struct Records {
   bool HasProgress() const { return !profile.empty() || !playerData.empty(); }
 };
 
+// What the service answered to one operation of an account.
+struct DoneOperation {
+  int status = 200;
+  std::string answer;  // JSON text
+};
+
 struct Standing {
   std::string name;
   int score = 0;
@@ -81,6 +87,15 @@ class Store {
   void SaveRoomList(const std::string& region, const std::string& rooms);
   std::map<std::string, std::string> RoomLists();
   void AddFeedback(const Account& account, const std::string& type, const std::string& message, Instant now);
+
+  // Each account's operations are remembered for kOperationDays and up to kOperationsKept of them, the
+  // newest.
+  static constexpr int kOperationDays = 30;
+  static constexpr int kOperationsKept = 256;
+  std::optional<DoneOperation> FindOperation(const Account& account, const std::string& operation,
+                                             Instant now);
+  void RememberOperation(const Account& account, const std::string& operation, const DoneOperation& done,
+                         Instant now);
 
  private:
   Database& database_;

@@ -115,5 +115,19 @@ json BuyEnergyPack(const Call& call) {
   throw Refusal{"unknown pack", 404};
 }
 
+// `email` takes the energy of `guest`, whose records it has replaced on the device: its count, its refill and
+// any pack, which then runs on the account alone.
+json MoveEnergy(const Call& call) {
+  const Account account = call.LockAccount();
+  const Account guest = call.LockAccount("guest");
+  if (guest.key.Text() == account.key.Text()) return EnergyReply(account, Energy(account.energy, call.now));
+  const Energy carried(guest.energy, call.now);
+  call.store.SaveEnergy(account, carried.Record());
+  EnergyRecord left = carried.Record();
+  left.pack = -1;
+  call.store.SaveEnergy(guest, left);
+  return EnergyReply(account, carried);
+}
+
 }  // namespace endpoints
 }  // namespace server

@@ -115,6 +115,8 @@ json SkipMission(const Call& call) {
   DailyRecord daily(call);
   json* mission = Find(daily.Missions(), "MissionId", id);
   if (!mission) throw Refusal{"unknown mission", 404};
+  if (FlagOf(*mission, "Completed") || FlagOf(*mission, "Claimed"))
+    throw Refusal{"that mission is done", 409};
   *mission = daily.DrawMission();
   return SaveAndListMissions(call, daily);
 }

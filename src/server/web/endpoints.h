@@ -41,6 +41,7 @@ nlohmann::json GetEnergy(const Call& call);
 nlohmann::json AddEnergy(const Call& call);
 nlohmann::json SpendEnergy(const Call& call);
 nlohmann::json BuyEnergyPack(const Call& call);
+nlohmann::json MoveEnergy(const Call& call);
 
 // daily_endpoints.cpp
 nlohmann::json GetMissions(const Call& call);

@@ -22,7 +22,12 @@ struct Endpoint {
   std::string_view method;
   json (*answer)(const Call&);
   bool usesStore = true;
+  // Changes what it is asked to change each time, so a repeat of the same `operation` gets the first answer.
+  bool isOperation = false;
 };
+
+// The id that the game gives an operation when the player asks for it.
+constexpr std::size_t kLongestOperationId = 64;
 
 constexpr Endpoint kEndpoints[] = {
     {"gamedata/status", "POST", endpoints::Status, false},
@@ -31,23 +36,36 @@ constexpr Endpoint kEndpoints[] = {
     {"player/data/set", "POST", endpoints::SetPlayerData},
     {"player/email/replace", "POST", endpoints::ReplaceAccount},
     {"player/energy/get", "POST", endpoints::GetEnergy},
-    {"player/energy/add", "POST", endpoints::AddEnergy},
-    {"player/energy/spent", "POST", endpoints::SpendEnergy},
-    {"player/energy/pack", "POST", endpoints::BuyEnergyPack},
+    {"player/energy/add", "POST", endpoints::AddEnergy, true, true},
+    {"player/energy/spent", "POST", endpoints::SpendEnergy, true, true},
+    {"player/energy/pack", "POST", endpoints::BuyEnergyPack, true, true},
+    {"player/energy/move", "POST", endpoints::MoveEnergy, true, true},
     {"player/top/get", "GET", endpoints::GetRanking},
-    {"player/feedback", "POST", endpoints::AddFeedback},
+    {"player/feedback", "POST", endpoints::AddFeedback, true, true},
     {"mission/get", "POST", endpoints::GetMissions},
     {"mission/set/", "POST", endpoints::SetMissions},
-    {"mission/skip/", "POST", endpoints::SkipMission},
+    {"mission/skip/", "POST", endpoints::SkipMission, true, true},
     {"daily_activity", "POST", endpoints::GetBanners},
     {"blackmarket/get", "POST", endpoints::GetOffers},
-    {"blackmarket/set", "POST", endpoints::SetOfferBought},
+    {"blackmarket/set", "POST", endpoints::SetOfferBought, true, true},
     {"region/get", "GET", endpoints::GetRegions},
     {"region/connected", "POST", endpoints::EnterRegion},
     {"region/disconnected", "POST", endpoints::LeaveRegion},
     {"roomlist/get", "GET", endpoints::GetRoomLists},
     {"roomlist/set", "POST", endpoints::SetRoomList},
 };
+
+const std::string* OperationOf(const Endpoint& endpoint, const Form& form) {
+  if (!endpoint.isOperation || !form.Has("operation")) return nullptr;
+  const std::string& id = form.Text("operation");
+  const bool isWellFormed = !id.empty() && id.size() <= kLongestOperationId &&
+                            std::ranges::all_of(id, [](char c) { return std::isalnum(c) || c == '-'; });
+  if (!isWellFormed) throw Refusal{"malformed operation"};
+  return &id;
+}
+
+// A busy service, or one that cannot tell, may answer otherwise next time.
+bool IsFinal(int status) { return status != 429 && status < 500; }
 
 const Endpoint& FindEndpoint(const WebRequest& request) {
   if (request.path.starts_with(kApiPath)) {
@@ -112,10 +130,11 @@ class WebService::Implementation {
   }
 
   WebReply Answer(const Endpoint& endpoint, const WebRequest& request, const Form& form) {
+    const Call call{request, form, options_, tables_, store_, guesses_, options_.clock()};
     try {
-      json reply = endpoint.answer({request, form, options_, tables_, store_, guesses_, options_.clock()});
-      reply["error"] = "";
-      return Scrambled(reply);
+      if (const std::string* operation = OperationOf(endpoint, form))
+        return AnswerOnce(endpoint, call, *operation);
+      return Scrambled(Performed(endpoint, call));
     } catch (const Refusal& refusal) {
       return Refuse(refusal);
     } catch (const Throttled& throttled) {
@@ -125,12 +144,36 @@ class WebService::Implementation {
     }
   }
 
+  static json Performed(const Endpoint& endpoint, const Call& call) {
+    json reply = endpoint.answer(call);
+    reply["error"] = "";
+    return reply;
+  }
+
+  // In the transaction of the operation itself, and after the account's row is locked, so that two servers
+  // that get the same operation at once do it once.
+  WebReply AnswerOnce(const Endpoint& endpoint, const Call& call, const std::string& operation) {
+    const auto account = store_.Lock(call.form.Key("email"), call.now);
+    if (!account) return Scrambled(Performed(endpoint, call));  // refuses
+    if (auto done = store_.FindOperation(*account, operation, call.now))
+      return Scrambled(done->answer, done->status);
+    DoneOperation done;
+    try {
+      done.answer = ToText(Performed(endpoint, call));
+    } catch (const Refusal& refusal) {
+      done = {refusal.status, ToText(json{{"error", refusal.reason}})};
+    }
+    if (IsFinal(done.status)) store_.RememberOperation(*account, operation, done, call.now);
+    return Scrambled(done.answer, done.status);
+  }
+
   WebReply Refuse(const Refusal& refusal) const {
     return Scrambled({{"error", refusal.reason}}, refusal.status);
   }
 
-  WebReply Scrambled(const json& reply, int status = 200) const {
-    return {status, std::make_shared<std::string>(protocol::Scramble(ToText(reply), options_.scrambleKey))};
+  WebReply Scrambled(const json& reply, int status = 200) const { return Scrambled(ToText(reply), status); }
+  WebReply Scrambled(const std::string& text, int status = 200) const {
+    return {status, std::make_shared<std::string>(protocol::Scramble(text, options_.scrambleKey))};
   }
 
   const WebServiceOptions options_;

@@ -53,6 +53,10 @@ class Outbox : public HubTest {
     return *Instantiate([&](Object& object) { object.Add<RecordOutbox>().file = file; }).Get<RecordOutbox>();
   }
   static std::string Profile(int gold) { return fmt::format(R"({{"gold":{}}})", gold); }
+  size_t PostsSoFar() {
+    const std::lock_guard lock(mutex);
+    return filesAtPosts.size();
+  }
 
   const support::ScratchDirectory directory;
   const std::filesystem::path file = directory.Path() / "outbox.json";
@@ -92,6 +96,81 @@ TEST_F(Outbox, TheNewestCopyOfEachKindOutlastsARestartAndKeepsTheOrderOfThePosts
                   Post(Constants::PLAYER_PROFILE_POST_URL.path, {{"email", "a"}, {"data", Profile(2)}})));
   FileWriter::Finish();
   EXPECT_TRUE(NewOutbox().IsEmpty()) << "an acknowledged copy stays acknowledged";
+}
+
+// An operation, unlike a record, is never replaced: each keeps the id that it got when asked for, in the same
+// write as the copy that pays for it, and hears only of what the service answered, whichever run that is in.
+TEST_F(Outbox, AnOperationGoesWithItsIdUntilTheServiceAnswersIt) {
+  RecordOutbox& before = NewOutbox();
+  before.Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", Profile(1)}});
+  const auto pack = before.Perform(Constants::LOCAL_ENERGY_PACK_POST_URL, {{"email", "a"}, {"pack", "3"}});
+  const auto other = before.Perform(Constants::LOCAL_ENERGY_PACK_POST_URL, {{"email", "a"}, {"pack", "3"}});
+  ASSERT_TRUE(RunUntil([&] { return PostsSoFar() >= 2; }));
+  const auto stored = nlohmann::json::parse([&] {
+    const std::lock_guard lock(mutex);
+    return filesAtPosts.at(0);
+  }());
+  ASSERT_EQ(stored.size(), 3u) << "the charge and what it buys, in one write";
+  const std::string id = stored[1]["fields"][2][1], otherId = stored[2]["fields"][2][1];
+  EXPECT_EQ(stored[1]["fields"][2][0], "operation");
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_NE(id, otherId);
+  EXPECT_FALSE(pack.IsReady()) << "a busy service has not answered";
+  before.Owner().Destroy();
+  Frames(1);
+  FileWriter::Finish();
+
+  Received();
+  AnswerWith(kAcknowledged);
+  const RecordOutbox& after = NewOutbox();
+  ASSERT_TRUE(RunUntil([&] { return after.IsEmpty(); }));
+  const auto operation = [&](const std::string& withId) {
+    return Post(Constants::LOCAL_ENERGY_PACK_POST_URL.path,
+                {{"email", "a"}, {"pack", "3"}, {"operation", withId}});
+  };
+  // A record that failed may have let the operations go first, each kind in its order.
+  const auto received = Received();
+  EXPECT_THAT(received, testing::UnorderedElementsAre(Post(Constants::PLAYER_PROFILE_POST_URL.path,
+                                                           {{"email", "a"}, {"data", Profile(1)}}),
+                                                      operation(id), operation(otherId)));
+  EXPECT_LT(std::ranges::find(received, operation(id)), std::ranges::find(received, operation(otherId)));
+
+  // In one run, the caller hears of the answer that settles it, not of the attempts before.
+  AnswerWith(kBusy);
+  RecordOutbox& outbox = NewOutbox();
+  const auto feedback = outbox.Perform(Constants::FEEDBACK_URL, {{"email", "a"}, {"message", "hi"}});
+  const size_t posts = PostsSoFar();
+  ASSERT_TRUE(RunUntil([&] { return PostsSoFar() >= posts + 2; }));
+  EXPECT_FALSE(feedback.IsReady());
+  AnswerWith(kAcknowledged);
+  ASSERT_TRUE(RunUntil([&] { return feedback.IsReady(); }));
+  EXPECT_TRUE(feedback.Value());
+}
+
+// A player who enters a match while the profile cannot be posted still enters it, and a feedback that cannot
+// be sent holds no record back; records and operations each keep their order.
+TEST_F(Outbox, OneThatFailsHoldsUpNoneOfTheOtherKind) {
+  std::atomic<bool> isProfileBusy = true;
+  const support::ScriptedWebServer service([&](const support::ScriptedWebServer::Request& request) {
+    const bool isBusy =
+        (isProfileBusy && request.path.ends_with("profile/set")) || request.path.ends_with("feedback");
+    return isBusy ? kBusy : Reply{200, EngineUtility::EncryptData(R"({"error":"","data":{"energy":9}})")};
+  });
+  WebSettings::base = service.Base();
+  RecordOutbox& outbox = NewOutbox();
+  outbox.Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", Profile(1)}});
+  const auto spent = outbox.Perform(Constants::LOCAL_ENERGY_SPENT_GET_URL, {{"email", "a"}, {"energy", "1"}});
+  const auto feedback = outbox.Perform(Constants::FEEDBACK_URL, {{"email", "a"}, {"message", "hi"}});
+  const auto data = outbox.Deliver(Constants::PLAYER_DATA_POST_URL, {{"email", "a"}, {"data", "{}"}});
+  ASSERT_TRUE(RunUntil([&] { return spent.IsReady(); }));
+  EXPECT_TRUE(spent.Value());
+  EXPECT_FALSE(data.IsReady()) << "behind the profile";
+
+  isProfileBusy = false;
+  ASSERT_TRUE(RunUntil([&] { return data.IsReady(); }));
+  EXPECT_TRUE(data.Value());
+  EXPECT_FALSE(feedback.IsReady());
+  EXPECT_FALSE(outbox.IsEmpty());
 }
 
 // Refused outright by the service, the same bytes would be refused for ever; a busy or restarting service,

@@ -16,6 +16,7 @@
 #include "game/match/game_properties.h"
 #include "online/rooms/room_view.h"
 #include "online/rooms/rooms.h"
+#include "support/scripted_web_server.h"
 
 namespace Tamrick {
 namespace {
@@ -173,15 +174,33 @@ TEST_F(PanelsTest, RespawnIsOfferedAfterTheCountdownAndWithoutACardForAnAbsentKi
   }
 }
 
+// Another round begins once the service has taken its energy, and a refusal leaves the match.
 TEST_F(PanelsTest, AnotherRoundNeedsItsEnergy) {
+  std::atomic<bool> isRefused = false;
+  const support::ScriptedWebServer service([&](const support::ScriptedWebServer::Request& request) {
+    // Nothing else answers, so that the count stays as the test sets it.
+    if (!request.path.ends_with("/energy/spent")) return support::ScriptedWebServer::Reply{503, ""};
+    const char* reply =
+        isRefused ? R"({"error":"not enough energy"})" : R"({"error":"","data":{"energy":0}})";
+    return support::ScriptedWebServer::Reply{200, EngineUtility::EncryptData(reply)};
+  });
+  WebSettings::base = service.Base();
   Enter(MPGameType::DeathMatch);
-  const auto& panel = The<RestartPanel>();
+  auto& panel = The<RestartPanel>();
   panel.energyManager->energyRequiredToPlay = 5;
   for (const int energy : {4, 5}) {
     panel.energyManager->energyCount = energy;
     panel.OnTapToPlay();
   }
+  EXPECT_EQ(actions, std::vector{UIActionType::EXIT}) << "before the service has answered";
+  ASSERT_TRUE(RunUntil([&] { return actions.size() == 2; }));
   EXPECT_EQ(actions, (std::vector{UIActionType::EXIT, UIActionType::RESPAWN}));
+
+  isRefused = true;
+  panel.energyManager->energyCount = 5;
+  panel.OnTapToPlay();
+  ASSERT_TRUE(RunUntil([&] { return actions.size() == 3; }));
+  EXPECT_EQ(actions.back(), UIActionType::EXIT);
 }
 
 TEST_F(PanelsTest, ResultPagesSlideOneAtATimeEvenAfterASlideWasCutOff) {

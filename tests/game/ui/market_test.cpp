@@ -1,7 +1,9 @@
+#include "game/data/utilities.h"
 #include "game/ui/market/energy_screen.h"
 #include "game/ui/market/in_app_purchase.h"
 #include "game/ui/menu_scene_test.h"
 #include "game/ui/shell/toggle_screen.h"
+#include "support/scripted_web_server.h"
 
 namespace Tamrick {
 namespace {
@@ -31,6 +33,40 @@ TEST_F(InAppPacks, AnEnergyPackAmongTheGoldIsNotSoldAndAnOpenPurchaseOfItIsClose
   Purchases::onPurchased.Add(&listener, [&](const Purchases::Transaction&) { ++replayed; });
   Purchases::Initialise({});
   EXPECT_EQ(replayed, 0);
+}
+
+// Each open purchase is remembered in the profile until the service has a profile that lists it, however
+// many are open while the service refuses profiles.
+TEST_F(MarketPanel, ManyPurchasesOpenWhileProfilesFailAreEachGrantedOnce) {
+  constexpr int kOpen = 33;
+  std::atomic<bool> isAvailable = false;
+  const support::ScriptedWebServer service([&](const support::ScriptedWebServer::Request&) {
+    if (!isAvailable) return support::ScriptedWebServer::Reply{503, ""};
+    return support::ScriptedWebServer::Reply{200, EngineUtility::EncryptData(R"({"error":""})")};
+  });
+  WebSettings::base = service.Base();
+  NewObject().Add<InAppPurchase>();
+  Frames(1);
+  const MarketItem& pack = hub.goldMarketItemDataList.itemList.front();
+  Object& listener = NewObject("listener");
+  online::PurchaseSandbox::onPurchaseAsked.Add(&listener, [](const Purchases::Product&) {});
+  const int before = profile.gold;
+  for (int bought = 0; bought < kOpen; ++bought) {
+    Purchases::Begin(pack.itemId);
+    online::PurchaseSandbox::Confirm();
+    Frames(1);
+  }
+  const int due = before + kOpen * pack.rewardValue;
+  ASSERT_TRUE(RunUntil([&] { return profile.gold >= due; }));
+  // Long enough for every delivery to ask again whether its purchase was granted.
+  const auto askedAgain = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+  ASSERT_TRUE(RunUntil([&] { return std::chrono::steady_clock::now() > askedAgain; }));
+  EXPECT_EQ(profile.gold, due);
+  EXPECT_EQ(profile.grantedPurchases.size(), size_t{kOpen});
+
+  isAvailable = true;
+  ASSERT_TRUE(RunUntil([&] { return profile.grantedPurchases.empty(); }));
+  EXPECT_EQ(profile.gold, due);
 }
 
 TEST_F(MarketPanel, ALinkOpensItsTabAloneAndBackClosesThemAll) {

@@ -29,7 +29,10 @@ class ProfileScreens : public MenuSceneTest {
   }
 };
 
+// Given back only because the service itself refused it: one whose answer is lost may have been done.
 TEST_F(ProfileScreens, AFailedSkipIsChargedOnceAndGivenBackEvenWithTheTabClosed) {
+  const ScriptedWebServer behind([](auto&) { return Answer(R"({"error":"not today"})"); });
+  WebSettings::base = behind.Base();
   profile.gold = 100;
   auto& missions = OpenMissions({.MissionId = 7, .SkipByAmount = 30, .TotalToComplete = 5});
   EXPECT_FALSE(missions.missionUI[1]->Owner().IsActive());

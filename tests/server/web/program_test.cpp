@@ -8,6 +8,7 @@
 #include <atomic>
 #include <fstream>
 #include <latch>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -56,6 +57,27 @@ int SpendAtOnce(const std::vector<WebClient>& servers) {
   return succeeded;
 }
 
+// Sends one spend, under one operation id, 20 times at once, and returns the energy left and the answers.
+std::pair<int, std::set<std::string>> RepeatAtOnce(const std::vector<WebClient>& servers) {
+  servers[0].Energy("ann");
+  std::mutex mutex;
+  std::set<std::string> answers;
+  std::latch ready(20);
+  std::vector<std::jthread> senders;
+  senders.reserve(20);
+  for (int sender = 0; sender < 20; ++sender) {
+    senders.emplace_back([&, sender] {
+      ready.arrive_and_wait();
+      const json answer = servers[sender % servers.size()].Post(
+          "player/energy/spent", {{"email", "ann"}, {"energy", "3"}, {"operation", "a1b2c3"}});
+      const std::lock_guard lock(mutex);
+      answers.insert(answer.dump());
+    });
+  }
+  senders.clear();
+  return {servers[0].Energy("ann"), answers};
+}
+
 // Guesses 300 account ids from six threads at once, and counts the answers that tell whether an id is known:
 // all but those that turn the sender away. Meanwhile `player` asks after a known account; its statuses are
 // returned after the count.
@@ -98,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(On, ServerProgram, testing::Values(DatabaseKind::Sqlite
 
 TEST_P(ServerProgram, SpendsEachEnergyOnce) { EXPECT_EQ(SpendAtOnce({web}), 10); }
 
+TEST_P(ServerProgram, DoesAnOperationThatArrivesManyTimesAtOnceOnce) {
+  const auto [energy, answers] = RepeatAtOnce({web});
+  EXPECT_EQ(energy, 7);
+  EXPECT_EQ(answers.size(), 1u);
+}
+
 TEST_P(ServerProgram, KeepsEveryAcknowledgedWriteWhenKilledOrStoppedUnderLoad) {
   std::array<int, 16> acknowledged{};
   for (const bool kill : {true, false}) {
@@ -139,6 +167,14 @@ TEST(SharedPostgres, SpendsEachEnergyOnceAcrossTwoServers) {
   const TestDatabase database(DatabaseKind::Postgres);
   const support::Server one(database.ServerOptions()), other(database.ServerOptions());
   EXPECT_EQ(SpendAtOnce({WebClient(one.WebBase()), WebClient(other.WebBase())}), 10);
+}
+
+TEST(SharedPostgres, DoesAnOperationOnceAcrossTwoServers) {
+  const TestDatabase database(DatabaseKind::Postgres);
+  const support::Server one(database.ServerOptions()), other(database.ServerOptions());
+  const auto [energy, answers] = RepeatAtOnce({WebClient(one.WebBase()), WebClient(other.WebBase())});
+  EXPECT_EQ(energy, 7);
+  EXPECT_EQ(answers.size(), 1u);
 }
 
 TEST(SharedPostgres, IsAnErrorWhileItIsDownAndUsedAgainOnceItIsBack) {

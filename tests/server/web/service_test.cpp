@@ -219,6 +219,89 @@ TEST_P(Service, KeepsMissionProgressForADayWhateverOrderPostsComeIn) {
   for (const json& mission : post(claimed)) EXPECT_EQ(mission["CurrentCompleted"], 0);
 }
 
+TEST_P(Service, DoesEachOperationOnceAndAnswersARepeatAsAtFirst) {
+  AsAnn("player/energy/spent", {{"energy", "4"}});
+  const json missions = AsAnn("mission/get")["data"];
+  const json offer = AsAnn("blackmarket/get")["data"].at(1);
+  Call("player/register", {{"email", kBob}});
+  Call("player/energy/pack", {{"email", kBob}, {"pack", "3"}});
+  Database connection(database.Location());
+  const auto state = [&] {
+    int feedback = 0;
+    connection.Transact([&] { feedback = connection.Query("SELECT COUNT(*) FROM feedback", 1)[0][0].Int(); });
+    return json{Energy(), AsAnn("mission/get"), AsAnn("blackmarket/get"), feedback,
+                Call("player/energy/get", {{"email", kBob}})};
+  };
+  const std::pair<std::string, FormFields> operations[] = {
+      {"player/energy/spent", {{"energy", "1"}}},
+      {"player/energy/spent",
+       {{"energy", "7"}}},  // refused: a refill meanwhile must not let its repeat through
+      {"player/energy/add", {{"energy", "2"}}},
+      {"player/energy/pack", {{"pack", "1"}}},
+      {"player/energy/pack", {{"pack", "77"}}},
+      {"player/energy/move", {{"guest", kBob}}},
+      {"mission/skip/", {{"missionId", missions[0]["MissionId"].dump()}}},
+      {"blackmarket/set", {{"data", offer.dump()}}},
+      {"player/feedback", {{"message", "more maps"}, {"type", "feedback"}}},
+  };
+  int number = 0;
+  for (const auto& [path, fields] : operations) {
+    FormFields once = fields;
+    once.push_back({"operation", fmt::format("{:032x}", ++number)});
+    const json first = AsAnn(path, once);
+    const json after = state();
+    now += 10min;
+    EXPECT_EQ(AsAnn(path, once), first) << path;
+    now -= 10min;
+    EXPECT_EQ(state(), after) << path;
+  }
+  EXPECT_EQ(Energy()["energy_pack"], 3) << "moved from the other account";
+  EXPECT_LT(Call("player/energy/get", {{"email", kBob}})["data"]["energy_pack"], 0);
+  EXPECT_EQ(AsAnn("player/energy/spent", {{"energy", "1"}, {"operation", "0000-bad id"}})["status"], 400);
+  EXPECT_EQ(AsAnn("player/energy/get")["data"]["energy"], Energy()["energy"]);
+}
+
+TEST_P(Service, RemembersTheNewestOperationsOfEachAccountForAMonth) {
+  Database connection(database.Location());
+  int stored = 0;
+  const auto send = [&](int number) {
+    AsAnn("player/feedback",
+          {{"message", "hi"}, {"type", "feedback"}, {"operation", fmt::format("{:x}", number)}});
+    int count = 0;
+    connection.Transact([&] { count = connection.Query("SELECT COUNT(*) FROM feedback", 1)[0][0].Int(); });
+    return count - std::exchange(stored, count);
+  };
+  EXPECT_EQ(send(1), 1);
+  now += std::chrono::days(Store::kOperationDays) - 1min;
+  EXPECT_EQ(send(1), 0);
+  now += 2min;
+  EXPECT_EQ(send(1), 1) << "a month old";
+
+  for (int number = 2; number <= Store::kOperationsKept; ++number) {
+    now += 1ms;
+    send(number);
+  }
+  now += 1ms;
+  EXPECT_EQ(send(Store::kOperationsKept + 1), 1);
+  EXPECT_EQ(send(2), 0) << "among the newest";
+  EXPECT_EQ(send(1), 1) << "the oldest";
+}
+
+TEST_P(Service, SkipsOnlyAMissionThatIsNeitherCompletedNorClaimed) {
+  json missions = AsAnn("mission/get")["data"];
+  missions[0].update({{"CurrentCompleted", missions[0]["TotalToComplete"]}, {"Completed", true}});
+  missions[1].update(
+      {{"CurrentCompleted", missions[1]["TotalToComplete"]}, {"Completed", true}, {"Claimed", true}});
+  const json done = AsAnn("mission/set/", {{"data", missions.dump()}})["data"];
+  for (int index : {0, 1}) {
+    const json reply = AsAnn("mission/skip/", {{"missionId", missions[index]["MissionId"].dump()}});
+    EXPECT_EQ(reply["status"], 409);
+    EXPECT_NE(reply["error"], "");
+  }
+  EXPECT_EQ(AsAnn("mission/get")["data"], done);
+  EXPECT_NE(AsAnn("mission/skip/", {{"missionId", missions[2]["MissionId"].dump()}})["data"][2], done[2]);
+}
+
 TEST_P(Service, ChangesOffersAndBannersDaily) {
   json offers = AsAnn("blackmarket/get")["data"];
   AsAnn("blackmarket/set", {{"data", offers.at(1).dump()}});

@@ -1,6 +1,7 @@
 #include "game/ui/market/energy_screen.h"
 
 #include "game/data/data_manager.h"
+#include "game/data/record_outbox.h"
 #include "game/data/server_data_manager.h"
 #include "game/ui/market/ads_show_manager.h"
 #include "game/ui/shell/top_menu.h"
@@ -8,16 +9,15 @@
 namespace Tamrick::inline Dunmere::inline UI {
 namespace {
 
+using Service = ServerDataManager;
+
 int& BalanceIn(CostType currency) {
   PlayerProfile& profile = DataManager::instance()->playerProfile;
   return currency == CostType::Gold ? profile.gold : profile.cash;
 }
 
-// For an answer that may come after the top bar has gone, or after the money has been spent elsewhere.
-void Settle(CostType currency, int change) {
-  if (!DataManager::instance()) return;
-  BalanceIn(currency) = std::max(BalanceIn(currency) + change, 0);
-  DataManager::instance()->serverDataManager->PostPlayerProfile();
+// The top bar may have gone by the time of a refund.
+void ShowBalances() {
   if (const auto bar = Find<TopMenu>()) bar->SetPlayerMoney();
 }
 
@@ -82,10 +82,10 @@ void PlayerEnergyScreen::OnWatchVideoClick() {
 void PlayerEnergyScreen::OnRefillButtonClick() {
   if (isRefilling_ || !topMenu->SubstructGold(refillCost)) return;
   isRefilling_ = true;
-  energyManager->AddEnergy(Constants::MAX_ENERGY_COUNT)
-      .Then([screen = Ref<PlayerEnergyScreen>(this), paid = refillCost](const WebResult<LocalEnergy>& reply) {
+  energyManager->AddEnergy(Constants::MAX_ENERGY_COUNT, Service::RefundOf(CostType::Gold, refillCost))
+      .Then([screen = Ref<PlayerEnergyScreen>(this)](const WebResult<LocalEnergy>& reply) {
         if (screen) screen->isRefilling_ = false;
-        if (!reply) Settle(CostType::Gold, paid);
+        if (reply.IsRefused()) ShowBalances();
       });
 }
 
@@ -101,18 +101,21 @@ void PlayerEnergyScreen::OnBuyButtonClick(const EnergyItem& pack) {
                                   {"EnergyPackValue", fmt::format("{}  {}", pack.itemPrice, currency)}});
 }
 
+// The charge and the pack go in one write of the outbox, and the charge is given back only when the service
+// itself refuses the pack.
 void PlayerEnergyScreen::PostEnergyPackServer(const EnergyItem& pack) {
   isDataLoading = true;
-  const auto request =
-      Post<LocalEnergy>(Constants::LOCAL_ENERGY_PACK_POST_URL,
-                        {{Constants::EMAIL_PARAM, DataManager::instance()->playerProfile.PlayerId},
-                         {Constants::ENERGY_PACK_PARAM, pack.itemId}});
-  request.Then([screen = Ref<PlayerEnergyScreen>(this), pack](const WebResult<LocalEnergy>& reply) {
+  topMenu->Substruct(pack.costType, pack.itemPrice);
+  const DataManager& hub = *DataManager::instance();
+  const auto request = ReadReply<LocalEnergy>(hub.outbox->Perform(
+      Constants::LOCAL_ENERGY_PACK_POST_URL,
+      {{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId}, {Constants::ENERGY_PACK_PARAM, pack.itemId}},
+      Service::RefundOf(pack.costType, pack.itemPrice)));
+  request.Then([screen = Ref<PlayerEnergyScreen>(this)](const WebResult<LocalEnergy>& reply) {
     if (screen) screen->isDataLoading = false;
-    if (reply.IsTransportError()) LogInfo("The energy pack request got no answer.");
+    if (reply.IsRefused()) return ShowBalances();
     if (!reply) return;
     if (const auto energy = Find<EnergyManager>()) energy->SetData(*reply->data);
-    Settle(pack.costType, -pack.itemPrice);
   });
 }
 

@@ -37,7 +37,7 @@ class PlayerEnergyScreen : public MarketTab {
   void OnRewardEnergyAvailable();
   void OnWatchVideoClick();
   void OnRefillButtonClick();
-  // Charges only once the service has confirmed the pack.
+  // Charges at once, and gives back only what the service refuses.
   void OnBuyButtonClick(const EnergyItem& pack);
 
   void Created() override;

@@ -1,5 +1,6 @@
 #include "game/ui/market/in_app_purchase.h"
 
+#include "engine/core/stored_settings.h"
 #include "game/data/data_manager.h"
 #include "game/data/server_data_manager.h"
 
@@ -84,6 +85,10 @@ Sequence InAppPurchase::Deliver(MarketItem pack, std::string transactionId) {
     }
   }
   Purchases::Complete(transactionId);
+  // Forgotten only once the service has the grant and the ledger on the disk no longer holds the purchase.
+  auto saved = StoredSettings::SaveNow();
+  [[maybe_unused]] const bool isSaved = co_await saved;
+  std::erase(DataManager::instance()->playerProfile.grantedPurchases, transactionId);
 }
 
 }  // namespace Tamrick::inline Dunmere::inline UI

@@ -2,6 +2,7 @@
 
 #include "game/data/data_manager.h"
 #include "game/data/item_grants.h"
+#include "game/data/record_outbox.h"
 #include "game/data/server_data_manager.h"
 #include "game/ui/shell/top_menu.h"
 
@@ -84,6 +85,10 @@ Sequence BlackMarketScreen::Load() {
 bool BlackMarketScreen::OnBuyButtonClick(const BlackMarketItem& offer, StoreScriptableData& item) {
   if (offer.Purchased || item.IsPurchased || !topMenu->Substruct(offer.ValueType, offer.Cost)) return false;
   Deliver({&item});
+  // So that the service offers it as bought from now on.
+  Hub().outbox->Perform(
+      Constants::BLACK_MARKET_DATA_POST_URL,
+      {{Constants::EMAIL_PARAM, Hub().playerProfile.PlayerId}, {Constants::DATA_PARAM, ToJson(offer)}});
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/news/help_screen.h"
 
 #include "game/data/data_manager.h"
+#include "game/data/record_outbox.h"
 #include "game/data/web.h"
 #include "game/ui/shell/main_screen.h"
 #include "game/ui/shell/top_menu.h"
@@ -35,10 +36,11 @@ Sequence HelpScreen::Send(std::string message) {
   CancelAllDelayed();
   DisableFeedbackSuccessText();
   sendLoading->SetActive(true);
-  auto request = Post(Constants::FEEDBACK_URL,
-                      {{Constants::EMAIL_PARAM, DataManager::instance()->playerProfile.PlayerId},
-                       {"message", message},
-                       {"type", "feedback"}});
+  // Stored once, however often the outbox has to send it.
+  auto request = ReadReply(DataManager::instance()->outbox->Perform(
+      Constants::FEEDBACK_URL, {{Constants::EMAIL_PARAM, DataManager::instance()->playerProfile.PlayerId},
+                                {"message", message},
+                                {"type", "feedback"}}));
   const auto reply = co_await request;
   if (reply) {
     feedbackSuccessText->text = "Your feedback is successfully posted.";

@@ -39,13 +39,6 @@ void ApplyOrFallBack(const MissionReply& reply) {
   reply ? Apply(*reply) : DataManager::instance()->LoadMissionScriptableDataFromLocal();
 }
 
-// Not through the top bar, which may be gone by now.
-void GiveBack(CostType currency, int price) {
-  DataManager& hub = *DataManager::instance();
-  (currency == CostType::Gold ? hub.playerProfile.gold : hub.playerProfile.cash) += price;
-  hub.serverDataManager->PostPlayerProfile();
-}
-
 }  // namespace
 
 void MissionUI::SetData(const PlayerMission& mission) {
@@ -131,10 +124,14 @@ void PlayerMissionScreen::OnSkipButtonClick(int missionNo) {
   if (!topMenu->Substruct(currency, price)) return;
   skipping_.insert(id);
   SetMissionUI();
-  CallMissions(Constants::MISSION_SKIP_URL, {{Constants::MISSION_ID, id}})
-      .Then([self = Ref<PlayerMissionScreen>(this), id, currency, price](const MissionReply& reply) {
-        ApplyOrFallBack(reply);
-        if (!reply) GiveBack(currency, price);
+  // The outbox sends it until the service answers; what it answers is what the screen shows.
+  const DataManager& hub = *DataManager::instance();
+  ReadReply<ServerMissionData>(
+      hub.outbox->Perform(Constants::MISSION_SKIP_URL,
+                          {{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId}, {Constants::MISSION_ID, id}},
+                          ServerDataManager::RefundOf(currency, price)))
+      .Then([self = Ref<PlayerMissionScreen>(this), id](const MissionReply& reply) {
+        if (reply) Apply(*reply);
         if (!self) return;
         self->skipping_.erase(id);
         self->topMenu->SetPlayerMoney();

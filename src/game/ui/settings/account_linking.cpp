@@ -63,11 +63,12 @@ void SettingsPanel::FinishLink(bool succeeded, const Ref<SettingsPanel>& panel) 
   if (succeeded) service.LoadMissionData();
   service.PostPlayerProfile();
   service.PostPlayerData();
+  // The account's energy, or the guest's that a link moved to it, whether or not the panel is still open.
+  if (const auto energy = Find<EnergyManager>(); succeeded && energy) energy->Refresh();
   if (!panel) return;
   panel->SetLinkStep(succeeded || !panel->IsLive() ? LinkStep::Idle : LinkStep::Failed);
   if (!succeeded) return;
   panel->topMenu->SetPlayerProfile();
-  panel->topMenu->energyManger->Refresh();
 }
 
 }  // namespace Tamrick::inline Dunmere::inline UI

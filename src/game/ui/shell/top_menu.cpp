@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kCountUpFrames = 25;
 constexpr int kVideoGold = 10, kVideoCash = 200;
-constexpr size_t kRememberedPurchases = 32;
 
 PlayerProfile& Profile() { return DataManager::instance()->playerProfile; }
 void PostProfile() { DataManager::instance()->serverDataManager->PostPlayerProfile(); }
@@ -176,11 +175,7 @@ Sequence TopMenu::CountUp(Owed owed, float afterSeconds, bool showsUnlocks) {
 void TopMenu::Apply(const Grant& grant) {
   BalanceOf(grant.type) = ClampedSum(BalanceOf(grant.type), grant.amount);
   if (grant.forRank) Profile().PreviousRank = *grant.forRank;
-  if (!grant.forPurchase.empty()) {
-    auto& granted = Profile().grantedPurchases;
-    granted.push_back(grant.forPurchase);
-    if (granted.size() > kRememberedPurchases) granted.erase(granted.begin());
-  }
+  if (!grant.forPurchase.empty()) Profile().grantedPurchases.push_back(grant.forPurchase);
   PostProfile();
 }
 
