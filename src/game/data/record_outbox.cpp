@@ -382,12 +382,32 @@ void RecordOutbox::GiveBack(const Copy& refused) {
   }
 }
 
+void RecordOutbox::KeepRefund(std::string refund) {
+  if (handover_) {
+    handover_->contents.refundsDue.push_back(std::move(refund));
+    handover_->isUnstored = !handover_->file.empty();
+    return;
+  }
+  contents_.refundsDue.push_back(std::move(refund));
+  Store();
+}
+
+std::vector<std::string> RecordOutbox::TakeRefunds() {
+  if (contents_.refundsDue.empty()) return {};
+  Store();
+  return std::exchange(contents_.refundsDue, {});
+}
+
 void RecordOutbox::Load() {
   if (file.empty()) return;
   const auto text = ReadFile(file);
   if (!text) return;
   try {
     for (const Json& stored : Json::parse(*text)) {
+      if (stored.contains("refundDue")) {
+        contents_.refundsDue.push_back(stored.at("refundDue").get<std::string>());
+        continue;
+      }
       if (stored.contains("name") && !stored.contains("path")) {
         contents_.outcomes.insert_or_assign(stored.at("name").get<std::string>(),
                                             stored.at("accepted").get<bool>());
@@ -463,6 +483,7 @@ std::shared_future<bool> RecordOutbox::Write(const std::filesystem::path& file, 
   }
   for (const auto& [name, accepted] : contents.outcomes)
     stored.push_back({{"name", name}, {"accepted", accepted}});
+  for (const std::string& refund : contents.refundsDue) stored.push_back({{"refundDue", refund}});
   return FileWriter::Replace(file, stored.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 

@@ -41,6 +41,11 @@ class RecordOutbox : public Component {
   Pending<WebResult<std::string>> Perform(const Endpoint& url, std::vector<WebField> fields,
                                           std::string refund = {});
   static inline Event<const std::string&> onRefund;
+  // A refund that its taker cannot give yet waits in the file, in the write that drops its operation, so
+  // that a kill neither loses it nor gives it twice. TakeRefunds hands them over to be given in this frame,
+  // whose write then holds what they posted and no longer holds them.
+  void KeepRefund(std::string refund);
+  std::vector<std::string> TakeRefunds();
 
   // For a whole record: true once the service has accepted this copy or a newer one of its kind, false once
   // it has refused it, however many attempts that takes. With a name, that outcome is also kept in the file,
@@ -81,6 +86,7 @@ class RecordOutbox : public Component {
   struct Contents {
     std::list<Copy> copies;
     std::map<std::string, bool, std::less<>> outcomes;  // by the name of a delivery: accepted
+    std::vector<std::string> refundsDue;
   };
   using Reply = WebResult<std::string>;
   struct Handover;

@@ -1,9 +1,8 @@
 // What the service refused to do is given back, in whichever run its refusal comes. While the synchronisation
-// has yet to fetch the account, the profile in the hub is not the account's, so a refund waits in the stored
-// settings.
+// has yet to fetch the account, the profile in the hub is not the account's, so a refund waits in the
+// outbox's file.
 #include <nlohmann/json.hpp>
 
-#include "engine/core/stored_settings.h"
 #include "game/data/data_manager.h"
 #include "game/data/record_outbox.h"
 #include "game/data/server_data_manager.h"
@@ -13,8 +12,6 @@ namespace Tamrick::inline Dunmere {
 namespace {
 
 using Json = nlohmann::json;
-
-constexpr char kRefundsDue[] = "refundsDue";
 
 // A refund that cannot be read is logged and dropped.
 void AddTo(PlayerProfile& profile, const std::string& refund) {
@@ -42,25 +39,16 @@ void ServerDataManager::GiveBack(const std::string& refund) {
     PostPlayerProfile();
     return;
   }
-  Json due = Json::parse(StoredSettings::GetString(kRefundsDue), nullptr, false);
-  if (!due.is_array()) due = Json::array();
-  due.push_back(refund);
-  StoredSettings::SetString(kRefundsDue, due.dump());
-  StoredSettings::SaveNow();  // before the outbox's file, which no longer holds the operation
+  DataManager::instance()->outbox->KeepRefund(refund);
 }
 
 void ServerDataManager::GiveBackWhatIsDue() {
   hasAccount_ = true;
-  if (!StoredSettings::Has(kRefundsDue)) return;
-  const Json due = Json::parse(StoredSettings::GetString(kRefundsDue), nullptr, false);
-  for (const Json& refund : due.is_array() ? due : Json::array()) {
-    if (refund.is_string()) AddTo(DataManager::instance()->playerProfile, refund.get<std::string>());
-  }
+  const std::vector<std::string> due = DataManager::instance()->outbox->TakeRefunds();
+  if (due.empty()) return;
+  for (const std::string& refund : due) AddTo(DataManager::instance()->playerProfile, refund);
+  // In the outbox's write that no longer holds them.
   PostPlayerProfile();
-  // The profile reaches the disk first: a kill between the two writes gives back twice, never not at all.
-  DataManager::instance()->outbox->StoreNow();
-  StoredSettings::Remove(kRefundsDue);
-  StoredSettings::SaveNow();
 }
 
 }  // namespace Tamrick::inline Dunmere

@@ -288,6 +288,35 @@ TEST_F(Outbox, WhatOneFramePostsReachesTheDiskTogether) {
   }
 }
 
+// A refund that must wait for the account outlasts a restart in the file, and leaves it in the write that
+// holds the profile it is given to: a kill at any moment neither loses it nor gives it twice.
+TEST_F(Outbox, ARefundThatWaitsLeavesTheFileInTheWriteThatGivesIt) {
+  RecordOutbox& before = NewOutbox();
+  before.KeepRefund(R"({"gold":5})");
+  before.Owner().Destroy();
+  Frames(1);
+  FileWriter::Finish();
+
+  std::vector<std::string> written;
+  onFileReplaced = [&](const std::filesystem::path& path) {
+    const std::lock_guard lock(mutex);
+    if (path == file) written.push_back(ReadFile(file).value_or(""));
+  };
+  RecordOutbox& after = NewOutbox();
+  EXPECT_THAT(after.TakeRefunds(), ElementsAre(R"({"gold":5})"));
+  after.Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", Profile(6)}});
+  Frames(1);
+  FileWriter::Finish();
+  onFileReplaced = nullptr;
+  EXPECT_THAT(after.TakeRefunds(), testing::IsEmpty());
+  const std::lock_guard lock(mutex);
+  ASSERT_FALSE(written.empty());
+  for (const std::string& content : written) {
+    const bool given = content.find(Constants::PLAYER_PROFILE_POST_URL.path) != std::string::npos;
+    EXPECT_NE(content.find("refundDue") != std::string::npos, given) << content;
+  }
+}
+
 // One too large for the service, and one whose waiter throws.
 TEST_F(Outbox, ACopyThatCannotBeSentIsDroppedAndTheOthersGoOn) {
   expectedErrors = 2;
