@@ -44,7 +44,8 @@ void ServerDataManager::GiveBack(const std::string& refund) {
 
 void ServerDataManager::GiveBackWhatIsDue() {
   hasAccount_ = true;
-  const std::vector<std::string> due = DataManager::instance()->outbox->TakeRefunds();
+  const Ref<RecordOutbox>& outbox = DataManager::instance()->outbox;
+  const std::vector<std::string> due = outbox ? outbox->TakeRefunds() : std::vector<std::string>();
   if (due.empty()) return;
   for (const std::string& refund : due) AddTo(DataManager::instance()->playerProfile, refund);
   // In the outbox's write that no longer holds them.
