@@ -8,6 +8,7 @@
 
 #include "protocol/transport.h"
 #include "protocol/wire.h"
+#include "support/greeting.h"
 
 namespace support {
 namespace {
@@ -44,14 +45,7 @@ class RoomChurn::Line final : private protocol::Transport::Receiver {
   std::atomic<bool> done = false;
 
  private:
-  void OnOpened(int) override {
-    wire::ClientMessage message;
-    wire::Hello& hello = *message.mutable_hello();
-    hello.set_protocol_version(protocol::kRoomProtocolVersion);
-    hello.set_version(options_.version);
-    hello.set_region(options_.region);
-    Send(message);
-  }
+  void OnOpened(int) override { Send(PlayerHello(options_.version, options_.region)); }
 
   void OnPacket(int, std::string_view bytes, protocol::Delivery) override {
     wire::ServerPacket packet;

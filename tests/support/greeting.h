@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "protocol/room_rules.h"
+#include "protocol/wire.h"
+
+namespace support {
+
+// The hello of a player of that game version in a region, as a test's own connection says it.
+inline protocol::wire::ClientMessage PlayerHello(const std::string& version, const std::string& region) {
+  protocol::wire::ClientMessage message;
+  protocol::wire::Hello& hello = *message.mutable_hello();
+  hello.set_protocol_version(protocol::kRoomProtocolVersion);
+  hello.set_version(version);
+  hello.set_region(region);
+  return message;
+}
+
+}  // namespace support
