@@ -19,6 +19,10 @@ class Allowance {
     left_ -= amount;
     return true;
   }
+  // Whether Spend would take the amount now.
+  bool Allows(double amount, double now) const {
+    return amount <= std::min(burst_, left_ + (now - last_) * perSecond_);
+  }
   // Takes the amount even beyond what is left, for what has gone out already; what is owed is paid off first.
   void Charge(double amount, double now) {
     left_ = std::min(burst_, left_ + (now - last_) * perSecond_) - amount;

@@ -94,7 +94,7 @@ class RoomChurn::Line final : private protocol::Transport::Receiver {
     Pace(now);
     wire::ClientMessage message;
     message.mutable_write()->set_of_room(options_.listed);
-    *message.mutable_write()->add_changes() = Table();
+    for (int n = 0; n < options_.repeats; ++n) *message.mutable_write()->add_changes() = Table();
     Send(message);
     ++writes_;
   }

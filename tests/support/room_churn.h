@@ -20,6 +20,7 @@ struct ChurnOptions {
   std::size_t tableBytes = 15'000;  // the joiner's player properties
   // By a connection whose last join is taken: writes of a table as large, to its player.
   int writes = 0;
+  int repeats = 1;       // of the table's one key in each write, of which the table keeps the last
   double perSecond = 0;  // of joins, then of writes; 0 sends each kind all at once
   // Each connection makes a visible room of its own, `room` and its number, whose listing shows the table;
   // the writes are then to the room's table.

@@ -36,6 +36,19 @@ struct Client {
     unchargedDrawn += packed.size();
     outbox.Add(packed, delivery);
   }
+  // Pays for what the service is to pass on for this client's message, from the connection's allowance and
+  // its address's, before it is queued: both or neither. When either cannot pay, nothing is spent, and the
+  // client has to go.
+  bool PayToPassOn(std::size_t bytes, double now) {
+    const auto amount = static_cast<double>(bytes);
+    if (!passedOn.Allows(amount, now) || (purse && !purse->passedOn.Allows(amount, now))) {
+      overdrawn = true;
+      return false;
+    }
+    passedOn.Spend(amount, now);
+    if (purse) purse->passedOn.Spend(amount, now);
+    return true;
+  }
   bool HasGreeted() const { return lobby || !chatScope.empty(); }
   // Whether its address owes nothing for what it has drawn, so that it may ask for more.
   bool MayDraw(double now) const { return !purse || purse->drawn.IsPaidUp(now); }
@@ -58,9 +71,10 @@ struct Client {
   // Into a room; each join brings the joiner the room's whole state and shows the joiner to every member.
   Allowance joins{0.5, 10};
   Purse* purse = nullptr;  // of its address
-  // Left to charge to `passedOn`, and to the purse's `drawn`, for the message being handled.
-  std::size_t unchargedPassedOn = 0;
+  // Left to charge to the purse's `drawn` for the message being handled.
   std::size_t unchargedDrawn = 0;
+  // A message of its asked for more to be passed on than it could pay for.
+  bool overdrawn = false;
 };
 
 }  // namespace server

@@ -156,9 +156,10 @@ std::optional<wire::JoinFailure> Lobby::Join(Client& client, const wire::Join& r
   }
   // A room just made admits its creator.
   if (!room->Admits(client.address, now)) return wire::REFUSED;
+  // One who cannot pay for showing itself to the members is ended.
+  if (!room->Enter(client, request.player().name(), std::move(playerProperties), now)) return wire::REFUSED;
   watchers_.erase(&client);
   std::erase(entering_, &client);
-  room->Enter(client, request.player().name(), std::move(playerProperties));
   NoteChange(*room);
   return std::nullopt;
 }

@@ -10,19 +10,38 @@ std::size_t SizeOf(const protocol::wire::Property* property) {
   return property ? property->ByteSizeLong() + kEntryOverhead : 0;
 }
 
+using LastOfEachKey = std::map<std::string, const protocol::wire::Property*>;
+
+LastOfEachKey ByKey(const PropertyTable::Properties& changes) {
+  LastOfEachKey latest;
+  for (const auto& change : changes) latest[change.key()] = &change;
+  return latest;
+}
+
 }  // namespace
 
-bool PropertyTable::Apply(const Properties& changes) {
+PropertyTable::Properties PropertyTable::Latest(const Properties& changes) {
+  const auto latest = ByKey(changes);
+  Properties kept;
+  for (const auto& change : changes) {
+    if (latest.at(change.key()) == &change) *kept.Add() = change;
+  }
+  return kept;
+}
+
+bool PropertyTable::Takes(const Properties& changes) const {
   if (!protocol::IsSound(changes)) return false;
-  std::map<std::string, const protocol::wire::Property*> latest;
-  for (const auto& change : changes) latest[change.key()] = &change;
-
   std::size_t size = size_;
-  for (const auto& [key, change] : latest) size = size + SizeOf(change) - SizeOf(Find(key));
-  if (size > limit_) return false;
+  for (const auto& [key, change] : ByKey(changes)) size = size + SizeOf(change) - SizeOf(Find(key));
+  return size <= limit_;
+}
 
-  size_ = size;
-  for (const auto& [key, change] : latest) byKey_[key] = *change;
+bool PropertyTable::Apply(const Properties& changes) {
+  if (!Takes(changes)) return false;
+  for (const auto& [key, change] : ByKey(changes)) {
+    size_ = size_ + SizeOf(change) - SizeOf(Find(key));
+    byKey_[key] = *change;
+  }
   return true;
 }
 

@@ -16,7 +16,12 @@ class PropertyTable {
   // In bytes, counted as Apply does.
   explicit PropertyTable(std::size_t limit) : limit_(limit) {}
 
-  // Changes nothing and answers false when a value is unsound or the table would grow too large.
+  // The last change of each key, in the order of those last changes: what Apply keeps of them.
+  static Properties Latest(const Properties& changes);
+
+  // False when a value is unsound or the table would grow too large.
+  bool Takes(const Properties& changes) const;
+  // Changes nothing and answers false when it does not take the changes.
   bool Apply(const Properties& changes);
   bool Matches(const Properties& expected) const;
   void CopyTo(Properties& properties) const;

@@ -95,18 +95,34 @@ bool Room::Admits(std::uint32_t address, double now) {
   return joins.Spend(1, now);
 }
 
-void Room::Enter(Client& client, const std::string& name, PropertyTable properties) {
+bool Room::Enter(Client& client, const std::string& name, PropertyTable properties, double now) {
   payer_ = &client;
+  now_ = now;
+  wire::ServerMessage news;
+  wire::Player& entered = *news.mutable_player_entered();
+  entered.set_id(lastPlayerId_ + 1);
+  entered.set_name(name);
+  properties.CopyTo(*entered.mutable_properties());
+  const std::string packed = protocol::Pack(news);
+  // The leave goes out whatever is left of the leaver's allowance, so the join pays for it.
+  wire::ServerMessage farewell;
+  farewell.set_player_left(entered.id());
+  if (!client.PayToPassOn((packed.size() + protocol::Pack(farewell).size()) * members_.size(), now))
+    return false;
+
   client.room = this;
   listingChanged_ = true;
   const Member& joiner = members_.emplace_back(Member{&client, ++lastPlayerId_, name, std::move(properties)});
-
   wire::ServerMessage welcome;
   wire::Joined& joined = *welcome.mutable_joined();
   joined.set_you(joiner.id);
   *joined.mutable_room() = Description();
   properties_.CopyTo(*joined.mutable_room()->mutable_properties());
   for (const Member& member : members_) {
+    if (&member == &joiner) {
+      joined.add_players()->Swap(&entered);
+      continue;
+    }
     wire::Player& player = *joined.add_players();
     player.set_id(member.id);
     player.set_name(member.name);
@@ -114,14 +130,8 @@ void Room::Enter(Client& client, const std::string& name, PropertyTable properti
   }
   client.Send(welcome);
   CatchUp(joiner);
-
-  wire::ServerMessage news;
-  *news.mutable_player_entered() = *joined.players().rbegin();
-  Broadcast(news, &joiner);
-  // The leave goes out whatever is left of the leaver's allowance, so the join pays for it.
-  wire::ServerMessage farewell;
-  farewell.set_player_left(joiner.id);
-  client.unchargedPassedOn += protocol::Pack(farewell).size() * (members_.size() - 1);
+  Broadcast(packed, &joiner);
+  return true;
 }
 
 void Room::CatchUp(const Member& joiner) {
@@ -157,11 +167,12 @@ void Room::Leave(Client& client) {
 
   wire::ServerMessage news;
   news.set_player_left(id);
-  Broadcast(news);
+  Broadcast(protocol::Pack(news));
 }
 
 void Room::Handle(Client& client, wire::ClientMessage& message, double now) {
   payer_ = &client;
+  now_ = now;
   Member& member = MemberOf(client);
   switch (message.kind_case()) {
     case wire::ClientMessage::kState:
@@ -212,15 +223,17 @@ bool Room::Controls(const Member& member, std::uint32_t view) const {
   return owner == kSceneOwner ? IsMaster(member) : std::cmp_equal(owner, member.id);
 }
 
-void Room::Broadcast(const wire::ServerMessage& message, const Member* except, Delivery delivery) {
-  const std::string packed = protocol::Pack(message);
-  std::size_t receivers = 0;
+std::optional<std::string> Room::PaidFor(const wire::ServerMessage& message, const Member* except) {
+  std::string packed = protocol::Pack(message);
+  const std::size_t receivers = members_.size() - (except ? 1 : 0);
+  if (payer_ && !payer_->PayToPassOn(packed.size() * receivers, now_)) return std::nullopt;
+  return packed;
+}
+
+void Room::Broadcast(const std::string& packed, const Member* except, Delivery delivery) {
   for (const Member& member : members_) {
-    if (&member == except) continue;
-    member.client->outbox.Add(packed, delivery);
-    ++receivers;
+    if (&member != except) member.client->outbox.Add(packed, delivery);
   }
-  if (payer_) payer_->unchargedPassedOn += packed.size() * receivers;
 }
 
 void Room::Write(Member& writer, const wire::Write& write, double now) {
@@ -236,39 +249,49 @@ void Room::Write(Member& writer, const wire::Write& write, double now) {
   const bool allowed = !byMember || (!write.changes().empty() && std::ranges::all_of(write.changes(), raise));
   // A raise refused for a stale copy costs nothing, so that its sender's try again is taken.
   if (!allowed || !table.Matches(write.expected()) || (byMember && !writer.raises.Spend(1, now)) ||
-      !table.Apply(write.changes())) {
+      !table.Takes(write.changes())) {
     return Refuse(*writer.client, write);
   }
-  *written.mutable_changes() = write.changes();
-  Broadcast(message);
-  for (const wire::Property& change : write.changes()) {
+  // The echo carries what the table keeps, and is paid for before the table takes it.
+  *written.mutable_changes() = PropertyTable::Latest(write.changes());
+  const auto packed = PaidFor(message);
+  if (!packed) return;
+  table.Apply(written.changes());
+  Broadcast(*packed);
+  for (const wire::Property& change : written.changes()) {
     listingChanged_ |= write.of_room() && std::ranges::count(lobbyKeys_, change.key()) > 0;
   }
 }
 
 void Room::Rename(Member& member, const std::string& name) {
   if (name.size() > protocol::kMaxName) return;
-  member.name = name;
   wire::ServerMessage message;
   message.mutable_player_renamed()->set_id(member.id);
   message.mutable_player_renamed()->set_name(name);
-  Broadcast(message, &member);
+  const auto packed = PaidFor(message, &member);
+  if (!packed) return;
+  member.name = name;
+  Broadcast(*packed, &member);
 }
 
 void Room::Create(const Member& creator, const wire::Object& object) {
   if (!Controls(creator, object.view()) || Exists(object.view()) || !protocol::IsSound(object)) return;
-  objects_.push_back(object);
   wire::ServerMessage message;
   *message.mutable_created() = object;
-  Broadcast(message, &creator);
+  const auto packed = PaidFor(message, &creator);
+  if (!packed) return;
+  objects_.push_back(object);
+  Broadcast(*packed, &creator);
 }
 
 void Room::Remove(const Member& member, std::uint32_t view) {
   if (OwnerOfView(view) == kSceneOwner || !Controls(member, view) || !Exists(view)) return;
-  Forget(view);
   wire::ServerMessage message;
   message.set_removed(view);
-  Broadcast(message, &member);
+  const auto packed = PaidFor(message, &member);
+  if (!packed) return;
+  Forget(view);
+  Broadcast(*packed, &member);
 }
 
 void Room::Forget(std::uint32_t view) {
@@ -290,12 +313,17 @@ void Room::Relay(const Member& sender, wire::Call& call) {
   call.clear_replayed();
   call.set_sender(sender.id);
   call.set_from_master(IsMaster(sender));
-  if (buffered) Buffer(call);
+  std::optional<wire::Call> kept;
+  if (buffered) kept = call;
 
   if (std::cmp_equal(OwnerOfView(call.view()), sender.id)) call.clear_sender();
   wire::ServerMessage message;
   message.mutable_call()->Swap(&call);
-  Broadcast(message, backToSender ? nullptr : &sender);
+  const Member* except = backToSender ? nullptr : &sender;
+  const auto packed = PaidFor(message, except);
+  if (!packed) return;
+  if (kept) Buffer(*kept);
+  Broadcast(*packed, except);
 }
 
 void Room::Buffer(const wire::Call& call) {
@@ -311,15 +339,17 @@ void Room::Buffer(const wire::Call& call) {
 void Room::Relay(const Member& sender, wire::State& state) {
   if (!Controls(sender, state.view()) || !Exists(state.view())) return;
   if (state.values().size() > protocol::kMaxState) return;
-  wire::State& latest = states_[state.view()];
-  if (state.time_ms() < latest.time_ms()) return;
+  const auto held = states_.find(state.view());
+  if (held != states_.end() && state.time_ms() < held->second.time_ms()) return;
+  wire::ServerMessage message;
+  wire::State& latest = *message.mutable_state();
   latest.set_view(state.view());
   latest.set_time_ms(state.time_ms());
-  latest.set_values(state.values());
-
-  wire::ServerMessage message;
-  *message.mutable_state() = latest;
-  Broadcast(message, &sender, state.settled() ? Delivery::Reliable : Delivery::Unreliable);
+  latest.set_values(std::move(*state.mutable_values()));
+  const auto packed = PaidFor(message, &sender);
+  if (!packed) return;
+  states_[latest.view()] = latest;
+  Broadcast(*packed, &sender, state.settled() ? Delivery::Reliable : Delivery::Unreliable);
 }
 
 }  // namespace server

@@ -34,7 +34,8 @@ class Room {
 
   // Joins from one address are limited in rate; `now` in seconds.
   bool Admits(std::uint32_t address, double now);
-  void Enter(Client& client, const std::string& name, PropertyTable properties);
+  // False, and nothing done, when the joiner cannot pay for showing itself to the members.
+  bool Enter(Client& client, const std::string& name, PropertyTable properties, double now);
   void Leave(Client& client);
   // What a member may not do is dropped.
   void Handle(Client& client, wire::ClientMessage& message, double now);
@@ -56,7 +57,10 @@ class Room {
   bool Exists(std::uint32_t view) const;
   bool Controls(const Member& member, std::uint32_t view) const;
   wire::Room Description() const;
-  void Broadcast(const wire::ServerMessage& message, const Member* except = nullptr,
+  // The message packed for every member but `except`, once the payer, if any, has paid for it; empty when it
+  // cannot, and then nothing of what the message would do may happen.
+  std::optional<std::string> PaidFor(const wire::ServerMessage& message, const Member* except = nullptr);
+  void Broadcast(const std::string& packed, const Member* except = nullptr,
                  protocol::Delivery delivery = protocol::Delivery::Reliable);
   void CatchUp(const Member& joiner);
 
@@ -85,8 +89,9 @@ class Room {
   std::deque<wire::Call> bufferedCalls_;
   std::map<std::uint32_t, wire::State> states_;
   std::map<std::uint32_t, Allowance> joinsByAddress_;
-  // Whose message is being handled: what goes out for it is charged to that client.
+  // Whose message is being handled, and when: what goes out for it is charged to that client.
   Client* payer_ = nullptr;
+  double now_ = 0;
 };
 
 }  // namespace server

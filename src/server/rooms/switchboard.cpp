@@ -48,9 +48,7 @@ void Switchboard::OnPacket(int peer, std::string_view bytes, protocol::Delivery)
     if (!client.messages.Spend(cost, now_)) return Drop(peer, "too many messages");
     if (!Handle(client, message)) return Drop(peer, "a wrong greeting");
     client.purse->drawn.Charge(static_cast<double>(std::exchange(client.unchargedDrawn, 0)), now_);
-    const auto passed = static_cast<double>(std::exchange(client.unchargedPassedOn, 0));
-    if (!client.passedOn.Spend(passed, now_) || !client.purse->passedOn.Spend(passed, now_))
-      return Drop(peer, "too much to pass on");
+    if (client.overdrawn) return Drop(peer, "too much to pass on");
   }
 }
 

@@ -46,6 +46,7 @@ struct Line {
   bool awaiting = false;  // an answer to a join or a leave
   int refused = 0;        // writes
   int written = 0;        // writes taken, of any member
+  double echoBytes = 0;   // of those writes, as they were packed
 };
 
 void Apply(Line& line, const wire::RoomList& list) {
@@ -66,7 +67,10 @@ void Hear(Line& line, std::string_view bytes) {
     if (message.has_joined()) line.room = message.joined().room().name();
     if (message.has_join_failed() || message.has_left()) line.room.clear();
     if (message.has_written() && message.written().refused()) ++line.refused;
-    if (message.has_written() && !message.written().refused()) ++line.written;
+    if (message.has_written() && !message.written().refused()) {
+      ++line.written;
+      line.echoBytes += static_cast<double>(protocol::Pack(message).size());
+    }
     line.awaiting =
         line.awaiting && !message.has_joined() && !message.has_join_failed() && !message.has_left();
   }
@@ -320,9 +324,11 @@ TEST_F(Listings, AHouseholdArrivingInAFullLobbyGetsEveryWholeListAtOnceAndItsRoo
 }
 
 // Eight rooms of eight listeners each. One address connects again and again, and each connection joins a room
-// in turn and writes its own table near the largest to the room as fast as it may, until it is dropped:
+// in turn (or connects again when the join is refused) and writes its own table near the largest to the room
+// as fast as it may, until it is dropped:
 // connecting again starts nothing afresh, so what the address has the rooms pass on keeps to its 1 MB/s
-// beyond 8 MB, where its connections' own allowances alone would let through some 2 MB/s.
+// beyond 8 MB, where its connections' own allowances alone would let through some 2 MB/s. The write that
+// cannot be paid for goes to nobody.
 TEST_F(Listings, ConnectingAgainLetsAnAddressPassOnNoMoreThanItMay) {
   std::vector<int> listeners;
   for (int n = 0; n < 64; ++n) {
@@ -336,10 +342,9 @@ TEST_F(Listings, ConnectingAgainLetsAnAddressPassOnNoMoreThanItMay) {
   table.set_key("PW");
   *table.mutable_value() = Text(std::string(3'500, 'w'));
   int rejoins = 0, writer = -1;
-  int taken = 0;  // writes, over the connections that have ended
   const auto flood = [&] {
-    if (writer >= 0 && (At(writer).closed || At(writer).written >= 20)) {
-      taken += At(writer).written;
+    const auto refused = [&] { return !At(writer).awaiting && At(writer).room.empty(); };  // its join
+    if (writer >= 0 && (At(writer).closed || At(writer).written >= 20 || refused())) {
       if (!At(writer).closed) wires.HangUp(writer);
       writer = -1;
     }
@@ -352,9 +357,11 @@ TEST_F(Listings, ConnectingAgainLetsAnAddressPassOnNoMoreThanItMay) {
   };
   constexpr double kSeconds = 30;
   Run(kSeconds, flood);
-  // Each write goes to the eight listeners and to the writer.
-  const double passedOn = static_cast<double>(taken + At(writer).written) * 9 * 3'500;
-  EXPECT_LT(passedOn, kDefaultConnectionsPerAddress * (256 + 32 * kSeconds) * 1024) << rejoins << " joins";
+  // What the receivers got: each write goes to the eight listeners and to the writer.
+  double passedOn = 0;
+  for (const Line& line : wires.lines) passedOn += line.echoBytes;
+  EXPECT_LT(passedOn, kDefaultConnectionsPerAddress * (256 + 32 * kSeconds) * 1024)
+      << rejoins << " connections";
   for (const int listener : listeners) EXPECT_FALSE(At(listener).closed);
 }
 

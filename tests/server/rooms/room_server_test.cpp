@@ -13,6 +13,7 @@
 #include "server/rooms/room_server.h"
 #include "support/lobby_visits.h"
 #include "support/process.h"
+#include "support/relaying_members.h"
 #include "support/room_churn.h"
 #include "support/room_flood.h"
 
@@ -100,6 +101,42 @@ TEST(RoomServer, EndsAMemberForWhatItWouldHaveItPassOn) {
   EXPECT_EQ(writer.Counts().ended, 1);
   EXPECT_LT(writer.Counts().written, 20);
   EXPECT_EQ(listeners.Counts().ended, 0);
+}
+
+// Ten honest players in a room with free places call each other. Sixteen connections from each of three
+// addresses join it, and each writes its own table once, with one key repeated near the largest packet: the
+// table keeps the last value, and the echo carries no more. Nobody honest is cut, their calls reach each
+// other, and what the writes brought each of them is within what the writers' connections could pay to pass
+// on to the ten and the writer.
+TEST(RoomServer, AWritesEchoCarriesWhatTheTableKeepsAndCutsNoReceiver) {
+  const RoomServer server("127.0.0.1", 0);
+  const Time::time_point begun = Time::now();
+  const support::RelayingMembers honest(server.Port(), {.from = "127.0.0.5"});
+  ASSERT_TRUE(Until([&] { return honest.Counts().inRoom == 10; }));
+  std::list<support::RoomChurn> strangers;
+  for (int address = 1; address <= 3; ++address) {
+    strangers.emplace_back(server.Port(), support::ChurnOptions{.from = fmt::format("127.0.2.{}", address),
+                                                                .connections = 16,
+                                                                .room = "honest",
+                                                                .joins = 1,
+                                                                .tableBytes = 200,
+                                                                .writes = 1,
+                                                                .repeats = 290});
+  }
+  ASSERT_TRUE(Until([&] { return std::ranges::all_of(strangers, &support::RoomChurn::IsOver); }));
+  int joined = 0;
+  for (const support::RoomChurn& churn : strangers) joined += churn.Counts().joined;
+  EXPECT_EQ(joined, 22);
+
+  const long sentBefore = honest.Counts().callsSent;
+  ASSERT_TRUE(
+      Until([&] { return honest.Counts().callsSent >= sentBefore + 500 || honest.Counts().ended > 0; }));
+  const long sent = honest.Counts().callsSent;
+  EXPECT_TRUE(Until([&] { return honest.Counts().callsReceived >= sent * 9 * 9 / 10; }))
+      << honest.Counts().callsReceived << " of " << sent * 9;
+  EXPECT_EQ(honest.Counts().ended, 0);
+  const double seconds = std::chrono::duration<double>(Time::now() - begun).count();
+  EXPECT_LE(static_cast<double>(honest.Counts().mostEchoBytes), joined * (256 + 32 * seconds) * 1024 / 11);
 }
 
 struct Joins {

@@ -61,7 +61,7 @@ class RoomWrites : public testing::Test {
 
   Client& Enter() {
     Client& client = clients.emplace_back();
-    room->Enter(client, "player", {});
+    room->Enter(client, "player", {}, now);
     for (Client& present : clients) Mail(present);
     return client;
   }
@@ -102,7 +102,7 @@ class RoomWrites : public testing::Test {
   // As a newcomer finds them.
   std::vector<std::string> RoomProperties() {
     Client& newcomer = clients.emplace_back();
-    room->Enter(newcomer, "newcomer", {});
+    room->Enter(newcomer, "newcomer", {}, now);
     const auto mail = Mail(newcomer);
     room->Leave(newcomer);
     for (Client& client : clients) Mail(client);
