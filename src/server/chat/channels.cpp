@@ -5,6 +5,9 @@ namespace {
 
 constexpr std::size_t kMaxChannels = 512;
 constexpr int kMaxSubscriptions = 8;
+// An address is in as many channels as one of its connections may be, so that it takes sixty-four to hold
+// every channel.
+constexpr std::size_t kChannelsPerAddress = kMaxSubscriptions;
 
 }  // namespace
 
@@ -15,7 +18,16 @@ void Channels::Handle(Client& client, const wire::ClientMessage& message, double
 }
 
 void Channels::Remove(Client& client) {
-  for (auto& [key, channel] : channels_) channel.subscribers.erase(&client);
+  for (auto& [key, channel] : channels_) {
+    if (channel.subscribers.erase(&client) == 0) continue;
+    const auto address = channel.addresses.find(client.address);
+    if (--address->second == 0) channel.addresses.erase(address);
+  }
+}
+
+std::size_t Channels::HeldBy(std::uint32_t address) const {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      channels_, [&](const auto& entry) { return entry.second.addresses.contains(address); }));
 }
 
 Channels::Channel* Channels::Open(const Client& client, const std::string& name) {
@@ -33,8 +45,12 @@ Channels::Channel* Channels::Open(const Client& client, const std::string& name)
 void Channels::Subscribe(Client& client, const wire::Subscribe& request, double now) {
   const auto subscribed = [&](const auto& entry) { return entry.second.subscribers.contains(&client); };
   if (std::ranges::count_if(channels_, subscribed) >= kMaxSubscriptions) return;
+  const auto found = channels_.find({client.chatScope, request.channel()});
+  const bool held = found != channels_.end() && found->second.addresses.contains(client.address);
+  if (!held && HeldBy(client.address) >= kChannelsPerAddress) return;
   Channel* channel = Open(client, request.channel());
   if (!channel || !channel->subscribers.insert(&client).second) return;
+  ++channel->addresses[client.address];
 
   // The history is charged to the subscriber's address, and left out while it owes for what it drew.
   const std::size_t count = std::min<std::size_t>(request.history(), channel->history.size());

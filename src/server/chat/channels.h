@@ -24,6 +24,7 @@ class Channels {
 
   struct Channel {
     std::set<Client*> subscribers;
+    std::map<std::uint32_t, int> addresses;  // of the subscribers, with how many of each
     std::deque<std::string> history;
     // In bytes to each subscriber: a second's worth of a slow phone line, and a whole history at once. It
     // is split between the senders' addresses, grouped as the rooms group them, so that no flood from some
@@ -31,6 +32,8 @@ class Channels {
     SharedAllowance sent{8 * 1024, kWholeHistory, kAddressesWithParts};
   };
 
+  // That the subscribers of the address are in.
+  std::size_t HeldBy(std::uint32_t address) const;
   // Null when the name is too long or every channel that the server can hold is in use.
   Channel* Open(const Client& client, const std::string& name);
   void Subscribe(Client& client, const wire::Subscribe& request, double now);

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <functional>
+#include <list>
+#include <optional>
 #include <thread>
 
 #include "protocol/transport.h"
@@ -126,6 +128,37 @@ TEST(ChatService, HearsAnAddressWithinAnEvenShareBesideStrangersOnTwoHundredAddr
       reader.heard, [](const auto& entry) { return entry.second.starts_with("honest"); });
   EXPECT_GE(heard * 10, kLines * 9) << heard << " of " << kLines;
   EXPECT_EQ(strangers.Counts().ended, 0);
+}
+
+// Sixty-four connections from two addresses subscribe to eight channels each, as many channels as the server
+// holds in all. An address is in no more channels than one connection may be, so a newcomer's channel still
+// opens, and what is said on it is heard.
+TEST(ChatService, TwoAddressesHoldNoMoreThanTheirShareOfTheChannels) {
+  const RoomServer server("127.0.0.1", 0);
+  std::list<Chatter> strangers;
+  for (int n = 0; n < 64; ++n) {
+    std::vector<std::string> channels;
+    for (int channel = 0; channel < 8; ++channel) channels.push_back(fmt::format("held {}", n * 8 + channel));
+    strangers.emplace_back(server.Port(), fmt::format("127.0.4.{}", 1 + n / 32), std::move(channels));
+  }
+  std::optional<Chatter> newcomer;
+  const auto serve = [&](const std::function<bool()>& holds) {
+    const auto deadline = Time::now() + support::Patience();
+    while (!holds() && Time::now() < deadline) {
+      for (Chatter& stranger : strangers) stranger.Update();
+      if (newcomer) newcomer->Update();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return holds();
+  };
+  // Once greeted, each has sent its subscriptions, before the newcomer connects.
+  ASSERT_TRUE(serve([&] { return std::ranges::all_of(strangers, &Chatter::greeted); }));
+  newcomer.emplace(server.Port(), "127.0.0.2", std::vector<std::string>{"Dunmere"});
+  ASSERT_TRUE(serve([&] { return newcomer->greeted; }));
+  newcomer->Publish("Dunmere", "hello");
+  EXPECT_TRUE(serve([&] { return !newcomer->heard.empty(); }));
+  EXPECT_FALSE(newcomer->closed);
+  EXPECT_FALSE(std::ranges::any_of(strangers, &Chatter::closed));
 }
 
 }  // namespace
