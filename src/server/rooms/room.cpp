@@ -9,8 +9,9 @@ using protocol::Delivery;
 using protocol::kSceneOwner;
 using protocol::OwnerOfView;
 
-// Beyond these the oldest go, so one sender cannot push out the calls of the others.
-constexpr std::size_t kBufferedCallsPerSender = 256;
+// Beyond these the oldest go, so that one address cannot push out the calls of the others, nor have each
+// joiner draw more than a quarter of what the room holds.
+constexpr std::size_t kBufferedCallsPerAddress = 256;
 constexpr std::size_t kBufferedCallsPerRoom = 1024;
 // A burst fills a room with a household, or a bench's players from one address.
 constexpr double kJoinsFromAddressPerSecond = 1;
@@ -140,8 +141,8 @@ void Room::CatchUp(const Member& joiner) {
     *message.mutable_created() = object;
     joiner.client->Send(message);
   }
-  for (const wire::Call& call : bufferedCalls_) {
-    *message.mutable_call() = call;
+  for (const BufferedCall& buffered : bufferedCalls_) {
+    *message.mutable_call() = buffered.call;
     joiner.client->Send(message);
   }
   for (const auto& [view, state] : states_) {
@@ -161,8 +162,8 @@ void Room::Leave(Client& client) {
     const std::uint32_t view = id * protocol::kViewsPerPlayer + n;
     if (Exists(view)) Forget(view);
   }
-  std::erase_if(bufferedCalls_, [&](const wire::Call& call) {
-    return call.sender() == id && OwnerOfView(call.view()) != kSceneOwner;
+  std::erase_if(bufferedCalls_, [&](const BufferedCall& buffered) {
+    return buffered.call.sender() == id && OwnerOfView(buffered.call.view()) != kSceneOwner;
   });
 
   wire::ServerMessage news;
@@ -301,7 +302,7 @@ void Room::Forget(std::uint32_t view) {
 }
 
 void Room::ClearCalls(std::uint32_t view) {
-  std::erase_if(bufferedCalls_, [&](const wire::Call& call) { return call.view() == view; });
+  std::erase_if(bufferedCalls_, [&](const BufferedCall& buffered) { return buffered.call.view() == view; });
 }
 
 void Room::Relay(const Member& sender, wire::Call& call) {
@@ -322,18 +323,19 @@ void Room::Relay(const Member& sender, wire::Call& call) {
   const Member* except = backToSender ? nullptr : &sender;
   const auto packed = PaidFor(message, except);
   if (!packed) return;
-  if (kept) Buffer(*kept);
+  if (kept) Buffer(std::move(*kept), sender.client->address);
   Broadcast(*packed, except);
 }
 
-void Room::Buffer(const wire::Call& call) {
-  const std::size_t ofSender = std::ranges::count(bufferedCalls_, call.sender(), &wire::Call::sender);
-  if (ofSender >= kBufferedCallsPerSender) {
-    bufferedCalls_.erase(std::ranges::find(bufferedCalls_, call.sender(), &wire::Call::sender));
+void Room::Buffer(wire::Call call, std::uint32_t address) {
+  const auto ofAddress = [&](const BufferedCall& buffered) { return buffered.address == address; };
+  if (std::cmp_greater_equal(std::ranges::count_if(bufferedCalls_, ofAddress), kBufferedCallsPerAddress)) {
+    bufferedCalls_.erase(std::ranges::find_if(bufferedCalls_, ofAddress));
   } else if (bufferedCalls_.size() >= kBufferedCallsPerRoom) {
     bufferedCalls_.pop_front();
   }
-  bufferedCalls_.emplace_back(call).set_replayed(true);
+  call.set_replayed(true);
+  bufferedCalls_.push_back({std::move(call), address});
 }
 
 void Room::Relay(const Member& sender, wire::State& state) {

@@ -71,7 +71,7 @@ class Room {
   void Forget(std::uint32_t view);
   void ClearCalls(std::uint32_t view);
   void Relay(const Member& sender, wire::Call& call);
-  void Buffer(const wire::Call& call);
+  void Buffer(wire::Call call, std::uint32_t address);
   void Relay(const Member& sender, wire::State& state);
 
   std::string name_;
@@ -86,7 +86,11 @@ class Room {
   std::vector<Member> members_;  // longest present first
   std::uint32_t lastPlayerId_ = 0;
   std::vector<wire::Object> objects_;  // oldest first
-  std::deque<wire::Call> bufferedCalls_;
+  struct BufferedCall {
+    wire::Call call;
+    std::uint32_t address;  // of its sender
+  };
+  std::deque<BufferedCall> bufferedCalls_;
   std::map<std::uint32_t, wire::State> states_;
   std::map<std::uint32_t, Allowance> joinsByAddress_;
   // Whose message is being handled, and when: what goes out for it is charged to that client.

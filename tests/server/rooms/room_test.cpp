@@ -59,8 +59,10 @@ class RoomWrites : public testing::Test {
     room.emplace(request, std::move(properties), 0);
   }
 
-  Client& Enter() {
+  // From the IPv4 address.
+  Client& Enter(std::uint32_t address = 0) {
     Client& client = clients.emplace_back();
+    client.address = address;
     room->Enter(client, "player", {}, now);
     for (Client& present : clients) Mail(present);
     return client;
@@ -281,6 +283,38 @@ TEST_F(RoomWrites, AMemberRaisesNoMoreOftenThanItCanDieAndComeBack) {
   EXPECT_FALSE(raise(score - 1));
   EXPECT_TRUE(raise(score));
   EXPECT_FALSE(raise(score));
+}
+
+// A member buffers as many of the largest calls on the scene as it may, leaves, and comes back from the same
+// address to do it again, and again. What its address buffered stays within a quarter of what the room holds,
+// so that the honest member's call is kept and a joiner draws no more.
+TEST_F(RoomWrites, AnAddressBuffersNoMoreThanAQuarterOfTheRoomsCalls) {
+  const auto call = [&](Client& caller, const std::string& text) {
+    wire::ClientMessage message;
+    message.mutable_call()->set_view(1);
+    message.mutable_call()->set_buffered(true);
+    message.mutable_call()->add_arguments()->set_text(text);
+    room->Handle(caller, message, now);
+  };
+  Client& honest = Enter(3);
+  call(honest, "kept");
+  for (int comings = 0; comings < 4; ++comings) {
+    Client& stranger = Enter(2);
+    for (int n = 0; n < 256; ++n) call(stranger, std::string(900, 's'));
+    room->Leave(stranger);
+    for (Client& client : clients) Mail(client);
+  }
+
+  Client& joiner = clients.emplace_back();
+  joiner.address = 4;
+  room->Enter(joiner, "joiner", {}, now);
+  const auto mail = Mail(joiner);
+  std::vector<std::string> calls;
+  for (const wire::ServerMessage& message : mail) {
+    if (message.has_call()) calls.push_back(message.call().arguments(0).text());
+  }
+  EXPECT_EQ(calls.size(), 257u);
+  EXPECT_EQ(std::ranges::count(calls, "kept"), 1);
 }
 
 }  // namespace
