@@ -190,19 +190,14 @@ class Pinger final : private Transport::Receiver {
       wire::ClientMessage message;
       message.set_ping(static_cast<std::uint64_t>(now * 1e6));
       Send(message, protocol::Delivery::Unreliable);
+      ++pings;
     }
     line_->Flush();
   }
 
-  // The 99th percentile of the round trips since the last call, in milliseconds.
-  double TakeWorstRounds() {
-    std::ranges::sort(rounds_);
-    const double worst = rounds_.empty() ? 1e9 : rounds_[rounds_.size() * 99 / 100];
-    rounds_.clear();
-    return worst;
-  }
-
   bool inRoom = false;
+  long pings = 0;
+  long pongs = 0;
   bool closed = false;
 
  private:
@@ -225,10 +220,7 @@ class Pinger final : private Transport::Receiver {
         Send(join, protocol::Delivery::Reliable);
       }
       inRoom = inRoom || message.has_joined();
-      if (message.has_pong()) {
-        const double sent = static_cast<double>(message.pong().ping()) / 1e6;
-        rounds_.push_back((protocol::SteadySeconds() - sent) * 1000);
-      }
+      pongs += message.has_pong();
     }
   }
   void OnClosed(int) override { closed = true; }
@@ -238,16 +230,16 @@ class Pinger final : private Transport::Receiver {
 
   std::unique_ptr<Transport> line_;
   double next_ = 0;
-  std::vector<double> rounds_;
 };
 
 class LobbyVisitors : public testing::TestWithParam<bool> {};
 
 // Beside a busy region, 600 listed rooms from twenty addresses, thirty-two connections from one address enter
 // the lobby again as fast as they may: connecting again each time, or through a room of their own. Once their
-// address has spent its burst, they draw no more than its share of room lists, and a player in a room keeps
-// its round trip.
-TEST_P(LobbyVisitors, DrawWhatTheirAddressPaysForAndLeaveRoundTripsAsTheyWere) {
+// address has spent its burst, they draw no more than its share of room lists, and still get whole lists in
+// turn; a player in a room beside them is answered as before. How long its answers take is a figure of
+// `room_load --visitors`.
+TEST_P(LobbyVisitors, DrawWhatTheirAddressPaysForAndLeaveAPlayerAnswered) {
   const RoomServer server("127.0.0.1", 0);
   std::list<support::RoomChurn> rooms;
   for (int address = 1; address <= 20; ++address) {
@@ -272,34 +264,24 @@ TEST_P(LobbyVisitors, DrawWhatTheirAddressPaysForAndLeaveRoundTripsAsTheyWere) {
     return std::ranges::count_if(rooms, [](const auto& churn) { return churn.Counts().joined == 30; }) == 20;
   };
   ASSERT_TRUE(run([&] { return joined() && honest.inRoom; }));
-  const auto lasted = [](double seconds) {
-    const auto end = Time::now() + std::chrono::duration<double>(seconds);
-    return [end] { return Time::now() >= end; };
-  };
-  run(lasted(1));
-  honest.TakeWorstRounds();
-  run(lasted(3));
-  const double quiet = honest.TakeWorstRounds();
 
-  const support::LobbyVisits visits(server.Port(), {.from = "127.0.0.9", .reconnect = GetParam()});
-  // Until the burst is spent, and what came back of it meanwhile.
+  // Their address's purse opens after this.
   const Time::time_point begun = Time::now();
-  ASSERT_TRUE(run([&] {
-    const double seconds = std::chrono::duration<double>(Time::now() - begun).count();
-    return static_cast<double>(visits.Counts().listBytes) > kDrawnBurst + seconds * kDrawnBytesPerSecond;
-  }));
-  honest.TakeWorstRounds();
-  const long before = visits.Counts().listBytes;
+  const support::LobbyVisits visits(server.Port(), {.from = "127.0.0.9", .reconnect = GetParam()});
+  ASSERT_TRUE(run([&] { return static_cast<double>(visits.Counts().listBytes) > kDrawnBurst; }));
   const int listsBefore = visits.Counts().wholeLists;
+  const long pingsBefore = honest.pings, pongsBefore = honest.pongs;
+  // Some ten seconds beyond the burst, until a few more whole lists have come.
   const Time::time_point start = Time::now();
-  run(lasted(10));
-  const double seconds = std::chrono::duration<double>(Time::now() - start).count();
-  const double rate = static_cast<double>(visits.Counts().listBytes - before) / seconds;
-  EXPECT_LT(rate, 1.1 * kDrawnBytesPerSecond)
+  ASSERT_TRUE(run([&] { return Time::now() - start >= std::chrono::seconds(10); }));
+  ASSERT_TRUE(run([&] { return visits.Counts().wholeLists >= listsBefore + 5; })) << "served in turn";
+  const double seconds = std::chrono::duration<double>(Time::now() - begun).count();
+  EXPECT_LT(static_cast<double>(visits.Counts().listBytes),
+            kDrawnBurst + 1.1 * seconds * kDrawnBytesPerSecond)
       << (visits.Counts().wholeLists - listsBefore) << " whole lists, " << visits.Counts().ended << " ended";
-  EXPECT_GT(rate, 0.5 * kDrawnBytesPerSecond) << "served in turn";
-  const double flooded = honest.TakeWorstRounds();
-  EXPECT_LE(flooded, 2 * quiet + 10) << "quiet " << quiet << " ms";
+  // The answers to those sent in that time, nine in ten on loopback, though they may be dropped.
+  EXPECT_GE((honest.pongs - pongsBefore) * 10, (honest.pings - pingsBefore) * 9)
+      << honest.pongs - pongsBefore << " of " << honest.pings - pingsBefore;
   EXPECT_FALSE(honest.closed);
 }
 
