@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "online/rooms/session.h"
+#include "support/lobby_visits.h"
 #include "support/server.h"
 
 namespace {
@@ -31,6 +32,9 @@ struct Options {
   int threads = 4;
   double states = 15;
   double calls = 5;
+  // Addresses of 32 connections each that enter the lobby again and again, as fast as the server lets them,
+  // all the while.
+  int visitors = 0;
 };
 
 struct Tally {
@@ -202,6 +206,8 @@ int main(int argc, char** argv) {
   app.add_option("--threads", options.threads, "Of the generator")->check(CLI::Range(1, 64));
   app.add_option("--states", options.states, "Of each player, a second")->check(CLI::Range(1, 100));
   app.add_option("--calls", options.calls, "Of each player, a second")->check(CLI::Range(1, 100));
+  app.add_option("--visitors", options.visitors, "Addresses that enter the lobby again and again")
+      ->check(CLI::Range(0, 100));
   CLI11_PARSE(app, argc, argv);
 
   // Each player has a socket.
@@ -210,6 +216,10 @@ int main(int argc, char** argv) {
     setrlimit(RLIMIT_NOFILE, &files);
   }
   const support::Server server({"--only", "rooms"});
+  std::list<support::LobbyVisits> visitors;
+  for (int n = 0; n < options.visitors; ++n)
+    visitors.emplace_back(server.roomPort,
+                          support::VisitOptions{.from = fmt::format("127.0.9.{}", 1 + n), .version = "load"});
   std::vector<Tally> shares(options.threads);
   std::barrier together(options.threads);
   std::vector<std::jthread> threads;
