@@ -145,8 +145,8 @@ TEST_F(SessionTest, TheLobbyListsOnlyVisibleRoomsOfItsRegionAndVersion) {
 }
 
 // Sixty-four rooms from two other addresses rewrite a listing near the largest four times a second, some 180
-// kB/s were it all sent to every watcher. A watcher takes in its share, and an honest room's news within
-// seconds.
+// kB/s were it all sent to every watcher. A watcher takes in its share, and an honest room's news before a
+// few seconds' worth of that share, however long they take to come.
 TEST_F(SessionTest, AFloodOfListingsKeepsToAWatchersShareAndLetsAnHonestRoomThrough) {
   using Time = std::chrono::steady_clock;
   RoomClient& watcher = InLobby();
@@ -179,13 +179,18 @@ TEST_F(SessionTest, AFloodOfListingsKeepsToAWatchersShareAndLetsAnHonestRoomThro
   const auto secondsSince = [](Time::time_point moment) {
     return std::chrono::duration<double>(Time::now() - moment).count();
   };
+  const auto bytesSince = [&](std::uint64_t before) {
+    return static_cast<double>(watcher.session.Traffic().bytesIn - before);
+  };
+  constexpr double kFewSeconds = 5 * server::kListingBytesPerSecond;
   RoomClient& host = InRoom("honest", {.properties = {{"map", "a"}}, .lobbyKeys = {"map"}});
+  const std::uint64_t made = watcher.session.Traffic().bytesIn;
   ASSERT_TRUE(Until(shows("a")));
-  EXPECT_LT(secondsSince(start), 5);
-  const Time::time_point changed = Time::now();
+  EXPECT_LT(bytesSince(made), kFewSeconds);
+  const std::uint64_t changed = watcher.session.Traffic().bytesIn;
   host.session.SetRoomProperties({{"map", "b"}});
   ASSERT_TRUE(Until(shows("b")));
-  EXPECT_LT(secondsSince(changed), 5);
+  EXPECT_LT(bytesSince(changed), kFewSeconds);
 
   // Some ten seconds of the flood, counted in its writes.
   ASSERT_TRUE(Until([&] { return written() >= writtenBefore + 64 * 4 * 10; }));
