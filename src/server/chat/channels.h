@@ -32,7 +32,7 @@ class Channels {
     SharedAllowance sent{8 * 1024, kWholeHistory, kAddressesWithParts};
   };
 
-  // That the subscribers of the address are in.
+  // How many channels the subscribers of the address are in.
   std::size_t HeldBy(std::uint32_t address) const;
   // Null when the name is too long or every channel that the server can hold is in use.
   Channel* Open(const Client& client, const std::string& name);

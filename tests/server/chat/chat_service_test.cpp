@@ -137,8 +137,8 @@ TEST(ChatService, TwoAddressesHoldNoMoreThanTheirShareOfTheChannels) {
   const RoomServer server("127.0.0.1", 0);
   std::list<Chatter> strangers;
   for (int n = 0; n < 64; ++n) {
-    std::vector<std::string> channels;
-    for (int channel = 0; channel < 8; ++channel) channels.push_back(fmt::format("held {}", n * 8 + channel));
+    std::vector<std::string> channels(8);
+    for (int channel = 0; channel < 8; ++channel) channels[channel] = fmt::format("held {}", n * 8 + channel);
     strangers.emplace_back(server.Port(), fmt::format("127.0.4.{}", 1 + n / 32), std::move(channels));
   }
   std::optional<Chatter> newcomer;
