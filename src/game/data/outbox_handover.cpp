@@ -72,7 +72,8 @@ void Handover::HandOn(const Pending<Reply>& request) {
     copies.pop_front();
     Conclude(handover->contents_, sent, static_cast<bool>(reply));
     handover->isUnstored_ = !handover->file_.empty();
-    if (!reply) GiveBack(sent);  // what that posts joins, and is written without the refused copy
+    if (!reply)
+      GiveBack(sent, handover->contents_);  // what that posts joins, and is written without the refused copy
     handover->EndBatch();
   });
 }

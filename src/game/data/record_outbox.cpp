@@ -149,7 +149,7 @@ bool RecordOutbox::Answered(const Reply& reply) {
   if (settled && !reply) {
     LogWarning("{} was refused, so that copy is dropped", sent.path);
     ++refusals_;
-    outbox::GiveBack(sent);
+    outbox::GiveBack(sent, contents_);
   }
   const bool isReplaced = std::ranges::any_of(
       copies_, [&](const Copy& queued) { return outbox::IsSameKind(queued.path, sent.path); });

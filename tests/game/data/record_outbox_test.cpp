@@ -317,6 +317,34 @@ TEST_F(Outbox, ARefundThatWaitsLeavesTheFileInTheWriteThatGivesIt) {
   }
 }
 
+// A refusal that comes while nothing can give its refund back, as once the scene has gone at quitting, or in
+// a run without the data hub, keeps that refund in the write that drops its operation, to be given at the
+// next launch.
+TEST_F(Outbox, ARefundThatNobodyCanTakeWaitsInTheFile) {
+  AnswerWith({200, EngineUtility::EncryptData(R"({"error":"unknown pack"})")});
+  const std::vector<WebField> pack{{"email", "a"}, {"pack", "3"}};
+  Hold(true);
+  RecordOutbox& quitting = NewOutbox();
+  quitting.Perform(Constants::LOCAL_ENERGY_PACK_POST_URL, pack, R"({"gold":200})");
+  ASSERT_TRUE(RunUntil([&] { return PostsSoFar() == 1; }));
+  quitting.AppQuitting();
+  quitting.AppSaving();
+  Scenes::Clear();
+  App::onQuit();
+  Hold(false);
+  Http::FinishOrdered(support::kPatience);
+  FileWriter::Finish();
+  EXPECT_EQ(ReadFile(file), R"([{"refundDue":"{\"gold\":200}"}])");
+
+  RecordOutbox& alone = NewOutbox();
+  const auto refused = alone.Perform(Constants::LOCAL_ENERGY_PACK_POST_URL, pack, R"({"gold":25})");
+  ASSERT_TRUE(RunUntil([&] { return refused.IsReady(); }));
+  FileWriter::Finish();
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(file).value()).size(), 2u);
+  EXPECT_THAT(alone.TakeRefunds(), ElementsAre(R"({"gold":200})", R"({"gold":25})"));
+  EXPECT_THAT(alone.TakeRefunds(), testing::IsEmpty());
+}
+
 // One too large for the service, and one whose waiter throws.
 TEST_F(Outbox, ACopyThatCannotBeSentIsDroppedAndTheOthersGoOn) {
   expectedErrors = 2;
