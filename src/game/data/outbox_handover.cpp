@@ -12,7 +12,7 @@ Handover::Handover(std::filesystem::path file, Contents contents, bool isHeld,
 
 std::shared_ptr<Handover> Handover::Begin(std::filesystem::path file, Contents contents, bool isHeld,
                                           std::shared_future<bool> stored) {
-  const std::shared_ptr<Handover> handover(
+  std::shared_ptr<Handover> handover(
       new Handover(std::move(file), std::move(contents), isHeld, std::move(stored)));
   // The handler holds the handover until it is heard.
   App::onQuit.Add([held = std::make_shared<std::shared_ptr<Handover>>(handover)] {
