@@ -110,6 +110,8 @@ void RecordOutbox::Created() {
   auto read = outbox::Journal::Load(file);
   contents_ = std::move(read.contents);
   wasDamaged_ = read.wasDamaged;
+  // What was read replaces the damaged file, whose copy is kept beside it.
+  if (wasDamaged_) Store();
 }
 
 void RecordOutbox::Started() { SendInTurn(); }

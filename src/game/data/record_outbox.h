@@ -25,7 +25,8 @@ namespace Tamrick::inline Dunmere {
 // the refunds in outbox_refunds.h.
 class RecordOutbox : public Component {
  public:
-  // Where the copies outlast the run; empty keeps them in memory. A damaged file is set aside.
+  // Where the copies outlast the run; empty keeps them in memory. Of a damaged file every entry that reads is
+  // kept, and the refund of one that does not is due.
   std::filesystem::path file;
 
   // A post of anything else goes out once, beside the copies. A newer copy replaces one of the same kind
@@ -64,7 +65,7 @@ class RecordOutbox : public Component {
   void Release();
   // The copies that name one account name another, to which the service has moved its records.
   void Readdress(const std::string& from, const std::string& to);
-  // True once after a damaged file was set aside: the copies that it held are lost.
+  // True once after a damaged file was read: some of what it held is lost.
   bool TakeDamaged() { return std::exchange(wasDamaged_, false); }
   // The file is written once at the end of a frame; this writes it now, so that a file written after it
   // (the stored settings) reaches the disk after it.
