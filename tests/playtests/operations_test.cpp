@@ -26,8 +26,8 @@ constexpr int kRefillGold = 15;  // as the energy tab asks
 const support::ScriptedWebServer::Reply kRefusal{
     200, protocol::Scramble(R"({"error":"not now"})", protocol::kDefaultScrambleKey)};
 
-// Within the two seconds that quitting waits for the posts, once the scene, and with it whatever gives a
-// refund back, has gone.
+// How late a refusal comes that is to meet the quit: once the scene, and with it whatever gives a refund
+// back, has gone, and within the two seconds that quitting waits for the posts.
 constexpr std::chrono::milliseconds kWhileQuitting{1000};
 
 enum class Fault {
