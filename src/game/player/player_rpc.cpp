@@ -5,6 +5,7 @@
 #include "game/data/tag.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_fullbody.h"
+#include "game/weapon/grenade.h"
 #include "game/weapon/weapon_base.h"
 
 namespace Tamrick::inline Dunmere::inline Player {
@@ -41,6 +42,16 @@ float EffectiveDamage(const RPCPlayerData& victim, WeaponCategory category, std:
   return IsGun(category) && zone != std::end(kZones) ? resisted(zone->factor, victim.*zone->resistance) : 0;
 }
 
+float MostDamage(std::string_view weaponId) {
+  const BaseWeaponScriptableData* weapon = DataManager::instance()->GetWeapon(weaponId);
+  if (!weapon) return 0;
+  // The store's bar tops every gun that its accessories improve.
+  const auto best = static_cast<float>(std::max(weapon->BaseDamage, weapon->MaxDamage));
+  if (IsGun(weapon->WeaponCategory)) return kZones[0].factor * best;
+  if (weapon->WeaponCategory == WeaponCategory::Grenade) return best / kNearestToBlast;
+  return weapon->WeaponCategory == WeaponCategory::Knife ? best : 0;
+}
+
 void PlayerRPC::OnAwake() {
   InitBase();
   online::RoomView& view = *RelayView();
@@ -64,6 +75,9 @@ void PlayerRPC::OnHitFromNetwork(const std::string& hitTag, Vec3 hitPoint, const
                                  float damage, int playerIdWhoFired) {
   constexpr float kBeyondAnyWeapon = 1e6f;  // keeps the sums of the damage model finite
   if (online::RoomView::CurrentCall()->sender != playerIdWhoFired || damage < 0) return;
+  // Seen by every copy, so that each can tell whose kill the death that may follow is.
+  const float most = std::min(kZones[0].factor * damage, MostDamage(weaponId));
+  if (playerIdWhoFired != RelayView()->OwnerId()) PlayerController()->life.Harmed(playerIdWhoFired, most);
   OnHit(hitTag, hitPoint, weaponId, std::min(damage, kBeyondAnyWeapon), playerIdWhoFired);
 }
 
