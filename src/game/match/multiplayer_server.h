@@ -69,6 +69,7 @@ class MultiplayerServer : public GameBasic {
   void OnPlayerPropertiesChangedInGame() override { StartWhenEnoughPlayers(); }
   void OnCustomRoomPropertiesChanged() override;
   void StartWhenEnoughPlayers();
+  void OnMasterChanged();
 
  private:
   void GetInitalRoomPropeties();
@@ -78,6 +79,7 @@ class MultiplayerServer : public GameBasic {
   void SettleWhenAllHaveEnded();
   bool AllHaveEnded() const;
   static void PublishRound(GameState state);
+  static void PublishEnd();
   void RespawnMasterClient();
   void RestartRound();
   void BeginRound();
