@@ -225,6 +225,8 @@ TEST_P(TopScorerLeaves, AtHisEndAndKeepsHisRowAndHisWinEverywhere) {
   ada.Spawn();
   squad.StartRound();
   FaceEachOther(bob, cy);
+  // Behind Bob, out of his line of fire.
+  ada.TakePosition(ToPoint(bob.World().spawns.at(0)));
   bob.ShootDead(cy);
   bob.WaitForWorld("the end", [](const driver::World& world) { return world.state == kOver; });
   bob.Quit();
