@@ -108,13 +108,13 @@ void PlayerController::SendRespawn(const SpawnPoint& spawnPoint) {
   playerHUD->OnRespawn();
   RelayView()->Call(Constants::ON_RESPAWN, online::Target::AllThroughServer);
   IsAlive = true;
-  life.Begin();
 }
 
 void PlayerController::OnRespawnRPC() {
+  // The owner's copy too, so that it takes the same hits into the new life as every other copy.
+  life.Begin();
   if (IsOwner()) return;
   heardOfLife_ = true;
-  life.Begin();
   Owner().SetActive(true);
   After(kUnseenAfterRespawn, &PlayerController::EnableFullBodyRenderer);
   ShowFullBodyWeapon(0);
