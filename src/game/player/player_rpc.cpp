@@ -42,14 +42,42 @@ float EffectiveDamage(const RPCPlayerData& victim, WeaponCategory category, std:
   return IsGun(category) && zone != std::end(kZones) ? resisted(zone->factor, victim.*zone->resistance) : 0;
 }
 
+namespace {
+
+// Its base damage, and the most that a part of each kind that fits it adds.
+float BestDamage(const GunScriptableData& gun) {
+  DataManager& hub = *DataManager::instance();
+  const auto most = [&](GunAccessoriesCategory category, const std::vector<std::string>& ids) {
+    int added = 0;
+    for (const std::string& id : ids) {
+      if (const Accessories* part = hub.GetAccessory(category, id)) added = std::max(added, part->Damage);
+    }
+    return static_cast<float>(added);
+  };
+  return static_cast<float>(gun.BaseDamage) +
+         most(GunAccessoriesCategory::Silencer, gun.TypeOfSilencerAvilable) +
+         most(GunAccessoriesCategory::Scope, gun.TypeOfScopeAvilable) +
+         most(GunAccessoriesCategory::Bullet, gun.BulletsList) +
+         most(GunAccessoriesCategory::Texture, gun.AvilableTextures) +
+         most(GunAccessoriesCategory::TacDevice, gun.TypeOfTacticalDeviceAvilable);
+}
+
+}  // namespace
+
 float MostDamage(std::string_view weaponId) {
-  const BaseWeaponScriptableData* weapon = DataManager::instance()->GetWeapon(weaponId);
-  if (!weapon) return 0;
-  // The store's bar tops every gun that its accessories improve.
-  const auto best = static_cast<float>(std::max(weapon->BaseDamage, weapon->MaxDamage));
-  if (IsGun(weapon->WeaponCategory)) return kZones[0].factor * best;
-  if (weapon->WeaponCategory == WeaponCategory::Grenade) return best / kNearestToBlast;
-  return weapon->WeaponCategory == WeaponCategory::Knife ? best : 0;
+  DataManager& hub = *DataManager::instance();
+  if (const GunScriptableData* gun = hub.GetGun(weaponId)) {
+    // Beyond its least range a gun's damage grows by a point in whole metres, so to below twice the growth.
+    const float best = BestDamage(*gun), least = static_cast<float>(gun->MinDamage);
+    return kZones[0].factor * std::max({best, 2 * best - least, least});
+  }
+  const auto plain = [](const BaseWeaponScriptableData& weapon) {
+    return static_cast<float>(std::max(weapon.Damage, weapon.BaseDamage));
+  };
+  if (const GrenadeScriptableData* grenade = hub.GetGrenade(weaponId))
+    return plain(*grenade) / kNearestToBlast;
+  const KnifeScriptableData* knife = hub.GetKnife(weaponId);
+  return knife ? plain(*knife) : 0;
 }
 
 void PlayerRPC::OnAwake() {
