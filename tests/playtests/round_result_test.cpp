@@ -213,7 +213,8 @@ std::optional<driver::ResultRow> RowOf(const driver::Results& results, const std
 class TopScorerLeaves : public testing::TestWithParam<std::chrono::milliseconds> {};
 
 // Bob, the master, kills Cy and quits as soon as his round ends, while Ada's word that the round has ended
-// for her is still on its way to Cy through her slow line. Bob won, and stays in every result with his score.
+// for her is still on its way to Cy through her slow line. Bob won, stays in every result with his score, and
+// takes the win with him.
 TEST_P(TopScorerLeaves, AtHisEndAndKeepsHisRowAndHisWinEverywhere) {
   Squad squad({.roundSeconds = 24});
   const support::BadLine line(squad.server.roomPort, {.delay = GetParam()});
@@ -239,6 +240,7 @@ TEST_P(TopScorerLeaves, AtHisEndAndKeepsHisRowAndHisWinEverywhere) {
   ada.Quit();
   cy.Quit();
   for (const char* name : {"Ada", "Cy"}) EXPECT_EQ(ProfileOf(squad, name)["TotalDeathMatchWon"], 0) << name;
+  EXPECT_EQ(ProfileOf(squad, "Bob")["TotalDeathMatchWon"], 1) << "taken as he left";
 }
 
 INSTANTIATE_TEST_SUITE_P(, TopScorerLeaves, testing::Values(100ms, kSlowLine), [](const auto& info) {

@@ -77,6 +77,13 @@ void GameManager::AppPaused(bool paused) {
   if (paused) SaveProgress();
 }
 
+// One who leaves as his round ends takes its result with what has come, as a restart before the last word
+// does.
+void GameManager::AppQuitting() {
+  multiPlayerServer->SettleNow();
+  AppPaused(true);
+}
+
 Sequence GameManager::DoSwitchLevel() {
   while (Rooms().IsConnected()) co_await NextFrame();
   if (!isForcedDisconnect) SaveProgress();

@@ -102,7 +102,7 @@ class GameManager : public GameBasic, public SingleInstance<GameManager>, public
   void Disabled() override;
   void AppPaused(bool paused) override;
   void AppFocused(bool focused) override { AppPaused(!focused); }
-  void AppQuitting() override { AppPaused(true); }
+  void AppQuitting() override;
 
   void OnPlayerEntered(const online::RoomPlayer& player) override;
   void OnPlayerLeft(const online::RoomPlayer& player) override;

@@ -112,6 +112,10 @@ void MultiplayerServer::SettleWhenAllHaveEnded() {
   GameManager::instance()->GameOver();
 }
 
+void MultiplayerServer::SettleNow() {
+  if (std::exchange(settling_, false)) GameManager::instance()->GameOver();
+}
+
 // In death match this client's own kills and deaths are counted at once, but the side scores of the other
 // modes show here only once the server has taken them, so there this client waits for its own word as well.
 bool MultiplayerServer::AllHaveEnded() const {
@@ -193,7 +197,7 @@ void MultiplayerServer::OnRespawnMasterClient() {
 
 void MultiplayerServer::BeginRound() {
   // A restart that comes before the last word of the round leaves the result with what has come so far.
-  if (std::exchange(settling_, false)) GameManager::instance()->GameOver();
+  SettleNow();
   ended_.clear();
   GameManager::instance()->ForgetTheLastRound();
   m_State = GameState::Running;

@@ -70,6 +70,8 @@ class MultiplayerServer : public GameBasic {
   void OnCustomRoomPropertiesChanged() override;
   void StartWhenEnoughPlayers();
   void OnMasterChanged();
+  // The result of a round that has ended here, with what has come so far.
+  void SettleNow();
 
  private:
   void GetInitalRoomPropeties();
