@@ -198,7 +198,7 @@ driver::Results AlikeEverywhere(const std::vector<Soldier*>& soldiers, BareMembe
   const auto meanwhile = [&] {
     if (member) member->Update();
   };
-  const driver::Results first = soldiers.front()->WaitForResults(meanwhile);
+  driver::Results first = soldiers.front()->WaitForResults(meanwhile);
   for (Soldier* soldier : soldiers) {
     EXPECT_EQ(Describe(soldier->WaitForResults(meanwhile)), Describe(first));
   }
