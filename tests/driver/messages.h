@@ -146,6 +146,37 @@ struct Flag {
   }
 };
 
+// One row of the results as shown: its section ("good", "bad", "spectators", or "players" in death match),
+// and its texts. A spectator's row shows only the name.
+struct ResultRow {
+  std::string section, name, score, kills, deaths;
+
+  bool operator==(const ResultRow&) const = default;
+  void Members(JsonMembers& json) {
+    json("section", section);
+    json("name", name);
+    json("score", score);
+    json("kills", kills);
+    json("deaths", deaths);
+  }
+};
+
+// What the results show once they are in: every row in its order, the best player's name (empty when none is
+// shown), and in the side modes the sides' scores and outcomes, good first.
+struct Results {
+  std::vector<ResultRow> rows;
+  std::string best;
+  std::vector<std::string> scores, outcomes;
+
+  bool operator==(const Results&) const = default;
+  void Members(JsonMembers& json) {
+    json("rows", rows);
+    json("best", best);
+    json("scores", scores);
+    json("outcomes", outcomes);
+  }
+};
+
 struct World {
   std::string room;
   int master = -1;
@@ -155,6 +186,7 @@ struct World {
   std::vector<Triple> spawns;
   std::vector<Flag> flags;
   std::vector<Player> players;
+  std::optional<Results> results;  // while they show
 
   void Members(JsonMembers& json) {
     json("room", room);
@@ -165,6 +197,7 @@ struct World {
     json("spawns", spawns);
     json("flags", flags);
     json("players", players);
+    Optional(json, "results", results);
   }
 };
 

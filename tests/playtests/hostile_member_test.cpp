@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <set>
 
@@ -237,6 +238,28 @@ class RoundWatch {
   driver::World last_;
 };
 
+// The results that one player is shown of each round, by the round's start, as a line.
+class ResultsWatch {
+ public:
+  void Note(const driver::World& world) {
+    if (world.state == kRunning) playing_ = world.round;
+    // They stay as they were shown until the next round, while the room's round start may have moved on.
+    if (world.results && playing_) results.try_emplace(*playing_, Describe(*world.results));
+  }
+  // The rounds whose results both were shown alike.
+  int AlikeIn(const ResultsWatch& other) const {
+    return static_cast<int>(std::ranges::count_if(results, [&](const auto& round) {
+      const auto found = other.results.find(round.first);
+      return found != other.results.end() && found->second == round.second;
+    }));
+  }
+
+  std::map<double, std::string> results;
+
+ private:
+  std::optional<double> playing_;
+};
+
 class HostileMember : public testing::TestWithParam<Setting> {};
 
 TEST_P(HostileMember, CrashesAndStallsNobody) {
@@ -258,26 +281,28 @@ TEST_P(HostileMember, CrashesAndStallsNobody) {
   JoinByName(bob);
 
   // Each move of the others takes a few frames, which keeps the vandal below the rate at which it is dropped.
-  // Unless the vandal is the master, the others play two whole rounds and see the same scores at their ends.
+  // Unless the vandal is the master, the others play two whole rounds and are shown the same results of each.
   const bool judged = !GetParam().asMaster;
   RoundWatch adaSees(vandal.session, judged), bobSees(vandal.session, judged);
-  std::set<double> agreed;
+  ResultsWatch adaShown, bobShown;
   const auto deadline = std::chrono::steady_clock::now() + support::kPatience;
-  for (int move = 0; move < 120 || (judged && agreed.size() < 2); ++move) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << agreed.size() << " rounds ended alike";
-    const driver::World adas = adaSees.Move(ada, "team-good");
-    const driver::World bobs = bobSees.Move(bob, "team-bad");
-    if (adas.state == kOver && bobs.state == kOver && adas.round == bobs.round &&
-        adas.scores == bobs.scores) {
-      agreed.insert(adas.round);
-    }
+  for (int move = 0; move < 120 || (judged && adaShown.AlikeIn(bobShown) < 2); ++move) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline)
+        << adaShown.AlikeIn(bobShown) << " rounds ended alike";
+    adaShown.Note(adaSees.Move(ada, "team-good"));
+    bobShown.Note(bobSees.Move(bob, "team-bad"));
     for (int deed = 0; deed < 12; ++deed) {
       ASSERT_TRUE(vandal.session.InRoom()) << "the server dropped it at move " << move;
       vandal.Misbehave();
     }
   }
-  for (const double round : adaSees.ended) {
-    EXPECT_TRUE(!bobSees.ended.contains(round) || agreed.contains(round)) << "the scores differ";
+  if (judged) {
+    for (const auto& [round, shown] : adaShown.results) {
+      const auto other = bobShown.results.find(round);
+      if (other != bobShown.results.end()) {
+        EXPECT_EQ(shown, other->second) << "the results differ";
+      }
+    }
   }
   vandal.session.Disconnect();
   FindTheWayHome(ada);

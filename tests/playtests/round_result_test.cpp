@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "online/room_client.h"
+#include "online/rooms/room_view.h"
 #include "playtests/library/squad.h"
 #include "support/bad_line.h"
 #include "support/web_client.h"
@@ -163,6 +165,162 @@ TEST(RoundResult, AMasterWhoLeavesAtTheEndLeavesTheResultToTheKiller) {
   ada.WaitFor("play-again");
   ada.Quit();
   EXPECT_EQ(ProfileOf(squad, "Ada")["TotalDeathMatchWon"], 1);
+}
+
+// A member of the room without a game, which the test moves. Update() keeps it in the room.
+class BareMember : public online::RoomClient {
+ public:
+  explicit BareMember(const Squad& squad) : RoomClient(squad.server.roomPort) {
+    session.Connect("eu", "107");
+    Until("lobby");
+    session.JoinRoom(RoomChoice().name);
+    Until("joined");
+  }
+
+  void Until(const std::string& report) {
+    EXPECT_TRUE(online::RepeatUntil([&] { Update(); }, [&] { return Heard(report); })) << report;
+  }
+  // The shared clock's time of the running round's end.
+  double RoundEnd(int roundSeconds) {
+    EXPECT_TRUE(online::RepeatUntil(
+        [&] { Update(); }, [&] { return session.Room().properties.Get<std::uint8_t>("GS") == kRunning; }));
+    return session.Room().properties.Get<double>("RS").value() + roundSeconds;
+  }
+  void UpdateUntil(double time) {
+    EXPECT_TRUE(online::RepeatUntil([&] { Update(); }, [&] { return session.Time() >= time; }));
+  }
+};
+
+int IdOf(Soldier& soldier) { return soldier.Self().id; }
+
+// Every soldier's results, which must be the same.
+driver::Results AlikeEverywhere(const std::vector<Soldier*>& soldiers, BareMember* member = nullptr) {
+  const auto meanwhile = [&] {
+    if (member) member->Update();
+  };
+  driver::Results first = soldiers.front()->WaitForResults(meanwhile);
+  for (Soldier* soldier : soldiers) {
+    EXPECT_EQ(Describe(soldier->WaitForResults(meanwhile)), Describe(first));
+  }
+  return first;
+}
+
+std::optional<driver::ResultRow> RowOf(const driver::Results& results, const std::string& name) {
+  const auto found = std::ranges::find(results.rows, name, &driver::ResultRow::name);
+  return found == results.rows.end() ? std::nullopt : std::optional(*found);
+}
+
+class TopScorerLeaves : public testing::TestWithParam<std::chrono::milliseconds> {};
+
+// Bob, the master, kills Cy and quits as soon as his round ends, while Ada's word that the round has ended
+// for her is still on its way to Cy through her slow line. Bob won, stays in every result with his score, and
+// takes the win with him.
+TEST_P(TopScorerLeaves, AtHisEndAndKeepsHisRowAndHisWinEverywhere) {
+  Squad squad({.roundSeconds = 24});
+  const support::BadLine line(squad.server.roomPort, {.delay = GetParam()});
+  Soldier& bob = squad.Enlist("Bob");
+  Soldier& cy = squad.Enlist("Cy");
+  Soldier& ada = squad.Enlist("Ada", {.arguments = {"--rooms", line.Address()}});
+  bob.Spawn();
+  cy.Spawn();
+  ada.Spawn();
+  squad.StartRound();
+  FaceEachOther(bob, cy);
+  // Behind Bob, out of his line of fire.
+  ada.TakePosition(ToPoint(bob.World().spawns.at(0)));
+  bob.ShootDead(cy);
+  bob.WaitForWorld("the end", [](const driver::World& world) { return world.state == kOver; });
+  bob.Quit();
+
+  const driver::Results results = AlikeEverywhere({&ada, &cy});
+  EXPECT_EQ(results.best, "Bob");
+  ASSERT_TRUE(RowOf(results, "Bob")) << Describe(results);
+  EXPECT_EQ(RowOf(results, "Bob")->kills, "1");
+  EXPECT_EQ(results.rows.front().name, "Bob");
+  ada.Quit();
+  cy.Quit();
+  for (const char* name : {"Ada", "Cy"}) EXPECT_EQ(ProfileOf(squad, name)["TotalDeathMatchWon"], 0) << name;
+  EXPECT_EQ(ProfileOf(squad, "Bob")["TotalDeathMatchWon"], 1) << "taken as he left";
+}
+
+INSTANTIATE_TEST_SUITE_P(, TopScorerLeaves, testing::Values(100ms, kSlowLine), [](const auto& info) {
+  return fmt::format("WithALine{}msAway", info.param.count());
+});
+
+// A member with a player object of its own comes to life and dies twenty times in the round's last seconds,
+// each time naming Cy, who never fires, as its killer with a huge damage. Ada's one kill wins the round.
+TEST(RoundResult, FalseDeathsCostNobodyButTheirOwner) {
+  constexpr int kRoundSeconds = 30;
+  Squad squad({.roundSeconds = kRoundSeconds});
+  Soldier &bob = squad.Enlist("Bob"), &ada = squad.Enlist("Ada"), &cy = squad.Enlist("Cy");
+  bob.Spawn();
+  ada.Spawn();
+  cy.Spawn();
+  squad.StartRound();
+  BareMember liar(squad);
+  const int view = liar.OwnView();
+  const std::vector<driver::Triple> spawns = cy.World().spawns;
+  liar.session.CreateObject({view,
+                             "Prefabs/PlayerPrefab/Liuetenant",
+                             ToPoint(spawns.back()),
+                             engine::Quat(1, 0, 0, 0),
+                             {online::Value(std::uint8_t{3})}});
+  const double end = liar.RoundEnd(kRoundSeconds);
+  FaceEachOther(ada, bob);
+  ada.ShootDead(bob);
+  const int cyId = IdOf(cy);
+
+  liar.UpdateUntil(end - 3);
+  for (int death = 0; death < 20; ++death) {
+    liar.session.SendCall(view, online::RoomView::NameId("OnRespawnRPC"), {},
+                          online::Target::AllThroughServer);
+    liar.session.SendCall(view, online::RoomView::NameId("OnPlayerDieRPC"),
+                          {1e9f, std::string("Head"), Vec3(0, 1, 0), 1, std::string("FiveSevenA"), cyId},
+                          online::Target::AllThroughServer);
+    liar.UpdateUntil(end - 3 + (death + 1) * 0.1);
+  }
+
+  const driver::Results results = AlikeEverywhere({&ada, &bob, &cy}, &liar);
+  EXPECT_EQ(results.best, "Ada");
+  ASSERT_TRUE(RowOf(results, "Cy")) << Describe(results);
+  EXPECT_EQ(RowOf(results, "Cy")->kills, "0");
+  EXPECT_EQ(RowOf(results, "Cy")->score, "0");
+  for (Soldier* soldier : {&ada, &bob, &cy}) soldier->Quit();
+  const auto cys = ProfileOf(squad, "Cy");
+  EXPECT_EQ(cys["TotalKills"], 0);
+  EXPECT_EQ(cys["TotalScore"], 0);
+  EXPECT_EQ(cys["TotalDeathMatchWon"], 0);
+  EXPECT_EQ(ProfileOf(squad, "Ada")["TotalDeathMatchWon"], 1);
+}
+
+// Nobody dies. A member listed on the bad side never says that its round has ended, so every client waits
+// for it as long as a result waits, and 1.5 s after the end it raises the good side's score.
+TEST(RoundResult, ARaiseAfterTheEndIsTakenNowhere) {
+  constexpr int kRoundSeconds = 12;
+  constexpr std::uint8_t kBad = 2;
+  Squad squad({.mode = Mode::TeamElimination, .roundSeconds = kRoundSeconds});
+  const support::BadLine line(squad.server.roomPort, {.delay = kSlowLine});
+  Soldier& bob = squad.Enlist("Bob");
+  Soldier& cy = squad.Enlist("Cy");
+  Soldier& ada = squad.Enlist("Ada", {.arguments = {"--rooms", line.Address()}});
+  BareMember silent(squad);
+  silent.session.SetPlayerProperties(
+      {{"PT", kBad},
+       {"PLI", R"({"name":"Dee","level":1,"score":0,"kills":0,"deaths":0,"team":2,"isAlive":true,)"
+               R"("killSignId":0,"playerId":0,"rankId":0})"}});
+  bob.Spawn("team-bad");
+  cy.Spawn("team-good");
+  ada.Spawn("team-good");
+  squad.StartRound();
+  silent.UpdateUntil(silent.RoundEnd(kRoundSeconds) + 1.5);
+  silent.session.AddToRoomProperty("GTS", 1);
+
+  const driver::Results results = AlikeEverywhere({&ada, &bob, &cy}, &silent);
+  EXPECT_EQ(results.scores, (std::vector<std::string>{"0", "0"}));
+  EXPECT_EQ(results.outcomes, (std::vector<std::string>{"Tie", "Tie"}));
+  for (Soldier* soldier : {&ada, &bob, &cy}) soldier->Quit();
+  for (const char* name : {"Ada", "Bob", "Cy"})
+    EXPECT_EQ(ProfileOf(squad, name)["TotalTeamMatchWon"], 0) << name;
 }
 
 }  // namespace

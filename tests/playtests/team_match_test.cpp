@@ -71,6 +71,11 @@ TEST_F(TeamElimination, FriendsAreSafeDeathsAtOnceAllScoreAndTheResultsNameTheWi
   for (Soldier* soldier : present) {
     soldier->WaitForText("good-result", "Won");
     EXPECT_EQ(soldier->Text("bad-result"), "Lose");
+    // The grenade's two kills are its thrower's.
+    const driver::Results results = soldier->WaitForResults();
+    const auto row = std::ranges::find(results.rows, "Ada", &driver::ResultRow::name);
+    ASSERT_NE(row, results.rows.end()) << Describe(results);
+    EXPECT_EQ(row->kills, "2") << Describe(results);
   }
 }
 

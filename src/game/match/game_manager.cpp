@@ -6,6 +6,7 @@
 #include "game/data/tag.h"
 #include "game/gameplay_ui/game_play_ui_manager.h"
 #include "game/gameplay_ui/spectrator_handler.h"
+#include "game/match/game_properties.h"
 #include "game/network/network_manager.h"
 #include "game/player/camera_shake.h"
 #include "game/player/player_controller.h"
@@ -76,6 +77,13 @@ void GameManager::AppPaused(bool paused) {
   if (paused) SaveProgress();
 }
 
+// One who leaves as his round ends takes its result with what has come, as a restart before the last word
+// does.
+void GameManager::AppQuitting() {
+  multiPlayerServer->SettleNow();
+  AppPaused(true);
+}
+
 Sequence GameManager::DoSwitchLevel() {
   while (Rooms().IsConnected()) co_await NextFrame();
   if (!isForcedDisconnect) SaveProgress();
@@ -99,30 +107,59 @@ void GameManager::OnPlayerPropertiesChanged(const RoomPlayer&, const online::Pro
   multiPlayerServer->OnPlayerPropertiesChangedInGame();
 }
 
-void GameManager::OnRoomPropertiesChanged(const online::Properties&) {
-  multiPlayerServer->OnCustomRoomPropertiesChanged();
-}
-
 void GameManager::OnPlayerConnectedInGame(const RoomPlayer& newPlayer) {
   UpdatePlayerInfoList();
   panelManager->SendMessageToGameInfo(MessageType::Connected, newPlayer);
 }
 
 void GameManager::OnPlayerDisconnectedFromGame(const RoomPlayer& otherPlayer) {
+  // One whose round had ended keeps his row; one who leaves before that is out of the results everywhere.
+  if (!finalInfo_.contains(otherPlayer.id)) killCredits.Forget(otherPlayer.id);
   UpdatePlayerInfoList();
   panelManager->SendMessageToGameInfo(MessageType::Disconnected, otherPlayer);
   allPlayersInGame.erase(otherPlayer.id);
-  killCredits.Forget(otherPlayer.id);
 }
 
+void GameManager::OnRoomPropertiesChanged(const online::Properties& changes) {
+  if (changes.Get<GameState>(GameProperties::GameState) == GameState::GameOver) {
+    for (const RoomPlayer& player : Rooms().Players()) TakeFinalInfo(player.id);
+  }
+  multiPlayerServer->OnCustomRoomPropertiesChanged();
+}
+
+void GameManager::TakeFinalInfo(int playerId) {
+  const RoomPlayer* player = Rooms().FindPlayer(playerId);
+  if (player && !player->isLocal && !finalInfo_.contains(playerId))
+    finalInfo_[playerId] = PlayerInfo::Of(*player);
+}
+
+void GameManager::ForgetTheLastRound() {
+  for (const auto& [id, info] : finalInfo_) {
+    if (!Rooms().FindPlayer(id)) killCredits.Forget(id);
+  }
+  finalInfo_.clear();
+}
+
+bool GameManager::IsOfTheRound(int playerId) const {
+  return Rooms().FindPlayer(playerId) || finalInfo_.contains(playerId);
+}
+
+// A player's own info is counted at once; another's is as published until the round has ended for him, and
+// the kills that his victims have announced since are added to it.
 void GameManager::UpdatePlayerInfoList() {
   for (auto& [team, players] : playerInfoPerTeam) players.clear();
   for (const RoomPlayer& player : Rooms().Players()) {
-    PlayerInfo info = PlayerInfo::Of(player);
+    const auto final = finalInfo_.find(player.id);
+    PlayerInfo info = final != finalInfo_.end() ? final->second : PlayerInfo::Of(player);
     if (!player.isLocal) {
-      killCredits.Published(player.id, info.kills);
+      if (final == finalInfo_.end()) killCredits.Published(player.id, info.kills);
       killCredits.Credit(info);
     }
+    playerInfoPerTeam[info.team].push_back(std::move(info));
+  }
+  for (auto [id, info] : finalInfo_) {
+    if (Rooms().FindPlayer(id)) continue;
+    killCredits.Credit(info);
     playerInfoPerTeam[info.team].push_back(std::move(info));
   }
   if (isGamePaused) panelManager->UpdatePausePanelList();

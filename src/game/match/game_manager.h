@@ -90,6 +90,10 @@ class GameManager : public GameBasic, public SingleInstance<GameManager>, public
   void SetCurrentGameOverData();
   // Also sorts the lists it looks at by score.
   std::optional<PlayerInfo> GetBestPlayerInMatch() const;
+  // At a player's word that the round has ended for him.
+  void TakeFinalInfo(int playerId);
+  // Those who left after the last round's end are out of the next.
+  void ForgetTheLastRound();
 
   void Created() override;
   void Enabled() override;
@@ -98,11 +102,11 @@ class GameManager : public GameBasic, public SingleInstance<GameManager>, public
   void Disabled() override;
   void AppPaused(bool paused) override;
   void AppFocused(bool focused) override { AppPaused(!focused); }
-  void AppQuitting() override { AppPaused(true); }
+  void AppQuitting() override;
 
   void OnPlayerEntered(const online::RoomPlayer& player) override;
   void OnPlayerLeft(const online::RoomPlayer& player) override;
-  void OnMasterChanged(const online::RoomPlayer&) override { multiPlayerServer->StartWhenEnoughPlayers(); }
+  void OnMasterChanged(const online::RoomPlayer&) override { multiPlayerServer->OnMasterChanged(); }
   void OnPlayerPropertiesChanged(const online::RoomPlayer&, const online::Properties&) override;
   void OnRoomPropertiesChanged(const online::Properties&) override;
 
@@ -112,6 +116,8 @@ class GameManager : public GameBasic, public SingleInstance<GameManager>, public
   void OnPlayerDisconnectedFromGame(const online::RoomPlayer& otherPlayer) override;
   void OnPlayerPropertiesChangedInGame() override { UpdatePlayerInfoList(); }
   void UpdatePlayerInfoList();
+  // In the room, or gone from it after the round ended for him.
+  bool IsOfTheRound(int playerId) const;
   Sequence DoSwitchLevel();
 
   // match_actions.cpp
@@ -148,6 +154,9 @@ class GameManager : public GameBasic, public SingleInstance<GameManager>, public
   AchivementInGameManager achivementManager;
   GameDataManager dataManager;
   KillCredits killCredits;
+  // Another player's info as the round ended for him, at his word that it had or at the end that the master
+  // wrote, whichever came first: what comes later is not of the round. Kept until the next round.
+  std::map<int, PlayerInfo> finalInfo_;
 
   Team selectedTeam = Team::none;
   bool isGamePaused = false;

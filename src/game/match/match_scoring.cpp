@@ -72,7 +72,7 @@ int GameManager::KillPoints(float damage) {
 
 void GameManager::OnKillAnnounced(int killerId, int victimId, float damage) {
   // The local player's own kills are in its info at once; one's own grenade scores for nobody.
-  if (killerId == victimId || killerId == Rooms().LocalPlayer().id || !Rooms().FindPlayer(killerId)) return;
+  if (killerId == victimId || killerId == Rooms().LocalPlayer().id || !IsOfTheRound(killerId)) return;
   killCredits.Announced(killerId, KillPoints(damage));
 }
 

@@ -48,6 +48,8 @@ void MultiplayerServer::GetInitalRoomPropeties() {
   ReadFromRoom(GameProperties::MPGameType, gameType_);
   ReadFromRoom(GameProperties::GameState, m_State);
   if (m_State > GameState::GameOver) m_State = GameState::Waiting;
+  // A round that has ended elsewhere ends here too by the clock, and this client takes the next start.
+  if (m_State == GameState::GameOver) m_State = GameState::Running;
   OnCustomRoomPropertiesChanged();
 }
 
@@ -89,6 +91,7 @@ void MultiplayerServer::OnUpdate() {
 void MultiplayerServer::EndRound() {
   m_State = GameState::GameOver;
   settling_ = true;
+  PublishEnd();
   GameManager::instance()->EndRound();
   // Through the server, so that it comes after all that this client sent before, and back here too.
   view->Call(kRoundOverCall, online::Target::AllThroughServer, roundStartTime_);
@@ -96,7 +99,10 @@ void MultiplayerServer::EndRound() {
 }
 
 void MultiplayerServer::OnRoundOver(double roundStart) {
-  if (roundStart == roundStartTime_) ended_.insert(online::RoomView::CurrentCall()->sender);
+  if (roundStart != roundStartTime_) return;
+  const int sender = online::RoomView::CurrentCall()->sender;
+  ended_.insert(sender);
+  GameManager::instance()->TakeFinalInfo(sender);
 }
 
 void MultiplayerServer::SettleWhenAllHaveEnded() {
@@ -104,6 +110,10 @@ void MultiplayerServer::SettleWhenAllHaveEnded() {
   if (!late && !AllHaveEnded()) return;
   settling_ = false;
   GameManager::instance()->GameOver();
+}
+
+void MultiplayerServer::SettleNow() {
+  if (std::exchange(settling_, false)) GameManager::instance()->GameOver();
 }
 
 // In death match this client's own kills and deaths are counted at once, but the side scores of the other
@@ -148,6 +158,18 @@ void MultiplayerServer::PublishRound(GameState state) {
                              {GameProperties::GameState, state}});
 }
 
+// Where the room service and every client read it, before this client's word that the round is over: no
+// member's raise is taken after it, so the side scores that every client has heard by that word are final.
+void MultiplayerServer::PublishEnd() {
+  if (Rooms().IsMaster()) Rooms().SetRoomProperties({{GameProperties::GameState, GameState::GameOver}});
+}
+
+void MultiplayerServer::OnMasterChanged() {
+  // A master who left between the others' ends and its own has not written the end.
+  if (settling_) PublishEnd();
+  StartWhenEnoughPlayers();
+}
+
 void MultiplayerServer::RespawnMasterClient() {
   if (!Rooms().IsMaster()) return;
   PublishRound(GameState::Running);
@@ -175,8 +197,9 @@ void MultiplayerServer::OnRespawnMasterClient() {
 
 void MultiplayerServer::BeginRound() {
   // A restart that comes before the last word of the round leaves the result with what has come so far.
-  if (std::exchange(settling_, false)) GameManager::instance()->GameOver();
+  SettleNow();
   ended_.clear();
+  GameManager::instance()->ForgetTheLastRound();
   m_State = GameState::Running;
   timePassed = 0;
   m_EndRoundTime = 0;

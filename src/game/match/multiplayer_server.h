@@ -69,6 +69,9 @@ class MultiplayerServer : public GameBasic {
   void OnPlayerPropertiesChangedInGame() override { StartWhenEnoughPlayers(); }
   void OnCustomRoomPropertiesChanged() override;
   void StartWhenEnoughPlayers();
+  void OnMasterChanged();
+  // The result of a round that has ended here, with what has come so far.
+  void SettleNow();
 
  private:
   void GetInitalRoomPropeties();
@@ -78,6 +81,7 @@ class MultiplayerServer : public GameBasic {
   void SettleWhenAllHaveEnded();
   bool AllHaveEnded() const;
   static void PublishRound(GameState state);
+  static void PublishEnd();
   void RespawnMasterClient();
   void RestartRound();
   void BeginRound();

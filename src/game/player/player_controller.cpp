@@ -101,6 +101,7 @@ void PlayerController::OnInstantiated(const online::Values& data) {
   InstantiateFullbodyWeapons();
   if (IsOwner() || PlayerInfo::Of(OwningPlayer()).isAlive) return;
   IsAlive = false;
+  life.End();
   fullBody->PlayerFullbodyAnimation().Die();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/object_pool.h"
 #include "game/match/match_types.h"
 #include "game/match/published_loadout.h"
+#include "game/player/life_record.h"
 #include "game/player/player_base.h"
 #include "online/rooms/room_view.h"
 
@@ -48,7 +49,8 @@ class PlayerController : public PlayerBaseNetwork, public online::ViewListener {
 
   Dunmere::Team Team = Dunmere::Team::none;
   RPCPlayerData rpcPlayerData;  // the loadout that the owner published, with its resistances
-  bool IsAlive = true;
+  bool IsAlive = true;          // as the owner last streamed it, on a remote copy
+  LifeRecord life;
   int Health = 0;
   int ArmorHealth = 0;
   int GrenadeCount = 0;
@@ -88,7 +90,7 @@ class PlayerController : public PlayerBaseNetwork, public online::ViewListener {
   void SendRespawn(const SpawnPoint& spawnPoint);
   void RespawnMasterClient();
   void OnGameOver();
-  // Shows the player dying on this copy, unless dead already. Nothing is scored or sent.
+  // Shows the player dying on this copy, unless dead already, and ends its life. Nothing is scored or sent.
   void Retire();
   void DisablePlayer();
 

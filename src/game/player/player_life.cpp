@@ -8,6 +8,7 @@
 #include "game/player/player_hud.h"
 #include "game/player/player_input.h"
 #include "game/player/player_movement.h"
+#include "game/player/player_rpc.h"
 #include "game/player/player_sound.h"
 #include "game/weapon/full_body_weapon.h"
 #include "online/rooms/rooms.h"
@@ -20,8 +21,6 @@ constexpr float kHealthPerImpact = 5;
 constexpr float kRewardLift = 0.3f;
 constexpr float kUnseenAfterRespawn = 2;  // seconds
 constexpr Vec3 kOutOfSight{0, -2000, 0};
-// Far beyond any weapon's. The killer's score is worked out from what the victim's client announces.
-constexpr float kMostDamage = 10000;
 
 }  // namespace
 
@@ -42,12 +41,14 @@ void PlayerController::OnPlayerDie(float damage, const std::string& hitTag, Vec3
                                    WeaponCategory weaponCategory, const std::string& weaponId,
                                    int playerIdWhoFired) {
   OnPlayerDie();
+  // Judged here as every other copy judges it, so that all credit the killer alike.
+  const auto kill = life.Death(playerIdWhoFired, std::min(damage, MostDamage(weaponId)));
   if (const auto match = GameManager::instance()) {
     match->InvokeEvent(UIActionType::SPECTATE_VIEW,
                        WhoKilled{playerIdWhoFired, OwningPlayer().id, weaponId, hitTag});
     match->CalculateDie();
     match->IncreaseEnemyScore(Team);
-    match->OnKillAnnounced(playerIdWhoFired, OwningPlayer().id, damage);
+    if (kill) match->OnKillAnnounced(playerIdWhoFired, OwningPlayer().id, *kill);
   }
   RelayView()->Call(Constants::ON_PLAYERDIE, online::Target::AllThroughServer, damage, hitTag, hitPoint,
                     weaponCategory, weaponId, playerIdWhoFired);
@@ -57,13 +58,17 @@ void PlayerController::OnPlayerDieRPC(float damage, const std::string& hitTag, V
                                       WeaponCategory weaponCategory, const std::string& weaponId,
                                       int playerIdWhoFired) {
   if (IsOwner()) return;
+  // A life ends once, and is a kill only of one who harmed it, by no more than the weapon named can do.
+  const bool living = life.Living();
+  const auto kill = life.Death(playerIdWhoFired, std::min(damage, MostDamage(weaponId)));
   Retire();
   const auto match = GameManager::instance();
-  if (!match) return;
+  if (!match || !living) return;
   match->ShowWhoIsDiedInUI({playerIdWhoFired, OwningPlayer().id, weaponId, hitTag});
-  match->OnKillAnnounced(playerIdWhoFired, OwningPlayer().id, Clamp(damage, 0, kMostDamage));
+  if (!kill) return;
+  match->OnKillAnnounced(playerIdWhoFired, OwningPlayer().id, *kill);
   if (playerIdWhoFired != online::Rooms().LocalPlayer().id) return;
-  match->CalculateScore(Clamp(damage, 0, kMostDamage), hitTag, hitPoint, weaponCategory, weaponId);
+  match->CalculateScore(*kill, hitTag, hitPoint, weaponCategory, weaponId);
   match->SpawnReward(hitTag, Position() + kUp * kRewardLift, weaponCategory);
 }
 
@@ -106,6 +111,8 @@ void PlayerController::SendRespawn(const SpawnPoint& spawnPoint) {
 }
 
 void PlayerController::OnRespawnRPC() {
+  // The owner's copy too, so that it takes the same hits into the new life as every other copy.
+  life.Begin();
   if (IsOwner()) return;
   heardOfLife_ = true;
   Owner().SetActive(true);
@@ -131,6 +138,7 @@ void PlayerController::OnRespawnMasterClient() {
 void PlayerController::OnGameOver() { RelayView()->Call(Constants::ON_GAMEOVER, online::Target::All); }
 
 void PlayerController::Retire() {
+  life.End();
   const bool wasAlive = std::exchange(IsAlive, false);
   if (!IsOwner()) {
     fullBody->PlayerFullbodyAnimation().Die();

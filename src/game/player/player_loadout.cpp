@@ -2,11 +2,13 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/resources.h"
 #include "game/data/constants.h"
+#include "game/data/data_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/game_properties.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_fullbody.h"
 #include "game/player/player_hand.h"
+#include "game/player/player_rpc.h"
 #include "game/weapon/full_body_weapon.h"
 #include "game/weapon/grenade.h"
 #include "online/rooms/rooms.h"
@@ -16,6 +18,12 @@ namespace Tamrick::inline Dunmere::inline Player {
 namespace {
 
 constexpr int kGrenadeSlot = static_cast<int>(WeaponCategory::Grenade);
+
+float MostDamageOfGrenade(PoolType projectile) {
+  const auto& grenades = DataManager::instance()->grenadeList;
+  const auto found = std::ranges::find(grenades, projectile, &GrenadeScriptableData::PoolType);
+  return found != grenades.end() ? MostDamage(found->ItemID) : 0;
+}
 
 Template ModelOf(const RPCWeapon& record) {
   return Templates::Find(record.WeaponPath, TemplateKind::OfBodyWeapon(record.WeaponCategory));
@@ -159,6 +167,13 @@ void PlayerController::OnGrenadeThrow(PoolType poolType, Vec3 spawnPosition, Qua
   const auto match = GameManager::instance();
   if (!isProjectile || playerIdWhoFired != OwningPlayer().id || !match) return;
   if (!projectileGrenade) projectileGrenade = match->GetPooledObject(poolType);
+  // The blast may reach anyone, and every copy hears of the throw before the deaths that it causes.
+  const float most = MostDamageOfGrenade(poolType);
+  for (const auto& [id, other] : GameManager::allPlayersInGame) {
+    if (other && other.Get() != this) other->life.Harmed(playerIdWhoFired, most);
+  }
+  if (match->playerController && match->playerController.Get() != this)
+    match->playerController->life.Harmed(playerIdWhoFired, most);
 
   auto& projectile =
       *projectileGrenade.Spawn(spawnPosition, glm::normalize(spawnRotation)).Get<GrenadeProjectile>();

@@ -5,6 +5,7 @@
 #include "game/data/tag.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_fullbody.h"
+#include "game/weapon/grenade.h"
 #include "game/weapon/weapon_base.h"
 
 namespace Tamrick::inline Dunmere::inline Player {
@@ -41,6 +42,44 @@ float EffectiveDamage(const RPCPlayerData& victim, WeaponCategory category, std:
   return IsGun(category) && zone != std::end(kZones) ? resisted(zone->factor, victim.*zone->resistance) : 0;
 }
 
+namespace {
+
+// Its base damage, and the most that a part of each kind that fits it adds.
+float BestDamage(const GunScriptableData& gun) {
+  DataManager& hub = *DataManager::instance();
+  const auto most = [&](GunAccessoriesCategory category, const std::vector<std::string>& ids) {
+    int added = 0;
+    for (const std::string& id : ids) {
+      if (const Accessories* part = hub.GetAccessory(category, id)) added = std::max(added, part->Damage);
+    }
+    return static_cast<float>(added);
+  };
+  return static_cast<float>(gun.BaseDamage) +
+         most(GunAccessoriesCategory::Silencer, gun.TypeOfSilencerAvilable) +
+         most(GunAccessoriesCategory::Scope, gun.TypeOfScopeAvilable) +
+         most(GunAccessoriesCategory::Bullet, gun.BulletsList) +
+         most(GunAccessoriesCategory::Texture, gun.AvilableTextures) +
+         most(GunAccessoriesCategory::TacDevice, gun.TypeOfTacticalDeviceAvilable);
+}
+
+}  // namespace
+
+float MostDamage(std::string_view weaponId) {
+  DataManager& hub = *DataManager::instance();
+  if (const GunScriptableData* gun = hub.GetGun(weaponId)) {
+    // Beyond its least range a gun's damage grows by a point in whole metres, so to below twice the growth.
+    const float best = BestDamage(*gun), least = static_cast<float>(gun->MinDamage);
+    return kZones[0].factor * std::max({best, 2 * best - least, least});
+  }
+  const auto plain = [](const BaseWeaponScriptableData& weapon) {
+    return static_cast<float>(std::max(weapon.Damage, weapon.BaseDamage));
+  };
+  if (const GrenadeScriptableData* grenade = hub.GetGrenade(weaponId))
+    return plain(*grenade) / kNearestToBlast;
+  const KnifeScriptableData* knife = hub.GetKnife(weaponId);
+  return knife ? plain(*knife) : 0;
+}
+
 void PlayerRPC::OnAwake() {
   InitBase();
   online::RoomView& view = *RelayView();
@@ -64,6 +103,9 @@ void PlayerRPC::OnHitFromNetwork(const std::string& hitTag, Vec3 hitPoint, const
                                  float damage, int playerIdWhoFired) {
   constexpr float kBeyondAnyWeapon = 1e6f;  // keeps the sums of the damage model finite
   if (online::RoomView::CurrentCall()->sender != playerIdWhoFired || damage < 0) return;
+  // Seen by every copy, so that each can tell whose kill the death that may follow is.
+  const float most = std::min(kZones[0].factor * damage, MostDamage(weaponId));
+  if (playerIdWhoFired != RelayView()->OwnerId()) PlayerController()->life.Harmed(playerIdWhoFired, most);
   OnHit(hitTag, hitPoint, weaponId, std::min(damage, kBeyondAnyWeapon), playerIdWhoFired);
 }
 

@@ -12,6 +12,9 @@ class PlayerFullbody;
 // What a hit of that damage takes from a player with that loadout. Never below 0.
 float EffectiveDamage(const RPCPlayerData& victim, WeaponCategory category, std::string_view hitTag,
                       float damage);
+// The most that the weapon can take in one blow from a player who wears nothing: a head shot of the gun with
+// the best parts that fit it, a knife's stab, a grenade's blast at its centre. 0 for what is no weapon.
+float MostDamage(std::string_view weaponId);
 
 // Receives a player's remote calls: shows the owner's actions on the other copies, and takes damage on
 // the owner's.

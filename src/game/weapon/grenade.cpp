@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kBlindThrow = 10;  // metres, when the view's centre meets nothing
 constexpr float kBelowAnyMap = -100;
-constexpr float kNearestToBlast = 0.25f;
 
 }  // namespace
 

@@ -10,6 +10,9 @@ class RigidBody;
 // Only the throw travels: every client flies its own projectile and sets off its own explosion.
 namespace Tamrick::inline Dunmere::inline Weapon {
 
+// Metres: a blast hurts no more than at this distance from its centre.
+inline constexpr float kNearestToBlast = 0.25f;
+
 // The grenade in the hand. The arms' clip throws it at whatever lies in the centre of the view.
 class Grenade : public WeaponBase {
  public:

@@ -335,9 +335,15 @@ TEST_P(LastWord, TheResultWaitsForEveryPlayerAndCountsEachAnnouncedKillOnce) {
                            {},
                            {1, 0, 0, 0},
                            {Team::none}});
+  // A kill is of one who was seen to harm that life.
+  ASSERT_TRUE(Heard(di));
+  cy.session.SendCall(di.OwnView(), online::RoomView::NameId(Constants::ON_HIT),
+                      {std::string("Head"), Vec3{}, std::string("FiveSevenC"), 50.f, cy.Id()},
+                      online::Target::AllThroughServer);
+  ASSERT_TRUE(Heard(cy));
   di.session.SendCall(di.OwnView(), online::RoomView::NameId(Constants::ON_PLAYERDIE),
                       {100.f, std::string("Head"), Vec3{}, static_cast<int>(WeaponCategory::Pistol),
-                       std::string("Pistol"), cy.Id()},
+                       std::string("FiveSevenC"), cy.Id()},
                       online::Target::AllThroughServer);
   // As a killer does, once it has heard of its kill.
   const std::string heard =

@@ -1,5 +1,7 @@
 #include "playtests/library/soldier.h"
 
+#include <fmt/format.h>
+
 namespace playtest {
 namespace {
 
@@ -64,6 +66,29 @@ void Soldier::WaitToSee(Soldier& other, const std::string& what,
 
 void Soldier::WaitForWorld(const std::string& what, const std::function<bool(const driver::World&)>& holds) {
   WaitUntil(what, [&] { return holds(World()); });
+}
+
+driver::Results Soldier::WaitForResults(const std::function<void()>& meanwhile) {
+  std::optional<driver::Results> shown;
+  WaitUntil("the results", [&] {
+    if (meanwhile) meanwhile();
+    shown = World().results;
+    return shown.has_value();
+  });
+  return *shown;
+}
+
+std::string Describe(const driver::Results& results) {
+  std::string line;
+  for (const driver::ResultRow& row : results.rows) {
+    line += fmt::format("{}: {} {} {} {}; ", row.section, row.name, row.score, row.kills, row.deaths);
+  }
+  line += "best " + results.best;
+  for (size_t side = 0; side < results.scores.size(); ++side) {
+    line += fmt::format("; side {} {} {}", side, results.scores[side],
+                        side < results.outcomes.size() ? results.outcomes[side] : "");
+  }
+  return line;
 }
 
 }  // namespace playtest

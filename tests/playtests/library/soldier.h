@@ -26,6 +26,11 @@ class Soldier : public Client {
   void WaitToSee(Soldier& other, const std::string& what,
                  const std::function<bool(const driver::Player&)>& holds);
   void WaitForWorld(const std::string& what, const std::function<bool(const driver::World&)>& holds);
+  // Once they show; `meanwhile` runs between the looks.
+  driver::Results WaitForResults(const std::function<void()>& meanwhile = {});
 };
+
+// One line, for comparing the results that two soldiers were shown.
+std::string Describe(const driver::Results& results);
 
 }  // namespace playtest
