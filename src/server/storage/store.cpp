@@ -46,17 +46,21 @@ Records Store::Load(const Account& account) {
   return {std::move(row[0].text), std::move(row[1].text), std::move(row[2].text)};
 }
 
-void Store::SaveProfile(const Account& account, const std::string& profile, const Standing& standing) {
+void Store::SaveProfile(const Account& account, const std::string& profile, const Standing& standing,
+                        const RecordOrder& order) {
   database_.Execute(
       "UPDATE accounts SET profile = :profile, name = :name, score = :score, level = :level, kills = :kills, "
-      "deaths = :deaths WHERE account = :account",
-      {profile, standing.name, standing.score, standing.level, standing.kills, standing.deaths,
-       account.key.Text()});
+      "deaths = :deaths, profile_device = :device, profile_order = :order WHERE account = :account AND NOT "
+      "(profile_device = :same AND profile_order > :number)",
+      {profile, standing.name, standing.score, standing.level, standing.kills, standing.deaths, order.device,
+       order.number, account.key.Text(), order.device, order.number});
 }
 
-void Store::SavePlayerData(const Account& account, const std::string& playerData) {
-  database_.Execute("UPDATE accounts SET player_data = :data WHERE account = :account",
-                    {playerData, account.key.Text()});
+void Store::SavePlayerData(const Account& account, const std::string& playerData, const RecordOrder& order) {
+  database_.Execute(
+      "UPDATE accounts SET player_data = :data, data_device = :device, data_order = :order WHERE account = "
+      ":account AND NOT (data_device = :same AND data_order > :number)",
+      {playerData, order.device, order.number, account.key.Text(), order.device, order.number});
 }
 
 void Store::SaveDaily(const Account& account, const std::string& daily) {
@@ -127,26 +131,29 @@ void Store::AddFeedback(const Account& account, const std::string& type, const s
                     {Stamp(now), account.number, type, message});
 }
 
-std::optional<DoneOperation> Store::FindOperation(const Account& account, const std::string& operation,
+std::optional<DoneOperation> Store::FindOperation(const AccountKey& key, const std::string& operation,
                                                   Instant now) {
   auto rows = database_.Query(
-      "SELECT status, answer FROM operations WHERE account = :account AND operation = :operation AND "
+      "SELECT status, answer, request FROM operations WHERE account = :account AND operation = :operation "
+      "AND "
       "done >= :oldest",
-      2, {account.key.Text(), operation, Stamp(now - std::chrono::days(kOperationDays))});
+      3, {key.Text(), operation, Stamp(now - std::chrono::days(kOperationDays))});
   if (rows.empty()) return {};
-  return DoneOperation{rows[0][0].Int(), std::move(rows[0][1].text)};
+  return DoneOperation{rows[0][0].Int(), std::move(rows[0][1].text), std::move(rows[0][2].text)};
 }
 
 void Store::RememberOperation(const Account& account, const std::string& operation, const DoneOperation& done,
                               Instant now) {
-  database_.Execute("DELETE FROM operations WHERE account = :account AND done < :oldest",
-                    {account.key.Text(), Stamp(now - std::chrono::days(kOperationDays))});
-  database_.Execute("INSERT INTO operations VALUES (:account, :operation, :done, :status, :answer)",
-                    {account.key.Text(), operation, Stamp(now), done.status, done.answer});
+  // One past its time was done again, and takes the place of its row.
   database_.Execute(
-      "DELETE FROM operations WHERE account = :account AND done < (SELECT done FROM operations WHERE "
-      "account = :same ORDER BY done DESC LIMIT 1 OFFSET :kept)",
-      {account.key.Text(), account.key.Text(), kOperationsKept - 1});
+      "INSERT INTO operations VALUES (:account, :operation, :done, :status, :answer, :request) ON CONFLICT "
+      "(account, operation) DO UPDATE SET done = excluded.done, status = excluded.status, answer = "
+      "excluded.answer, request = excluded.request",
+      {account.key.Text(), operation, Stamp(now), done.status, done.answer, done.request});
+  if (now - sweptAt_ < kSweepPause && now >= sweptAt_) return;
+  sweptAt_ = now;
+  database_.Execute("DELETE FROM operations WHERE done < :oldest",
+                    {Stamp(now - std::chrono::days(kOperationDays))});
 }
 
 }  // namespace server
