@@ -52,6 +52,7 @@ inline const std::vector<std::vector<const char*>>& SchemaSteps() {
           // repeat. Empty for operations done before it was kept.
           "ALTER TABLE operations ADD COLUMN request TEXT NOT NULL DEFAULT ''",
           // Old operations go by age alone, whichever account did them.
+          "DROP INDEX operations_by_age",
           "CREATE INDEX operations_by_time ON operations (done)",
       },
       {

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace server {
 namespace {
@@ -131,29 +133,71 @@ void Store::AddFeedback(const Account& account, const std::string& type, const s
                     {Stamp(now), account.number, type, message});
 }
 
-std::optional<DoneOperation> Store::FindOperation(const AccountKey& key, const std::string& operation,
-                                                  Instant now) {
+std::optional<Store::LockedForOperation> Store::LockForOperation(const AccountKey& key,
+                                                                 const std::string& operation, Instant now) {
+  const auto same = [&](const Remembered& row) {
+    return row.account == key.Text() && row.operation == operation;
+  };
+  const auto earlier = std::ranges::find_if(remembered_, same);
+  const SqlValue oldest = Stamp(now - std::chrono::days(kOperationDays));
   auto rows = database_.Query(
-      "SELECT status, answer, request FROM operations WHERE account = :account AND operation = :operation "
-      "AND "
-      "done >= :oldest",
-      3, {key.Text(), operation, Stamp(now - std::chrono::days(kOperationDays))});
+      "UPDATE accounts SET seen = :seen WHERE account = :account RETURNING number, energy, refill_from, "
+      "pack, "
+      "pack_ends, COALESCE((SELECT status FROM operations WHERE account = :a1 AND operation = :o1 AND done "
+      ">= "
+      ":d1), 0), COALESCE((SELECT answer FROM operations WHERE account = :a2 AND operation = :o2 AND done >= "
+      ":d2), ''), COALESCE((SELECT request FROM operations WHERE account = :a3 AND operation = :o3 AND done "
+      ">= "
+      ":d3), '')",
+      8,
+      {Stamp(now), key.Text(), key.Text(), operation, oldest, key.Text(), operation, oldest, key.Text(),
+       operation, oldest});
   if (rows.empty()) return {};
-  return DoneOperation{rows[0][0].Int(), std::move(rows[0][1].text), std::move(rows[0][2].text)};
+  SqlRow& row = rows[0];
+  LockedForOperation locked{
+      {key, row[0].Int(), {row[1].Int(), ReadStamp(row[2]), row[3].Int(), ReadStamp(row[4])}}};
+  if (earlier != remembered_.end()) {
+    locked.done = earlier->done;
+  } else if (row[5].Int() != 0) {
+    locked.done = DoneOperation{row[5].Int(), std::move(row[6].text), std::move(row[7].text)};
+  }
+  return locked;
 }
 
 void Store::RememberOperation(const Account& account, const std::string& operation, const DoneOperation& done,
                               Instant now) {
-  // One past its time was done again, and takes the place of its row.
-  database_.Execute(
-      "INSERT INTO operations VALUES (:account, :operation, :done, :status, :answer, :request) ON CONFLICT "
-      "(account, operation) DO UPDATE SET done = excluded.done, status = excluded.status, answer = "
-      "excluded.answer, request = excluded.request",
-      {account.key.Text(), operation, Stamp(now), done.status, done.answer, done.request});
-  if (now - sweptAt_ < kSweepPause && now >= sweptAt_) return;
-  sweptAt_ = now;
+  remembered_.push_back({account.key.Text(), operation, now, done});
+}
+
+// One statement for many rows: each costs the database a turn. One past its time was done again, and takes
+// the place of its row.
+void Store::WriteOperations() {
+  constexpr std::size_t kRowsAtOnce = 16;
+  const auto remembered = std::exchange(remembered_, {});
+  for (std::size_t first = 0; first < remembered.size(); first += kRowsAtOnce) {
+    const std::size_t count = std::min(kRowsAtOnce, remembered.size() - first);
+    std::string sql = "INSERT INTO operations VALUES ";
+    std::vector<SqlValue> values;
+    for (std::size_t row = first; row < first + count; ++row) {
+      const Remembered& operation = remembered[row];
+      sql += fmt::format("{}(:account{}, :operation{}, :done{}, :status{}, :answer{}, :request{})",
+                         row == first ? "" : ", ", row - first, row - first, row - first, row - first,
+                         row - first, row - first);
+      values.insert(values.end(), {operation.account, operation.operation, Stamp(operation.when),
+                                   operation.done.status, operation.done.answer, operation.done.request});
+    }
+    sql +=
+        " ON CONFLICT (account, operation) DO UPDATE SET done = excluded.done, status = excluded.status, "
+        "answer "
+        "= excluded.answer, request = excluded.request";
+    database_.Execute(sql, values);
+  }
+  if (remembered.empty() ||
+      (remembered.back().when - sweptAt_ < kSweepPause && remembered.back().when >= sweptAt_))
+    return;
+  sweptAt_ = remembered.back().when;
   database_.Execute("DELETE FROM operations WHERE done < :oldest",
-                    {Stamp(now - std::chrono::days(kOperationDays))});
+                    {Stamp(sweptAt_ - std::chrono::days(kOperationDays))});
 }
 
 }  // namespace server

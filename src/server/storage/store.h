@@ -103,13 +103,29 @@ class Store {
   // one for nearly as long. Older ones go, whichever account they belong to, at most once in kSweepPause.
   static constexpr int kOperationDays = protocol::kOperationRememberedDays;
   static constexpr std::chrono::hours kSweepPause{1};
-  std::optional<DoneOperation> FindOperation(const AccountKey& key, const std::string& operation,
-                                             Instant now);
+  struct LockedForOperation {
+    Account account;
+    std::optional<DoneOperation> done;  // before, by this account
+  };
+  // Lock, together with what the account's operation was answered, in one statement.
+  std::optional<LockedForOperation> LockForOperation(const AccountKey& key, const std::string& operation,
+                                                     Instant now);
+  // Kept until the end of the transaction, when WriteOperations writes all of them at once.
   void RememberOperation(const Account& account, const std::string& operation, const DoneOperation& done,
                          Instant now);
+  void WriteOperations();
+  // At the start of each transaction: what a failed one kept is not written.
+  void DropOperations() { remembered_.clear(); }
 
  private:
+  struct Remembered {
+    std::string account, operation;
+    Instant when;
+    DoneOperation done;
+  };
+
   Database& database_;
+  std::vector<Remembered> remembered_;
   Instant sweptAt_;
 };
 

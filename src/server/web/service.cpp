@@ -168,16 +168,16 @@ class WebService::Implementation {
   // that get the same operation at once do it once. An id that comes again with another request is refused:
   // the first answer would say that this one was done.
   WebReply AnswerOnce(const Endpoint& endpoint, const Call& call, const std::string& operation) {
-    const auto account = store_.Lock(call.form.Key("email"), call.now);
-    if (!account) return Scrambled(Performed(endpoint, call));  // refuses
+    auto locked = store_.LockForOperation(call.form.Key("email"), operation, call.now);
+    if (!locked) return Scrambled(Performed(endpoint, call));  // refuses
     const std::string request = RequestDigest(endpoint, call.form);
-    if (auto done = store_.FindOperation(account->key, operation, call.now)) {
+    if (const auto& done = locked->done) {
       if (!done->request.empty() && done->request != request)
         return Refuse({"that operation was another", 409});
       return Scrambled(done->answer, done->status);
     }
     Call lockedCall = call;
-    lockedCall.locked = account;
+    lockedCall.locked = locked->account;
     DoneOperation done{.request = request};
     try {
       done.answer = ToText(Performed(endpoint, lockedCall));
@@ -185,7 +185,7 @@ class WebService::Implementation {
       done.status = refusal.status;
       done.answer = ToText(json{{"error", refusal.reason}});
     }
-    if (IsFinal(done.status)) store_.RememberOperation(*account, operation, done, call.now);
+    if (IsFinal(done.status)) store_.RememberOperation(locked->account, operation, done, call.now);
     return Scrambled(done.answer, done.status);
   }
 
@@ -204,7 +204,10 @@ class WebService::Implementation {
   Database database_;
   Store store_{database_};
   GuessLimit guesses_;
-  CommitQueue queue_{database_};  // last, so its jobs end before what they use
+  // Last, so its jobs end before what they use.
+  CommitQueue queue_{
+      database_,
+      {.opened = [this] { store_.DropOperations(); }, .closing = [this] { store_.WriteOperations(); }}};
 };
 
 WebService::WebService(WebServiceOptions options) {
