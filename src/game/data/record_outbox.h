@@ -1,12 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <future>
-#include <list>
-#include <map>
 #include <memory>
 #include <optional>
 
+#include "game/data/outbox_copies.h"
+#include "game/data/outbox_handover.h"
+#include "game/data/outbox_journal.h"
+#include "game/data/outbox_refunds.h"
 #include "game/data/web.h"
 
 namespace Tamrick::inline Dunmere {
@@ -19,6 +20,9 @@ namespace Tamrick::inline Dunmere {
 // file in one write before any of it goes out; a write that fails is tried again, and until one succeeds
 // nothing more goes out. Once every component has heard of quitting, the rest go out one after another for
 // as long as quitting waits for posts, and what is posted after that joins them.
+// This is the sender, with its pauses and its hold; what it holds and how a copy of each kind is queued and
+// posted are in outbox_copies.h, the file in outbox_journal.h, the quit's handover in outbox_handover.h and
+// the refunds in outbox_refunds.h.
 class RecordOutbox : public Component {
  public:
   // Where the copies outlast the run; empty keeps them in memory. A damaged file is set aside.
@@ -40,7 +44,7 @@ class RecordOutbox : public Component {
   // with it and raised as onRefund should the service refuse it, in whichever run that comes.
   Pending<WebResult<std::string>> Perform(const Endpoint& url, std::vector<WebField> fields,
                                           std::string refund = {});
-  static inline Event<const std::string&> onRefund;
+  static inline Event<const std::string&>& onRefund = outbox::onRefund;
   // A refund that its taker cannot give yet waits in the file, in the write that drops its operation, so
   // that a kill neither loses it nor gives it twice. TakeRefunds hands them over to be given in this frame,
   // whose write then holds what they posted and no longer holds them.
@@ -73,56 +77,29 @@ class RecordOutbox : public Component {
   void Destroyed() override;
 
  private:
-  struct Copy {
-    std::string path;
-    std::vector<WebField> fields;
-    std::vector<Pending<WebResult<std::string>>> waiters;
-    std::vector<std::string> names;  // the named deliveries whose outcome this copy's is
-    std::string refund;              // of an operation
-    bool isSent = false;
-    bool hasFailed = false;  // at least once
-  };
-  // What the file holds.
-  struct Contents {
-    std::list<Copy> copies;
-    std::map<std::string, bool, std::less<>> outcomes;  // by the name of a delivery: accepted
-    std::vector<std::string> refundsDue;
-  };
-  using Reply = WebResult<std::string>;
-  struct Handover;
+  using Copy = outbox::Copy;
+  using Contents = outbox::Contents;
+  using Reply = outbox::Reply;
 
   Pending<Reply> Queue(Copy copy);
-  static void Queue(std::list<Copy>& copies, Copy copy);
-  static void Conclude(Contents& contents, Copy& sent, std::optional<bool> accepted);
-  void Load();
   void Store();
-  bool IsStored() const;
   void SendInTurn();
   Sequence SendAll();
   bool Answered(const Reply& reply);
   void EndFlushes(bool sent);
   void Follow(const Pending<Reply>& attempt, std::string path, const Pending<bool>& delivered);
-  static Pending<Reply> Post(const Copy& copy);
-  static void GiveBack(const Copy& refused);
-  static bool IsOperation(const Copy& copy);
-  static std::shared_future<bool> Write(const std::filesystem::path& file, const Contents& contents);
-  void WriteAgainWhenDue();
   void HandOver();
-  static void Join(const std::shared_ptr<Handover>& handover, Copy copy);
-  static void EndBatch(const std::shared_ptr<Handover>& handover);
-  static void GoOn(const std::shared_ptr<Handover>& handover);
-  static void HandOn(const std::shared_ptr<Handover>& handover, const Pending<Reply>& request);
 
   Contents contents_;
   std::list<Copy>& copies_ = contents_.copies;
+  outbox::Journal journal_;
   std::optional<Pending<Reply>> inFlight_;
   std::vector<Pending<bool>> flushes_;
-  std::shared_future<bool> stored_;  // the latest write of the file
   SequenceHandle sending_;
-  std::shared_ptr<Handover> handover_;  // what quitting hands on, once every component has heard of it
-  bool isPausing_ = false, isHeld_ = false, wasDamaged_ = false, isUnstored_ = false, isQuitting_ = false;
-  bool isWriteFailing_ = false;
-  double pause_ = 0, writePause_ = 0, writeAgainAt_ = 0;
+  std::shared_ptr<outbox::Handover>
+      handover_;  // what quitting hands on, once every component has heard of it
+  bool isPausing_ = false, isHeld_ = false, wasDamaged_ = false, isQuitting_ = false;
+  double pause_ = 0;
   int refusals_ = 0;
 };
 
