@@ -35,7 +35,9 @@ Pending<RecordOutbox::Reply> RecordOutbox::Queue(Copy copy) {
 
 Pending<WebResult<std::string>> RecordOutbox::Perform(const Endpoint& url, std::vector<WebField> fields,
                                                       std::string refund) {
-  fields.emplace_back(Constants::OPERATION_PARAM, outbox::NewOperationId());
+  const bool hasId = std::ranges::any_of(
+      fields, [](const WebField& field) { return field.name == Constants::OPERATION_PARAM; });
+  if (!hasId) fields.emplace_back(Constants::OPERATION_PARAM, outbox::NewOperationId());
   return Queue({.path = url.path, .fields = std::move(fields), .refund = std::move(refund)});
 }
 

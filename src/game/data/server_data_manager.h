@@ -36,6 +36,9 @@ struct UnsettledLink {
   bool keepsDevice = false;  // the device's records replace the account's, where otherwise the guest's move
   // Keeping the device's records: the outbox's names of its two deliveries, whose outcomes settle the link.
   std::vector<std::string> deliveries;
+  // Keeping the device's records: the id of the guest's energy move, so that however often the link is
+  // settled the service moves it once. Empty for a link remembered by an older build.
+  std::string energyMove;
 
   void Members(JsonMembers& json);
 };
