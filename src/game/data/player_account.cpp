@@ -169,6 +169,14 @@ Pending<WebResult<Acknowledgement>> ServerDataManager::PostPlayerData() {
   return PostRecord(Constants::PLAYER_DATA_POST_URL, data.id, ToJson(data));
 }
 
+bool ServerDataManager::HasRoomForAPurchase() {
+  constexpr size_t kRoomForAPurchase = 4 << 10;  // more than the largest record that one adds, a gun's
+  const DataManager& hub = *DataManager::instance();
+  const std::vector<WebField> fields{{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId},
+                                     {Constants::DATA_PARAM, ToJson(hub.playerData)}};
+  return PostedBytes(fields) + kRoomForAPurchase <= kMostPostedBytes;
+}
+
 void ServerDataManager::LoadMissionData() { Run(LoadMissionsFromServer()); }
 
 Sequence ServerDataManager::LoadMissionsFromServer() {

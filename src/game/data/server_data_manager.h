@@ -89,6 +89,9 @@ class ServerDataManager : public Component {
   // The reply is that of the first attempt; nobody has to wait for it.
   Pending<WebResult<Acknowledgement>> PostPlayerProfile();
   Pending<WebResult<Acknowledgement>> PostPlayerData();
+  // False when the player data, with room for one more purchase, is more than the service takes: the
+  // purchase's charge would reach it without the goods.
+  static bool HasRoomForAPurchase();
 
   // Links the guest to a social account: the guest's records move there or, with `keepsDevice`, the
   // device's replace the account's. True once the device is on that account with its records, false once it
