@@ -129,9 +129,11 @@ Sequence OverwriteWithDevice(UnsettledLink link, Pending<bool> linked) {
   auto remember = Remember(link);
   [[maybe_unused]] const bool remembered = co_await remember;
   const std::vector<WebField> profileFields{{Constants::EMAIL_PARAM, link.account.accountId},
-                                            {Constants::DATA_PARAM, ToJson(hub.playerProfile)}};
+                                            {Constants::DATA_PARAM, ToJson(hub.playerProfile)},
+                                            ServerDataManager::NextRecordOrder()};
   const std::vector<WebField> dataFields{{Constants::EMAIL_PARAM, link.account.accountId},
-                                         {Constants::DATA_PARAM, ToJson(hub.playerData)}};
+                                         {Constants::DATA_PARAM, ToJson(hub.playerData)},
+                                         ServerDataManager::NextRecordOrder()};
   // The service takes both or neither, but for one too large, which must not go out without its partner.
   bool delivered = std::max(PostedBytes(profileFields), PostedBytes(dataFields)) <= kMostPostedBytes;
   if (delivered) {

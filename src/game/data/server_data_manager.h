@@ -92,6 +92,8 @@ class ServerDataManager : public Component {
   // False when the player data, with room for one more purchase, is more than the service takes: the
   // purchase's charge would reach it without the goods.
   static bool HasRoomForAPurchase();
+  // The order field of a record's copy posted now: this device's and later than any that it posted before.
+  static WebField NextRecordOrder();
 
   // Links the guest to a social account: the guest's records move there or, with `keepsDevice`, the
   // device's replace the account's. True once the device is on that account with its records, false once it
