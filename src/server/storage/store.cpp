@@ -133,44 +133,52 @@ void Store::AddFeedback(const Account& account, const std::string& type, const s
                     {Stamp(now), account.number, type, message});
 }
 
+// On PostgreSQL the subqueries see what was committed when the statement began, so another server that did
+// the same operation meanwhile, and held the lock until its commit, goes unseen here: the row that this one
+// then writes collides with its row, which spoils this transaction, and the operation is answered again
+// alone.
 std::optional<Store::LockedForOperation> Store::LockForOperation(const AccountKey& key,
                                                                  const std::string& operation, Instant now) {
-  const auto same = [&](const Remembered& row) {
-    return row.account == key.Text() && row.operation == operation;
-  };
-  const auto earlier = std::ranges::find_if(remembered_, same);
-  const SqlValue oldest = Stamp(now - std::chrono::days(kOperationDays));
   auto rows = database_.Query(
       "UPDATE accounts SET seen = :seen WHERE account = :account RETURNING number, energy, refill_from, "
       "pack, "
-      "pack_ends, COALESCE((SELECT status FROM operations WHERE account = :a1 AND operation = :o1 AND done "
-      ">= "
-      ":d1), 0), COALESCE((SELECT answer FROM operations WHERE account = :a2 AND operation = :o2 AND done >= "
-      ":d2), ''), COALESCE((SELECT request FROM operations WHERE account = :a3 AND operation = :o3 AND done "
-      ">= "
-      ":d3), '')",
-      8,
-      {Stamp(now), key.Text(), key.Text(), operation, oldest, key.Text(), operation, oldest, key.Text(),
-       operation, oldest});
+      "pack_ends, COALESCE((SELECT done FROM operations WHERE account = :a1 AND operation = :o1), -1), "
+      "COALESCE((SELECT status FROM operations WHERE account = :a2 AND operation = :o2), 0), "
+      "COALESCE((SELECT "
+      "answer FROM operations WHERE account = :a3 AND operation = :o3), ''), COALESCE((SELECT request FROM "
+      "operations WHERE account = :a4 AND operation = :o4), '')",
+      9,
+      {Stamp(now), key.Text(), key.Text(), operation, key.Text(), operation, key.Text(), operation,
+       key.Text(), operation});
   if (rows.empty()) return {};
   SqlRow& row = rows[0];
   LockedForOperation locked{
       {key, row[0].Int(), {row[1].Int(), ReadStamp(row[2]), row[3].Int(), ReadStamp(row[4])}}};
-  if (earlier != remembered_.end()) {
+  const auto same = [&](const Remembered& earlier) {
+    return earlier.account == key.Text() && earlier.operation == operation;
+  };
+  if (const auto earlier = std::ranges::find_if(remembered_, same); earlier != remembered_.end()) {
     locked.done = earlier->done;
-  } else if (row[5].Int() != 0) {
-    locked.done = DoneOperation{row[5].Int(), std::move(row[6].text), std::move(row[7].text)};
+  } else if (const std::int64_t done = row[5].Long();
+             done >= Stamp(now - std::chrono::days(kOperationDays)).Long()) {
+    locked.done = DoneOperation{row[6].Int(), std::move(row[7].text), std::move(row[8].text)};
+  } else {
+    locked.isExpired = done >= 0;
   }
   return locked;
 }
 
-void Store::RememberOperation(const Account& account, const std::string& operation, const DoneOperation& done,
-                              Instant now) {
-  remembered_.push_back({account.key.Text(), operation, now, done});
+void Store::RememberOperation(const LockedForOperation& locked, const std::string& operation,
+                              const DoneOperation& done, Instant now) {
+  // One past its time was done again, and takes the place of its row.
+  if (locked.isExpired) {
+    database_.Execute("DELETE FROM operations WHERE account = :account AND operation = :operation",
+                      {locked.account.key.Text(), operation});
+  }
+  remembered_.push_back({locked.account.key.Text(), operation, now, done});
 }
 
-// One statement for many rows: each costs the database a turn. One past its time was done again, and takes
-// the place of its row.
+// One statement for many rows: each costs the database a turn.
 void Store::WriteOperations() {
   constexpr std::size_t kRowsAtOnce = 16;
   const auto remembered = std::exchange(remembered_, {});
@@ -186,10 +194,6 @@ void Store::WriteOperations() {
       values.insert(values.end(), {operation.account, operation.operation, Stamp(operation.when),
                                    operation.done.status, operation.done.answer, operation.done.request});
     }
-    sql +=
-        " ON CONFLICT (account, operation) DO UPDATE SET done = excluded.done, status = excluded.status, "
-        "answer "
-        "= excluded.answer, request = excluded.request";
     database_.Execute(sql, values);
   }
   if (remembered.empty() ||

@@ -106,13 +106,14 @@ class Store {
   struct LockedForOperation {
     Account account;
     std::optional<DoneOperation> done;  // before, by this account
+    bool isExpired = false;             // done so long ago that it is done again
   };
   // Lock, together with what the account's operation was answered, in one statement.
   std::optional<LockedForOperation> LockForOperation(const AccountKey& key, const std::string& operation,
                                                      Instant now);
   // Kept until the end of the transaction, when WriteOperations writes all of them at once.
-  void RememberOperation(const Account& account, const std::string& operation, const DoneOperation& done,
-                         Instant now);
+  void RememberOperation(const LockedForOperation& locked, const std::string& operation,
+                         const DoneOperation& done, Instant now);
   void WriteOperations();
   // At the start of each transaction: what a failed one kept is not written.
   void DropOperations() { remembered_.clear(); }

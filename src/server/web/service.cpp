@@ -185,7 +185,7 @@ class WebService::Implementation {
       done.status = refusal.status;
       done.answer = ToText(json{{"error", refusal.reason}});
     }
-    if (IsFinal(done.status)) store_.RememberOperation(locked->account, operation, done, call.now);
+    if (IsFinal(done.status)) store_.RememberOperation(*locked, operation, done, call.now);
     return Scrambled(done.answer, done.status);
   }
 
