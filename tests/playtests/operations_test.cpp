@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -25,11 +26,30 @@ constexpr int kRefillGold = 15;  // as the energy tab asks
 const support::ScriptedWebServer::Reply kRefusal{
     200, protocol::Scramble(R"({"error":"not now"})", protocol::kDefaultScrambleKey)};
 
-enum class Fault { AnswerLost, AnswerLate, QuitAfterTheTap, Refused, RefusedAfterARelaunch };
+// How late a refusal comes that is to meet the quit: once the scene, and with it whatever gives a refund
+// back, has gone, and within the two seconds that quitting waits for the posts.
+constexpr std::chrono::milliseconds kWhileQuitting{1000};
+
+enum class Fault {
+  AnswerLost,
+  AnswerLate,
+  QuitAfterTheTap,
+  Refused,
+  RefusedAfterARelaunch,
+  RefusedWhileQuitting,
+  RefusedWhileEndedBySignal,
+  RefusedAsItQuits,  // the refusal and the quit at once, in whichever order the game meets them
+};
 
 void PrintTo(Fault fault, std::ostream* out) {
-  constexpr const char* kNames[] = {"AnswerLost", "AnswerLate", "QuitAfterTheTap", "Refused",
-                                    "RefusedAfterARelaunch"};
+  constexpr const char* kNames[] = {"AnswerLost",
+                                    "AnswerLate",
+                                    "QuitAfterTheTap",
+                                    "Refused",
+                                    "RefusedAfterARelaunch",
+                                    "RefusedWhileQuitting",
+                                    "RefusedWhileEndedBySignal",
+                                    "RefusedAsItQuits"};
   *out << kNames[static_cast<int>(fault)];
 }
 
@@ -161,7 +181,8 @@ class Operations : public testing::TestWithParam<std::tuple<Operation, Fault>> {
 TEST_P(Operations, AreDoneOnceAndPaidOnceWhateverBecomesOfTheAnswer) {
   const Holdings before = Held();
   Holdings expected = before;
-  const bool isRefused = fault == Fault::Refused || fault == Fault::RefusedAfterARelaunch;
+  const bool isRefused =
+      fault != Fault::AnswerLost && fault != Fault::AnswerLate && fault != Fault::QuitAfterTheTap;
   if (!isRefused) operation.once(expected, web.Post("mission/get", {{"email", account}})["data"][0]);
   const std::string path = operation.path;
 
@@ -198,6 +219,28 @@ TEST_P(Operations, AreDoneOnceAndPaidOnceWhateverBecomesOfTheAnswer) {
       client.WaitUntil("the refusal",
                        [&, busy = relay.Refusals(path)] { return relay.Refusals(path) > busy; });
       break;
+    case Fault::RefusedWhileQuitting:
+    case Fault::RefusedWhileEndedBySignal:
+      relay.Refuse(path, kRefusal);
+      relay.Delay(path, kWhileQuitting);
+      operation.tap(client);
+      if (fault == Fault::RefusedWhileQuitting) {
+        client.Quit();
+      } else {
+        EXPECT_EQ(client.Stop(SIGTERM), 0);
+      }
+      relay.Delay(path, {});
+      client.Start();
+      WaitForHome(client);  // once the account, and the charge, are the service's
+      break;
+    case Fault::RefusedAsItQuits:
+      relay.Refuse(path, kRefusal);
+      operation.tap(client);
+      client.WaitUntil("the refusal", [&] { return relay.Refusals(path) == 1; });
+      client.Quit();
+      client.Start();
+      WaitForHome(client);
+      break;
   }
   client.WaitUntil("the service to hold the outcome", [&] { return Matches(Held(), expected, before); });
   if (!isRefused) client.WaitUntil("the outcome to reach the game", [&] { return relay.Relayed(path) >= 2; });
@@ -210,17 +253,27 @@ TEST_P(Operations, AreDoneOnceAndPaidOnceWhateverBecomesOfTheAnswer) {
   EXPECT_TRUE(Matches(Held(), expected, before)) << "after the relaunch";
 }
 
+std::string NameOf(const testing::TestParamInfo<std::tuple<Operation, Fault>>& info) {
+  std::ostringstream name;
+  name << std::get<0>(info.param).name;
+  PrintTo(std::get<1>(info.param), &name);
+  return name.str();
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, Operations,
                          testing::Combine(testing::ValuesIn(kOperations),
                                           testing::Values(Fault::AnswerLost, Fault::AnswerLate,
                                                           Fault::QuitAfterTheTap, Fault::Refused,
                                                           Fault::RefusedAfterARelaunch)),
-                         [](const auto& info) {
-                           std::ostringstream name;
-                           name << std::get<0>(info.param).name;
-                           PrintTo(std::get<1>(info.param), &name);
-                           return name.str();
-                         });
+                         NameOf);
+
+// What pays for them is given back once, in the run that hears of the refusal or in the next.
+INSTANTIATE_TEST_SUITE_P(Paid, Operations,
+                         testing::Combine(testing::Values(kOperations[2], kOperations[3]),
+                                          testing::Values(Fault::RefusedWhileQuitting,
+                                                          Fault::RefusedWhileEndedBySignal,
+                                                          Fault::RefusedAsItQuits)),
+                         NameOf);
 
 }  // namespace
 }  // namespace playtest

@@ -12,7 +12,7 @@ Handover::Handover(std::filesystem::path file, Contents contents, bool isHeld,
 
 std::shared_ptr<Handover> Handover::Begin(std::filesystem::path file, Contents contents, bool isHeld,
                                           std::shared_future<bool> stored) {
-  const std::shared_ptr<Handover> handover(
+  std::shared_ptr<Handover> handover(
       new Handover(std::move(file), std::move(contents), isHeld, std::move(stored)));
   // The handler holds the handover until it is heard.
   App::onQuit.Add([held = std::make_shared<std::shared_ptr<Handover>>(handover)] {
@@ -72,7 +72,8 @@ void Handover::HandOn(const Pending<Reply>& request) {
     copies.pop_front();
     Conclude(handover->contents_, sent, static_cast<bool>(reply));
     handover->isUnstored_ = !handover->file_.empty();
-    if (!reply) GiveBack(sent);  // what that posts joins, and is written without the refused copy
+    if (!reply)
+      GiveBack(sent, handover->contents_);  // what that posts joins, and is written without the refused copy
     handover->EndBatch();
   });
 }

@@ -16,10 +16,11 @@ class Journal {
 
   struct Read {
     Contents contents;
-    bool wasDamaged = false;  // the file was set aside, and what it held is lost
+    bool wasDamaged = false;  // some of what the file held is lost
   };
-  // What the file holds. A damaged file is set aside beside it; an entry with a path that is neither a
-  // record nor an operation is skipped.
+  // What the file holds. Of a damaged file (an entry that does not read, or a file cut short) every entry
+  // that reads is kept, and what is lost is logged, its refund kept as due; the file as it was is copied
+  // beside it. An entry with a path that is neither a record nor an operation is skipped.
   static Read Load(const std::filesystem::path& file);
   static std::shared_future<bool> Write(const std::filesystem::path& file, const Contents& contents);
 

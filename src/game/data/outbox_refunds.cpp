@@ -2,8 +2,13 @@
 
 namespace Tamrick::inline Dunmere::outbox {
 
-void GiveBack(const Copy& refused) {
+void GiveBack(const Copy& refused, Contents& contents) {
   if (refused.refund.empty()) return;
+  if (!onRefund.HasHandlers()) {
+    LogWarning("What {} was charged is given back at the next launch", refused.path);
+    contents.refundsDue.push_back(refused.refund);
+    return;
+  }
   try {
     onRefund(refused.refund);
   } catch (const std::exception& error) {

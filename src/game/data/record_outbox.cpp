@@ -112,6 +112,8 @@ void RecordOutbox::Created() {
   auto read = outbox::Journal::Load(file);
   contents_ = std::move(read.contents);
   wasDamaged_ = read.wasDamaged;
+  // What was read replaces the damaged file, whose copy is kept beside it.
+  if (wasDamaged_) Store();
 }
 
 void RecordOutbox::Started() { SendInTurn(); }
@@ -151,7 +153,7 @@ bool RecordOutbox::Answered(const Reply& reply) {
   if (settled && !reply) {
     LogWarning("{} was refused, so that copy is dropped", sent.path);
     ++refusals_;
-    outbox::GiveBack(sent);
+    outbox::GiveBack(sent, contents_);
   }
   const bool isReplaced = std::ranges::any_of(
       copies_, [&](const Copy& queued) { return outbox::IsSameKind(queued.path, sent.path); });

@@ -25,7 +25,8 @@ namespace Tamrick::inline Dunmere {
 // the refunds in outbox_refunds.h.
 class RecordOutbox : public Component {
  public:
-  // Where the copies outlast the run; empty keeps them in memory. A damaged file is set aside.
+  // Where the copies outlast the run; empty keeps them in memory. Of a damaged file every entry that reads is
+  // kept, and the refund of one that does not is due.
   std::filesystem::path file;
 
   // A post of anything else goes out once, beside the copies. A newer copy replaces one of the same kind
@@ -42,7 +43,8 @@ class RecordOutbox : public Component {
   // file until the service answers. The reply is the service's own, an acceptance or a refusal, in this run;
   // a copy posted in the same frame, such as the profile that pays for it, reaches the file in the same
   // write. `refund`, a text of the caller's, is kept with it and raised as onRefund should the service refuse
-  // it, in whichever run that comes.
+  // it, in whichever run that comes; while onRefund has nobody to hear it, as once the scene has gone at
+  // quitting, it waits in the file as KeepRefund's do.
   Pending<WebResult<std::string>> Perform(const Endpoint& url, std::vector<WebField> fields,
                                           std::string refund = {});
   static inline Event<const std::string&>& onRefund = outbox::onRefund;
@@ -64,7 +66,7 @@ class RecordOutbox : public Component {
   void Release();
   // The copies that name one account name another, to which the service has moved its records.
   void Readdress(const std::string& from, const std::string& to);
-  // True once after a damaged file was set aside: the copies that it held are lost.
+  // True once after a damaged file was read: some of what it held is lost.
   bool TakeDamaged() { return std::exchange(wasDamaged_, false); }
   // The file is written once at the end of a frame; this writes it now, so that a file written after it
   // (the stored settings) reaches the disk after it.

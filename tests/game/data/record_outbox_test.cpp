@@ -231,8 +231,73 @@ TEST_F(Outbox, ADamagedFileIsSetAside) {
   for (const char* damaged : {"[{\"path\": 5}]", "{\"path\"", "[[1, 2]]"}) {
     std::ofstream(file) << damaged;
     EXPECT_TRUE(NewOutbox().IsEmpty()) << damaged;
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
-    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), damaged);
+    Frames(1);
+    FileWriter::Finish();
+    EXPECT_EQ(ReadFile(file), "[]") << damaged;
+  }
+}
+
+// One entry that does not read, or a file cut short, loses no more than that entry: the rest is kept in its
+// order, and what the lost one was charged is given back. The file as it was is kept beside it.
+TEST_F(Outbox, ADamagedFileKeepsEveryEntryThatReads) {
+  RecordOutbox& before = NewOutbox();
+  before.Hold();  // nothing goes out
+  before.Send(Constants::PLAYER_PROFILE_POST_URL, {{"email", "a"}, {"data", Profile(1)}});
+  before.Perform(Constants::LOCAL_ENERGY_PACK_POST_URL, {{"email", "a"}, {"pack", "3"}}, R"({"gold":200})");
+  before.Perform(Constants::MISSION_SKIP_URL, {{"email", "a"}, {"mission", "7"}}, R"({"cash":30})");
+  before.Owner().Destroy();
+  Frames(1);
+  FileWriter::Finish();
+  const std::string whole = ReadFile(file).value();
+  const auto entries = nlohmann::json::parse(whole);
+  ASSERT_EQ(entries.size(), 3u);
+  const std::string skip = entries[2].dump();
+  auto spoilt = entries[1];
+  spoilt["fields"] = "spoilt";
+  const auto joined = [](const std::vector<std::string>& texts) {
+    std::string array;
+    for (const std::string& text : texts) array += (array.empty() ? "[" : ",") + text;
+    return array + "]";
+  };
+
+  struct Case {
+    const char* name;
+    std::string damaged;
+    std::vector<int> kept;
+    std::vector<std::string> refunds;
+  };
+  const Case cases[] = {
+      {"an entry that does not read",
+       joined({entries[0].dump(), spoilt.dump(), skip}),
+       {0, 2},
+       {R"({"gold":200})"}},
+      {"an entry that is not JSON", joined({entries[0].dump(), "{\"path\": oops}", skip}), {0, 2}, {}},
+      {"a bracket too many",
+       joined({entries[0].dump() + "}", entries[1].dump(), skip}),
+       {0},
+       {R"({"gold":200})", R"({"cash":30})"}},
+      {"cut short after a refund", whole.substr(0, whole.find(R"(30}")") + 4), {0, 1}, {R"({"cash":30})"}},
+      {"cut short at its end", whole.substr(0, whole.size() - 1), {0, 1, 2}, {}},
+      {"cut short before it", whole.substr(0, whole.rfind("mission")), {0, 1}, {}},
+      {"cut short between entries", whole.substr(0, whole.size() - skip.size() - 1), {0, 1}, {}},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(file, std::ios::trunc) << c.damaged;
+    RecordOutbox& after = NewOutbox();
+    after.Hold();
+    EXPECT_TRUE(after.TakeDamaged()) << c.name;
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), c.damaged) << c.name;
+    Frames(1);
+    FileWriter::Finish();
+    auto expected = nlohmann::json::array();
+    for (const int kept : c.kept) expected.push_back(entries[kept]);
+    for (const std::string& refund : c.refunds) expected.push_back({{"refundDue", refund}});
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(file).value()), expected) << c.name;
+    EXPECT_EQ(after.TakeRefunds(), c.refunds) << c.name;
+    after.Owner().Destroy();
+    Frames(1);
+    FileWriter::Finish();
   }
 }
 
@@ -315,6 +380,34 @@ TEST_F(Outbox, ARefundThatWaitsLeavesTheFileInTheWriteThatGivesIt) {
     const bool given = content.find(Constants::PLAYER_PROFILE_POST_URL.path) != std::string::npos;
     EXPECT_NE(content.find("refundDue") != std::string::npos, given) << content;
   }
+}
+
+// A refusal that comes while nothing can give its refund back, as once the scene has gone at quitting, or in
+// a run without the data hub, keeps that refund in the write that drops its operation, to be given at the
+// next launch.
+TEST_F(Outbox, ARefundThatNobodyCanTakeWaitsInTheFile) {
+  AnswerWith({200, EngineUtility::EncryptData(R"({"error":"unknown pack"})")});
+  const std::vector<WebField> pack{{"email", "a"}, {"pack", "3"}};
+  Hold(true);
+  RecordOutbox& quitting = NewOutbox();
+  quitting.Perform(Constants::LOCAL_ENERGY_PACK_POST_URL, pack, R"({"gold":200})");
+  ASSERT_TRUE(RunUntil([&] { return PostsSoFar() == 1; }));
+  quitting.AppQuitting();
+  quitting.AppSaving();
+  Scenes::Clear();
+  App::onQuit();
+  Hold(false);
+  Http::FinishOrdered(support::kPatience);
+  FileWriter::Finish();
+  EXPECT_EQ(ReadFile(file), R"([{"refundDue":"{\"gold\":200}"}])");
+
+  RecordOutbox& alone = NewOutbox();
+  const auto refused = alone.Perform(Constants::LOCAL_ENERGY_PACK_POST_URL, pack, R"({"gold":25})");
+  ASSERT_TRUE(RunUntil([&] { return refused.IsReady(); }));
+  FileWriter::Finish();
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(file).value()).size(), 2u);
+  EXPECT_THAT(alone.TakeRefunds(), ElementsAre(R"({"gold":200})", R"({"gold":25})"));
+  EXPECT_THAT(alone.TakeRefunds(), testing::IsEmpty());
 }
 
 // One too large for the service, and one whose waiter throws.
