@@ -62,7 +62,7 @@ bool ShelfScreen::BuySelected(const std::vector<Ref<ScrollableList>>& rivals) {
   const StoreScriptableData& item = *currentSelectedItem->itemData;
   if (!item.IsUnlock || currentSelectedItem->IsInUse()) return false;
   if (!item.IsPurchased && !ServerDataManager::HasRoomForAPurchase()) {
-    LogError("The player data is more than the service takes, so {} is not bought", item.ItemID);
+    LogWarning("The player data is more than the service takes, so {} is not bought", item.ItemID);
     currentSelectedItem->TellUnsaved();
     return false;
   }
