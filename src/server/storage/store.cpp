@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <sstream>
 #include <utility>
 
 namespace server {
@@ -139,17 +140,13 @@ void Store::AddFeedback(const Account& account, const std::string& type, const s
 // alone.
 std::optional<Store::LockedForOperation> Store::LockForOperation(const AccountKey& key,
                                                                  const std::string& operation, Instant now) {
+  // One look-up: done, status and request, which hold no space, and then the answer.
   auto rows = database_.Query(
       "UPDATE accounts SET seen = :seen WHERE account = :account RETURNING number, energy, refill_from, "
       "pack, "
-      "pack_ends, COALESCE((SELECT done FROM operations WHERE account = :a1 AND operation = :o1), -1), "
-      "COALESCE((SELECT status FROM operations WHERE account = :a2 AND operation = :o2), 0), "
-      "COALESCE((SELECT "
-      "answer FROM operations WHERE account = :a3 AND operation = :o3), ''), COALESCE((SELECT request FROM "
-      "operations WHERE account = :a4 AND operation = :o4), '')",
-      9,
-      {Stamp(now), key.Text(), key.Text(), operation, key.Text(), operation, key.Text(), operation,
-       key.Text(), operation});
+      "pack_ends, COALESCE((SELECT done || ' ' || status || ' ' || request || ' ' || answer FROM operations "
+      "WHERE account = :same AND operation = :operation), '')",
+      6, {Stamp(now), key.Text(), key.Text(), operation});
   if (rows.empty()) return {};
   SqlRow& row = rows[0];
   LockedForOperation locked{
@@ -157,11 +154,17 @@ std::optional<Store::LockedForOperation> Store::LockForOperation(const AccountKe
   const auto same = [&](const Remembered& earlier) {
     return earlier.account == key.Text() && earlier.operation == operation;
   };
+  std::int64_t done = -1;
+  DoneOperation found;
+  if (std::istringstream stored(row[5].text); stored >> done >> found.status) {
+    stored.get();
+    std::getline(stored, found.request, ' ');
+    found.answer.assign(std::istreambuf_iterator<char>(stored), {});
+  }
   if (const auto earlier = std::ranges::find_if(remembered_, same); earlier != remembered_.end()) {
     locked.done = earlier->done;
-  } else if (const std::int64_t done = row[5].Long();
-             done >= Stamp(now - std::chrono::days(kOperationDays)).Long()) {
-    locked.done = DoneOperation{row[6].Int(), std::move(row[7].text), std::move(row[8].text)};
+  } else if (done >= Stamp(now - std::chrono::days(kOperationDays)).Long()) {
+    locked.done = std::move(found);
   } else {
     locked.isExpired = done >= 0;
   }
