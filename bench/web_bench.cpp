@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "server/web/test_database.h"
 #include "support/server.h"
 #include "support/stalled_connections.h"
 #include "support/web_client.h"
@@ -88,6 +89,40 @@ void WriteProfilePosts(const std::string& base, const fs::path& file) {
   }
 }
 
+// Spends of accounts whose packs keep them full, so that each is taken and written: without ids, or each
+// with an id of its own, which the service must look up and remember.
+void WriteSpends(const std::string& base, const fs::path& plain, const fs::path& operations) {
+  constexpr int kSpendsPerAccount = 60;
+  std::ofstream without(plain), with(operations);
+  for (int account = 0; account < kAccounts; ++account) {
+    const std::string id = fmt::format("spender{}", account);
+    support::WebClient web(base, {fmt::format("127.0.2.{}", 1 + account / 20)});
+    web.Post("player/register", {{"email", id}});
+    web.Post("player/energy/pack", {{"email", id}, {"pack", "3"}});
+  }
+  for (int spend = 0; spend < kAccounts * kSpendsPerAccount; ++spend) {
+    const std::string id = fmt::format("spender{}", spend % kAccounts);
+    without << support::ScrambledForm({{"email", id}, {"energy", "1"}}) << '\n';
+    with << support::ScrambledForm(
+                {{"email", id}, {"energy", "1"}, {"operation", fmt::format("{:032x}", spend)}})
+         << '\n';
+  }
+}
+
+void MeasureOperations(const std::string& seconds) {
+  const server::TestDatabase database(server::DatabaseKind::Postgres);
+  const support::Server server({"--only", "web", "--database", database.Location()});
+  const fs::path script = server.data.Path() / "post.lua", plain = server.data.Path() / "spends",
+                 operations = server.data.Path() / "operations";
+  std::ofstream(script) << kPostEachLine;
+  WriteSpends(server.WebBase(), plain, operations);
+  const std::string url = server.WebBase() + "/api/v1/player/energy/spent";
+  const double without = Measure("spends, PostgreSQL", seconds, {"-s", script, url, "--", plain});
+  const double with =
+      Measure("spends as operations, PostgreSQL", seconds, {"-s", script, url, "--", operations});
+  fmt::print("  {:.2f} of the plain spends' rate (target: 0.8 or more)\n", with / without);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -108,6 +143,7 @@ int main(int argc, char** argv) try {
   WriteProfilePosts(server.WebBase(), posts);
   Measure("durable profile posts, SQLite (target: 3000)", seconds,
           {"-s", script, server.WebBase() + "/api/v1/player/profile/set", "--", posts});
+  MeasureOperations(seconds);
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "web_bench: {}\n", error.what());

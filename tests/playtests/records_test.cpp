@@ -108,6 +108,51 @@ TEST_F(RelayedGuest, APurchaseThatWaitsOutlastsAQuitFromTheMatch) {
   EXPECT_EQ(web.Data(account)["purchasedBundleIDList"], json{"bundle_raider"});
 }
 
+// A post that a stalled proxy keeps past the game's patience, and that reaches the service only after the
+// newer copy that the game sent in its place: the service keeps the newer one, and so does the device.
+class LateCopies : public RelayedGuest, public testing::WithParamInterface<const char*> {
+ protected:
+  // On the weapons' shelves.
+  void Buy(const char* shelf, int index, const char* title) {
+    client.Tap(shelf);
+    client.Tap("item", index);
+    client.WaitForText("item-title", title);
+    client.Tap("buy");
+    client.WaitForText("buy", "INUSE");
+  }
+  bool OwnsBoth() {
+    const std::string data = web.Data(account).dump();
+    return data.find(R"("gunID":"AK47")") != std::string::npos &&
+           data.find(R"("id":"SmokeGrenade")") != std::string::npos;
+  }
+};
+
+TEST_P(LateCopies, NeverReplaceANewerOne) {
+  constexpr int kCashLeft = kCash - 600 - kRiflePrice;
+  const std::string held = GetParam();
+  relay.HoldBack(held);
+  for (const char* button : {"tab-home", "store", "store-weapons"}) client.Tap(button);
+  Buy("store-grenade", 1, "Sea Fret");
+  client.WaitUntil("the first copy to be held", [&] { return relay.HeldBack(held) == 1; });
+  Buy("store-rifle", 3, "Brigand");
+  client.WaitUntil("the newer copies on the service",
+                   [&] { return web.Profile(account)["cash"] == kCashLeft && OwnsBoth(); });
+  const int relayed = relay.Relayed(held);
+  relay.LetGo(held);
+  client.WaitUntil("the older copy on the service", [&] { return relay.Relayed(held) > relayed; });
+  EXPECT_EQ(web.Profile(account)["cash"], kCashLeft);
+  EXPECT_TRUE(OwnsBoth());
+  client.Restart();
+  WaitForHome(client);
+  client.WaitForText("cash", std::to_string(kCashLeft));
+  EXPECT_TRUE(OwnsBoth());
+}
+
+INSTANTIATE_TEST_SUITE_P(RelayedGuest, LateCopies, testing::Values("player/profile/set", "player/data/set"),
+                         [](const auto& info) {
+                           return std::string(info.param) == "player/profile/set" ? "Profile" : "PlayerData";
+                         });
+
 class EndedBySignal : public RelayedGuest, public testing::WithParamInterface<int> {};
 
 // Closing the terminal that started the game (SIGHUP), or its quit key (SIGQUIT), ends it as a quit does, at

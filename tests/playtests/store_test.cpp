@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "playtests/library/home.h"
 #include "playtests/library/room_entry.h"
@@ -143,6 +144,52 @@ TEST_F(Shopping, AnAccessoryThatWasTakenOffStaysOff) {
   MoveToNewDevice();
   Walk({"store", "store-weapons", "upgrade"});
   Choose(0, "Hush Can", "EQUIPE");
+}
+
+// Player data with one list filled so far that its post is as long as the service takes, less `spare` bytes.
+nlohmann::json NearlyFull(nlohmann::json data, const std::string& account, const std::string& list,
+                          const std::function<std::string(int)>& id, std::size_t spare) {
+  constexpr std::size_t kLargestBody = 512 << 10;
+  const auto bytes = [&](int count) {
+    data[list] = nlohmann::json::array();
+    for (int number = 0; number < count; ++number) data[list].push_back(id(number));
+    return support::ScrambledForm({{"email", account}, {"data", data.dump()}}).size();
+  };
+  const std::size_t empty = bytes(0), each = bytes(1000) - bytes(999);
+  int count = static_cast<int>((kLargestBody - spare - empty) / each);
+  while (bytes(count) > kLargestBody - spare) --count;
+  return data;
+}
+
+// An account from an older build, whose equips added their ids again each time, shrinks once the device
+// posts it, and a purchase that would have made it more than the service takes is kept.
+TEST_F(Shopping, EquippingOwnedItemsAddsNothingAndSuchListsShrink) {
+  client.Quit();
+  web.ChangeProfile(account, {{"cash", 10000}});
+  const nlohmann::json data = web.Data(account);
+  const std::string mask = data["purchasedMaskIDList"].at(0);
+  web.Post("player/data/set",
+           {{"email", account},
+            {"data", NearlyFull(
+                         data, account, "purchasedMaskIDList", [&](int) { return mask; }, 100)
+                         .dump()}});
+  ASSERT_GT(web.Data(account)["purchasedMaskIDList"].size(), 1000u);
+  client.Start();
+  Walk({"store", "store-weapons", "store-rifle"});
+  Take(3, "Brigand");
+  client.WaitUntil("the rifle on the server", [&] {
+    return web.Data(account)["purchasedGunList"].dump().find(R"("gunID":"AK47")") != std::string::npos;
+  });
+  EXPECT_EQ(web.Profile(account)["cash"], 8500);
+  EXPECT_EQ(web.Data(account)["purchasedMaskIDList"], nlohmann::json::array({mask}));
+
+  Walk({"back", "store-characters"});
+  const auto characters = web.Data(account)["purchasedCharacterIDList"];
+  Take(1, "Marshal Vane");
+  Take(0, "Rook", "EQUIPE");
+  Take(1, "Marshal Vane", "EQUIPE");
+  WaitForStored("/CurrentCharacterID", "Captain");
+  EXPECT_EQ(web.Data(account)["purchasedCharacterIDList"].size(), characters.size() + 1);
 }
 
 }  // namespace

@@ -26,6 +26,32 @@ void WebRelay::Hold(const std::string& path) {
   held_.insert(FullPath(path));
 }
 
+WebRelay::~WebRelay() {
+  {
+    const std::lock_guard lock(mutex_);
+    heldBack_.clear();
+  }
+  letGo_.notify_all();
+}
+
+void WebRelay::HoldBack(const std::string& path) {
+  const std::lock_guard lock(mutex_);
+  toHoldBack_.insert(FullPath(path));
+}
+
+void WebRelay::LetGo(const std::string& path) {
+  {
+    const std::lock_guard lock(mutex_);
+    heldBack_.erase(FullPath(path));
+  }
+  letGo_.notify_all();
+}
+
+int WebRelay::HeldBack(const std::string& path) const {
+  const std::lock_guard lock(mutex_);
+  return heldBack_.contains(FullPath(path)) ? 1 : 0;
+}
+
 void WebRelay::LoseNext(const std::string& path) {
   const std::lock_guard lock(mutex_);
   lost_.insert(FullPath(path));
@@ -65,7 +91,11 @@ ScriptedWebServer::Reply WebRelay::Relay(const ScriptedWebServer::Request& reque
   }
   std::this_thread::sleep_for(delay);
   {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    if (toHoldBack_.erase(request.path) > 0) {
+      heldBack_.insert(request.path);
+      letGo_.wait(lock, [&] { return !heldBack_.contains(request.path); });
+    }
     if (const auto refused = refused_.find(request.path); refused != refused_.end()) {
       ++refusals_[request.path];
       return refused->second;

@@ -87,6 +87,7 @@ class JsonMembers {
       : node_(node), wanted_(wanted) {}
 
   bool IsReading() const { return wanted_.has_value(); }
+  bool IsReading(std::string_view name) const { return wanted_ == name; }
 
   template <class T>
   void operator()(std::string_view name, T& member) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/stored_settings.h"
 #include "game/data/data_manager.h"
+#include "game/data/outbox_copies.h"
 #include "game/data/record_outbox.h"
 #include "game/data/server_data_manager.h"
 
@@ -31,9 +32,11 @@ Pending<WebResult<Acknowledgement>> AskForEnergy(const std::string& account) {
 
 // Energy is the account's own at the service, apart from the records, so a link that keeps the device's
 // records carries the guest's along: its count and any pack.
-void MoveEnergy(const std::string& from, const std::string& to) {
-  DataManager::instance()->outbox->Perform(Constants::ENERGY_MOVE_URL,
-                                           {{Constants::EMAIL_PARAM, to}, {Constants::GUEST_PARAM, from}});
+void MoveEnergy(const UnsettledLink& link) {
+  std::vector<WebField> fields{{Constants::EMAIL_PARAM, link.account.accountId},
+                               {Constants::GUEST_PARAM, link.guestId}};
+  if (!link.energyMove.empty()) fields.emplace_back(Constants::OPERATION_PARAM, link.energyMove);
+  DataManager::instance()->outbox->Perform(Constants::ENERGY_MOVE_URL, std::move(fields));
 }
 
 // A failed link that kept the device's records leaves what was posted meanwhile to the guest, whose account
@@ -46,7 +49,7 @@ void EndLink(const UnsettledLink& link, bool linked) {
   if (linked) {
     if (!link.keepsDevice) outbox.Readdress(link.guestId, link.account.accountId);
     // In the outbox's file before the link's end is in the stored settings, or at the next launch's end.
-    if (link.keepsDevice) MoveEnergy(link.guestId, link.account.accountId);
+    if (link.keepsDevice) MoveEnergy(link);
     outbox.StoreNow();
     ServerDataManager::AdoptIdentity(link.account);
   } else {
@@ -122,12 +125,15 @@ Sequence OverwriteWithDevice(UnsettledLink link, Pending<bool> linked) {
   // First, so that none of its copies goes out before the link is on the disk. A launch that finds the link
   // without an outcome for each of its deliveries takes it as failed: the copies never went out.
   link.deliveries = NewDeliveries();
+  link.energyMove = outbox::NewOperationId();
   auto remember = Remember(link);
   [[maybe_unused]] const bool remembered = co_await remember;
   const std::vector<WebField> profileFields{{Constants::EMAIL_PARAM, link.account.accountId},
-                                            {Constants::DATA_PARAM, ToJson(hub.playerProfile)}};
+                                            {Constants::DATA_PARAM, ToJson(hub.playerProfile)},
+                                            ServerDataManager::NextRecordOrder()};
   const std::vector<WebField> dataFields{{Constants::EMAIL_PARAM, link.account.accountId},
-                                         {Constants::DATA_PARAM, ToJson(hub.playerData)}};
+                                         {Constants::DATA_PARAM, ToJson(hub.playerData)},
+                                         ServerDataManager::NextRecordOrder()};
   // The service takes both or neither, but for one too large, which must not go out without its partner.
   bool delivered = std::max(PostedBytes(profileFields), PostedBytes(dataFields)) <= kMostPostedBytes;
   if (delivered) {
@@ -166,6 +172,7 @@ void UnsettledLink::Members(JsonMembers& json) {
   json("account", account);
   json("keepsDevice", keepsDevice);
   json("deliveries", deliveries);
+  json("energyMove", energyMove);
 }
 
 void ServerDataManager::AdoptIdentity(const SocialAccount& account) {

@@ -141,6 +141,8 @@ inline constexpr char REGION_PARAM[] = "region";
 inline constexpr char ENERGY_PACK_PARAM[] = "pack";
 inline constexpr char OPERATION_PARAM[] = "operation";  // an operation's id, which makes a repeat harmless
 inline constexpr char GUEST_PARAM[] = "guest";
+// Where a record's copy stands among those that this device posted, so that the service keeps the newest.
+inline constexpr char ORDER_PARAM[] = "order";
 
 }  // namespace Constants
 }  // namespace Tamrick::inline Dunmere

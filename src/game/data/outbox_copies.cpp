@@ -1,7 +1,10 @@
 #include "game/data/outbox_copies.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <random>
+
+#include "protocol/operations.h"
 
 namespace Tamrick::inline Dunmere::outbox {
 
@@ -96,9 +99,21 @@ void Conclude(Contents& contents, Copy& sent, std::optional<bool> accepted) {
   sent.names.clear();
 }
 
+std::int64_t MillisecondsNow() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// An operation held longer than the service remembers its answer would be done again, so the device gives up
+// on it well before: by then the service has surely never had it.
 Pending<Reply> Post(const Copy& copy) {
   if (const size_t bytes = PostedBytes(copy.fields); bytes > kMostPostedBytes)
     return RefusedHere(copy.path, fmt::format("its {} bytes are more than the service takes", bytes));
+  constexpr std::int64_t kLongestHeld = std::int64_t{protocol::kOperationHeldDays} * 24 * 3600 * 1000;
+  if (IsOperation(copy) && MillisecondsNow() - copy.made > kLongestHeld)
+    return RefusedHere(copy.path,
+                       fmt::format("it has waited more than {} days", protocol::kOperationHeldDays));
   try {
     const Endpoint* operation = OperationOf(copy.path);
     return CallService(

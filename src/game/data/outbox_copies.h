@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <optional>
@@ -20,6 +21,7 @@ struct Copy {
   std::vector<Pending<Reply>> waiters;
   std::vector<std::string> names;  // the named deliveries whose outcome this copy's is
   std::string refund;              // of an operation
+  std::int64_t made = 0;           // an operation's, in milliseconds since 1970
   bool isSent = false;
   bool hasFailed = false;  // at least once
 };
@@ -40,6 +42,8 @@ bool IsSameKind(std::string_view path, std::string_view other);
 
 // An operation's id: unique, though not secret.
 std::string NewOperationId();
+// For an operation's `made`.
+std::int64_t MillisecondsNow();
 
 // The service itself answered, and would answer the same again.
 bool IsSettled(const Reply& reply);

@@ -79,6 +79,8 @@ void ReadEntry(const Json& stored, Contents& contents) {
             .fields = FieldsOf(stored.at("fields")),
             .refund = stored.value("refund", std::string())};
   if (!IsRecord(copy.path) && !OperationOf(copy.path)) return;
+  // An older build's operation counts from now.
+  if (OperationOf(copy.path)) copy.made = stored.value("made", MillisecondsNow());
   if (stored.contains("names")) copy.names = stored.at("names").get<std::vector<std::string>>();
   Queue(contents.copies, std::move(copy));
 }
@@ -143,6 +145,7 @@ std::shared_future<bool> Journal::Write(const std::filesystem::path& file, const
     Json entry{{"path", copy.path}, {"fields", std::move(fields)}};
     if (!copy.names.empty()) entry["names"] = copy.names;
     if (!copy.refund.empty()) entry["refund"] = copy.refund;
+    if (copy.made != 0) entry["made"] = copy.made;
     stored.push_back(std::move(entry));
   }
   for (const auto& [name, accepted] : contents.outcomes)

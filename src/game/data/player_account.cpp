@@ -1,4 +1,7 @@
 // The player's records at the service: fetching them, posting them, and the missions.
+#include <charconv>
+#include <random>
+
 #include "game/data/data_manager.h"
 #include "game/data/local_copies.h"
 #include "game/data/record_outbox.h"
@@ -31,9 +34,13 @@ Pending<WebResult<Acknowledgement>> PostRecord(const Endpoint& url, std::string_
                                                std::string json) {
   const DataManager& hub = *DataManager::instance();
   StoredSettings::SetString(localCopy, json);
-  return ReadReply(hub.outbox->Send(
-      url, {{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId}, {Constants::DATA_PARAM, std::move(json)}}));
+  return ReadReply(hub.outbox->Send(url, {{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId},
+                                          {Constants::DATA_PARAM, std::move(json)},
+                                          ServerDataManager::NextRecordOrder()}));
 }
+
+constexpr char kRecordDevice[] = "recordDevice";
+constexpr char kLastRecordOrder[] = "lastRecordOrder";
 
 // When the copies that the outbox held are lost, the device's own records go again before the service's
 // replace them.
@@ -46,7 +53,8 @@ void PostLocalCopies() {
     if (!StoredSettings::Has(localCopy)) continue;
     hub.outbox->Send(*url,
                      {{Constants::EMAIL_PARAM, StoredSettings::GetString(ServerDataManager::PLAYER_EMAIL_ID)},
-                      {Constants::DATA_PARAM, StoredSettings::GetString(localCopy)}});
+                      {Constants::DATA_PARAM, StoredSettings::GetString(localCopy)},
+                      ServerDataManager::NextRecordOrder()});
   }
 }
 
@@ -167,6 +175,32 @@ Pending<WebResult<Acknowledgement>> ServerDataManager::PostPlayerProfile() {
 Pending<WebResult<Acknowledgement>> ServerDataManager::PostPlayerData() {
   const PlayerData& data = DataManager::instance()->playerData;
   return PostRecord(Constants::PLAYER_DATA_POST_URL, data.id, ToJson(data));
+}
+
+bool ServerDataManager::HasRoomForAPurchase() {
+  constexpr size_t kRoomForAPurchase = 4 << 10;  // more than the largest record that one adds, a gun's
+  const DataManager& hub = *DataManager::instance();
+  const std::vector<WebField> fields{{Constants::EMAIL_PARAM, hub.playerProfile.PlayerId},
+                                     {Constants::DATA_PARAM, ToJson(hub.playerData)}};
+  return PostedBytes(fields) + kRoomForAPurchase <= kMostPostedBytes;
+}
+
+// The wall clock's milliseconds, so that the order goes on growing across runs, and never below the last one
+// given, for a clock that is set back.
+WebField ServerDataManager::NextRecordOrder() {
+  if (!StoredSettings::Has(kRecordDevice)) {
+    std::random_device random;
+    StoredSettings::SetString(kRecordDevice, fmt::format("{:08x}{:08x}", random(), random()));
+  }
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  std::int64_t last = 0;
+  const std::string stored = StoredSettings::GetString(kLastRecordOrder);
+  std::from_chars(stored.data(), stored.data() + stored.size(), last);
+  const std::int64_t order = std::max(now, last + 1);
+  StoredSettings::SetString(kLastRecordOrder, std::to_string(order));
+  return {Constants::ORDER_PARAM, fmt::format("{}:{}", StoredSettings::GetString(kRecordDevice), order)};
 }
 
 void ServerDataManager::LoadMissionData() { Run(LoadMissionsFromServer()); }

@@ -2,11 +2,19 @@
 
 #include "game/data/item_lookup.h"
 
+#include <unordered_set>
+
 namespace Tamrick::inline Dunmere {
 
 namespace {
 
 int HealthOf(const ArmourScriptableData* wearable) { return wearable ? wearable->Health : 0; }
+
+// Older builds added an item's id again each time it was equipped.
+void KeepFirstOfEach(std::vector<std::string>& ids) {
+  std::unordered_set<std::string> seen;
+  std::erase_if(ids, [&](const std::string& id) { return !seen.insert(id).second; });
+}
 
 }  // namespace
 
@@ -102,16 +110,20 @@ void PlayerData::Members(JsonMembers& json) {
   json("id", id);
   json("playerSettings", playerSettings);
   json("purchasedGunList", purchasedGunList);
-  json("purchasedGrenadeList", purchasedGrenadeList);
-  json("purchasedSilencerIDList", purchasedSilencerIDList);
-  json("purchasedScopeIDList", purchasedScopeIDList);
-  json("purchasedBulletIDList", purchasedBulletIDList);
-  json("purchasedTextureIDList", purchasedTextureIDList);
-  json("purchasedTacDeviceIDList", purchasedTacDeviceIDList);
-  json("purchasedCharacterIDList", purchasedCharacterIDList);
-  json("purchasedMaskIDList", purchasedMaskIDList);
-  json("purchasedJacketIDList", purchasedJacketIDList);
-  json("purchasedBundleIDList", purchasedBundleIDList);
+  for (auto& [name, ids] : std::initializer_list<std::pair<const char*, std::vector<std::string>&>>{
+           {"purchasedGrenadeList", purchasedGrenadeList},
+           {"purchasedSilencerIDList", purchasedSilencerIDList},
+           {"purchasedScopeIDList", purchasedScopeIDList},
+           {"purchasedBulletIDList", purchasedBulletIDList},
+           {"purchasedTextureIDList", purchasedTextureIDList},
+           {"purchasedTacDeviceIDList", purchasedTacDeviceIDList},
+           {"purchasedCharacterIDList", purchasedCharacterIDList},
+           {"purchasedMaskIDList", purchasedMaskIDList},
+           {"purchasedJacketIDList", purchasedJacketIDList},
+           {"purchasedBundleIDList", purchasedBundleIDList}}) {
+    json(name, ids);
+    if (json.IsReading(name)) KeepFirstOfEach(ids);
+  }
   json("completedAchivement", completedAchivement);
   json("grenadeData", grenadeData);
   json("CurrentWeaponIDList", CurrentWeaponIDList);

@@ -35,8 +35,13 @@ Pending<RecordOutbox::Reply> RecordOutbox::Queue(Copy copy) {
 
 Pending<WebResult<std::string>> RecordOutbox::Perform(const Endpoint& url, std::vector<WebField> fields,
                                                       std::string refund) {
-  fields.emplace_back(Constants::OPERATION_PARAM, outbox::NewOperationId());
-  return Queue({.path = url.path, .fields = std::move(fields), .refund = std::move(refund)});
+  const bool hasId = std::ranges::any_of(
+      fields, [](const WebField& field) { return field.name == Constants::OPERATION_PARAM; });
+  if (!hasId) fields.emplace_back(Constants::OPERATION_PARAM, outbox::NewOperationId());
+  return Queue({.path = url.path,
+                .fields = std::move(fields),
+                .refund = std::move(refund),
+                .made = outbox::MillisecondsNow()});
 }
 
 bool RecordOutbox::IsEmpty() const {
@@ -160,6 +165,7 @@ bool RecordOutbox::Answered(const Reply& reply) {
                .fields = std::move(sent.fields),
                .names = std::move(sent.names),
                .refund = std::move(sent.refund),
+               .made = sent.made,
                .hasFailed = true};
     // What the service did is not known yet.
     if (outbox::IsOperation(again)) again.waiters = std::move(sent.waiters);

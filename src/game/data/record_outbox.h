@@ -39,11 +39,12 @@ class RecordOutbox : public Component {
   bool IsEmpty() const;
 
   // An operation, which the service does once however often it arrives: it gets its id here, when the player
-  // asks, and goes out in turn with the copies, kept in the file until the service answers. The reply is the
-  // service's own, an acceptance or a refusal, in this run; a copy posted in the same frame, such as the
-  // profile that pays for it, reaches the file in the same write. `refund`, a text of the caller's, is kept
-  // with it and raised as onRefund should the service refuse it, in whichever run that comes; while onRefund
-  // has nobody to hear it, as once the scene has gone at quitting, it waits in the file as KeepRefund's do.
+  // asks, unless its fields hold one that the caller keeps, and goes out in turn with the copies, kept in the
+  // file until the service answers. The reply is the service's own, an acceptance or a refusal, in this run;
+  // a copy posted in the same frame, such as the profile that pays for it, reaches the file in the same
+  // write. `refund`, a text of the caller's, is kept with it and raised as onRefund should the service refuse
+  // it, in whichever run that comes; while onRefund has nobody to hear it, as once the scene has gone at
+  // quitting, it waits in the file as KeepRefund's do.
   Pending<WebResult<std::string>> Perform(const Endpoint& url, std::vector<WebField> fields,
                                           std::string refund = {});
   static inline Event<const std::string&>& onRefund = outbox::onRefund;

@@ -36,6 +36,9 @@ struct UnsettledLink {
   bool keepsDevice = false;  // the device's records replace the account's, where otherwise the guest's move
   // Keeping the device's records: the outbox's names of its two deliveries, whose outcomes settle the link.
   std::vector<std::string> deliveries;
+  // Keeping the device's records: the id of the guest's energy move, so that however often the link is
+  // settled the service moves it once. Empty for a link remembered by an older build.
+  std::string energyMove;
 
   void Members(JsonMembers& json);
 };
@@ -86,6 +89,11 @@ class ServerDataManager : public Component {
   // The reply is that of the first attempt; nobody has to wait for it.
   Pending<WebResult<Acknowledgement>> PostPlayerProfile();
   Pending<WebResult<Acknowledgement>> PostPlayerData();
+  // False when the player data, with room for one more purchase, is more than the service takes: the
+  // purchase's charge would reach it without the goods.
+  static bool HasRoomForAPurchase();
+  // The order field of a record's copy posted now: this device's and later than any that it posted before.
+  static WebField NextRecordOrder();
 
   // Links the guest to a social account: the guest's records move there or, with `keepsDevice`, the
   // device's replace the account's. True once the device is on that account with its records, false once it

@@ -7,7 +7,8 @@
 
 namespace server {
 
-CommitQueue::CommitQueue(Database& database) : database_(database), thread_([this] { Serve(); }) {}
+CommitQueue::CommitQueue(Database& database, Edges edges)
+    : database_(database), edges_(std::move(edges)), thread_([this] { Serve(); }) {}
 
 CommitQueue::~CommitQueue() {
   {
@@ -40,8 +41,10 @@ void CommitQueue::Serve() {
 
 void CommitQueue::Commit(std::span<Job> jobs) {
   const auto attempt = [this](std::span<Job> group) {
-    database_.Transact([group] {
+    database_.Transact([this, group] {
+      if (edges_.opened) edges_.opened();
       for (Job& job : group) job.work();
+      if (edges_.closing) edges_.closing();
     });
   };
   const auto finish = [](std::span<Job> group, bool committed) {

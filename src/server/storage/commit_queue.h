@@ -25,7 +25,12 @@ class CommitQueue {
     std::function<void(bool committed)> done;
   };
 
-  explicit CommitQueue(Database& database);
+  // Run at the start and at the end of each transaction, around its jobs.
+  struct Edges {
+    std::function<void()> opened, closing;
+  };
+
+  explicit CommitQueue(Database& database, Edges edges = {});
   // Finishes the jobs that are waiting.
   ~CommitQueue();
 
@@ -36,6 +41,7 @@ class CommitQueue {
   void Commit(std::span<Job> jobs);
 
   Database& database_;
+  const Edges edges_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::vector<Job> waiting_;

@@ -94,6 +94,10 @@ void Database::Transact(const std::function<void()>& work) {
 
 std::vector<SqlRow> Database::Query(std::string_view sql, int columns,
                                     std::initializer_list<SqlValue> parameters) {
+  return Query(sql, columns, std::span(parameters.begin(), parameters.size()));
+}
+
+std::vector<SqlRow> Database::Query(std::string_view sql, int columns, std::span<const SqlValue> parameters) {
   auto& statements = connection_->statements;
   auto found = statements.find(sql);
   if (found == statements.end()) {
@@ -111,6 +115,10 @@ std::vector<SqlRow> Database::Query(std::string_view sql, int columns,
 }
 
 void Database::Execute(std::string_view sql, std::initializer_list<SqlValue> parameters) {
+  Query(sql, 0, parameters);
+}
+
+void Database::Execute(std::string_view sql, std::span<const SqlValue> parameters) {
   Query(sql, 0, parameters);
 }
 

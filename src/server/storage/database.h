@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,7 +49,9 @@ class Database {
   // Only inside Transact. Parameters fill the `:placeholders` in order; each statement is prepared once.
   std::vector<SqlRow> Query(std::string_view sql, int columns,
                             std::initializer_list<SqlValue> parameters = {});
+  std::vector<SqlRow> Query(std::string_view sql, int columns, std::span<const SqlValue> parameters);
   void Execute(std::string_view sql, std::initializer_list<SqlValue> parameters = {});
+  void Execute(std::string_view sql, std::span<const SqlValue> parameters);
 
  private:
   struct Connection;

@@ -46,6 +46,22 @@ inline const std::vector<std::vector<const char*>>& SchemaSteps() {
            answer    TEXT NOT NULL,
            PRIMARY KEY (account, operation)))",
           "CREATE INDEX operations_by_age ON operations (account, done)",
+      },
+      {
+          // What an operation asked for, so that an id sent again with other fields is told apart from a
+          // repeat. Empty for operations done before it was kept.
+          "ALTER TABLE operations ADD COLUMN request TEXT NOT NULL DEFAULT ''",
+          // Old operations go by age alone, whichever account did them.
+          "DROP INDEX operations_by_age",
+          "CREATE INDEX operations_by_time ON operations (done)",
+      },
+      {
+          // The device and its order of the stored profile and player data, so that a copy that arrives after
+          // a newer one from the same device is left out. Empty and 0 for a copy that carried none.
+          "ALTER TABLE accounts ADD COLUMN profile_device TEXT NOT NULL DEFAULT ''",
+          "ALTER TABLE accounts ADD COLUMN profile_order BIGINT NOT NULL DEFAULT 0",
+          "ALTER TABLE accounts ADD COLUMN data_device TEXT NOT NULL DEFAULT ''",
+          "ALTER TABLE accounts ADD COLUMN data_order BIGINT NOT NULL DEFAULT 0",
       }};
   return steps;
 }

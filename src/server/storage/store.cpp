@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <sstream>
+#include <utility>
 
 namespace server {
 namespace {
@@ -46,17 +49,21 @@ Records Store::Load(const Account& account) {
   return {std::move(row[0].text), std::move(row[1].text), std::move(row[2].text)};
 }
 
-void Store::SaveProfile(const Account& account, const std::string& profile, const Standing& standing) {
+void Store::SaveProfile(const Account& account, const std::string& profile, const Standing& standing,
+                        const RecordOrder& order) {
   database_.Execute(
       "UPDATE accounts SET profile = :profile, name = :name, score = :score, level = :level, kills = :kills, "
-      "deaths = :deaths WHERE account = :account",
-      {profile, standing.name, standing.score, standing.level, standing.kills, standing.deaths,
-       account.key.Text()});
+      "deaths = :deaths, profile_device = :device, profile_order = :order WHERE account = :account AND NOT "
+      "(profile_device = :same AND profile_order > :number)",
+      {profile, standing.name, standing.score, standing.level, standing.kills, standing.deaths, order.device,
+       order.number, account.key.Text(), order.device, order.number});
 }
 
-void Store::SavePlayerData(const Account& account, const std::string& playerData) {
-  database_.Execute("UPDATE accounts SET player_data = :data WHERE account = :account",
-                    {playerData, account.key.Text()});
+void Store::SavePlayerData(const Account& account, const std::string& playerData, const RecordOrder& order) {
+  database_.Execute(
+      "UPDATE accounts SET player_data = :data, data_device = :device, data_order = :order WHERE account = "
+      ":account AND NOT (data_device = :same AND data_order > :number)",
+      {playerData, order.device, order.number, account.key.Text(), order.device, order.number});
 }
 
 void Store::SaveDaily(const Account& account, const std::string& daily) {
@@ -127,26 +134,77 @@ void Store::AddFeedback(const Account& account, const std::string& type, const s
                     {Stamp(now), account.number, type, message});
 }
 
-std::optional<DoneOperation> Store::FindOperation(const Account& account, const std::string& operation,
-                                                  Instant now) {
+// On PostgreSQL the subqueries see what was committed when the statement began, so another server that did
+// the same operation meanwhile, and held the lock until its commit, goes unseen here: the row that this one
+// then writes collides with its row, which spoils this transaction, and the operation is answered again
+// alone.
+std::optional<Store::LockedForOperation> Store::LockForOperation(const AccountKey& key,
+                                                                 const std::string& operation, Instant now) {
+  // One look-up: done, status and request, which hold no space, and then the answer.
   auto rows = database_.Query(
-      "SELECT status, answer FROM operations WHERE account = :account AND operation = :operation AND "
-      "done >= :oldest",
-      2, {account.key.Text(), operation, Stamp(now - std::chrono::days(kOperationDays))});
+      "UPDATE accounts SET seen = :seen WHERE account = :account RETURNING number, energy, refill_from, "
+      "pack, "
+      "pack_ends, COALESCE((SELECT done || ' ' || status || ' ' || request || ' ' || answer FROM operations "
+      "WHERE account = :same AND operation = :operation), '')",
+      6, {Stamp(now), key.Text(), key.Text(), operation});
   if (rows.empty()) return {};
-  return DoneOperation{rows[0][0].Int(), std::move(rows[0][1].text)};
+  SqlRow& row = rows[0];
+  LockedForOperation locked{
+      {key, row[0].Int(), {row[1].Int(), ReadStamp(row[2]), row[3].Int(), ReadStamp(row[4])}}};
+  const auto same = [&](const Remembered& earlier) {
+    return earlier.account == key.Text() && earlier.operation == operation;
+  };
+  std::int64_t done = -1;
+  DoneOperation found;
+  if (std::istringstream stored(row[5].text); stored >> done >> found.status) {
+    stored.get();
+    std::getline(stored, found.request, ' ');
+    found.answer.assign(std::istreambuf_iterator<char>(stored), {});
+  }
+  if (const auto earlier = std::ranges::find_if(remembered_, same); earlier != remembered_.end()) {
+    locked.done = earlier->done;
+  } else if (done >= Stamp(now - std::chrono::days(kOperationDays)).Long()) {
+    locked.done = std::move(found);
+  } else {
+    locked.isExpired = done >= 0;
+  }
+  return locked;
 }
 
-void Store::RememberOperation(const Account& account, const std::string& operation, const DoneOperation& done,
-                              Instant now) {
-  database_.Execute("DELETE FROM operations WHERE account = :account AND done < :oldest",
-                    {account.key.Text(), Stamp(now - std::chrono::days(kOperationDays))});
-  database_.Execute("INSERT INTO operations VALUES (:account, :operation, :done, :status, :answer)",
-                    {account.key.Text(), operation, Stamp(now), done.status, done.answer});
-  database_.Execute(
-      "DELETE FROM operations WHERE account = :account AND done < (SELECT done FROM operations WHERE "
-      "account = :same ORDER BY done DESC LIMIT 1 OFFSET :kept)",
-      {account.key.Text(), account.key.Text(), kOperationsKept - 1});
+void Store::RememberOperation(const LockedForOperation& locked, const std::string& operation,
+                              const DoneOperation& done, Instant now) {
+  // One past its time was done again, and takes the place of its row.
+  if (locked.isExpired) {
+    database_.Execute("DELETE FROM operations WHERE account = :account AND operation = :operation",
+                      {locked.account.key.Text(), operation});
+  }
+  remembered_.push_back({locked.account.key.Text(), operation, now, done});
+}
+
+// One statement for many rows: each costs the database a turn.
+void Store::WriteOperations() {
+  constexpr std::size_t kRowsAtOnce = 16;
+  const auto remembered = std::exchange(remembered_, {});
+  for (std::size_t first = 0; first < remembered.size(); first += kRowsAtOnce) {
+    const std::size_t count = std::min(kRowsAtOnce, remembered.size() - first);
+    std::string sql = "INSERT INTO operations VALUES ";
+    std::vector<SqlValue> values;
+    for (std::size_t row = first; row < first + count; ++row) {
+      const Remembered& operation = remembered[row];
+      sql += fmt::format("{}(:account{}, :operation{}, :done{}, :status{}, :answer{}, :request{})",
+                         row == first ? "" : ", ", row - first, row - first, row - first, row - first,
+                         row - first, row - first);
+      values.insert(values.end(), {operation.account, operation.operation, Stamp(operation.when),
+                                   operation.done.status, operation.done.answer, operation.done.request});
+    }
+    database_.Execute(sql, values);
+  }
+  if (remembered.empty() ||
+      (remembered.back().when - sweptAt_ < kSweepPause && remembered.back().when >= sweptAt_))
+    return;
+  sweptAt_ = remembered.back().when;
+  database_.Execute("DELETE FROM operations WHERE done < :oldest",
+                    {Stamp(sweptAt_ - std::chrono::days(kOperationDays))});
 }
 
 }  // namespace server

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/operations.h"
 #include "server/storage/database.h"
 
 namespace server {
@@ -48,7 +49,15 @@ struct Records {
 // What the service answered to one operation of an account.
 struct DoneOperation {
   int status = 200;
-  std::string answer;  // JSON text
+  std::string answer;   // JSON text
+  std::string request;  // a digest of what it asked for; empty for one done before that was kept
+};
+
+// Where a copy of a record stands among those of its kind that one device posted. An empty device is a copy
+// that carries no order, which is taken as the newest.
+struct RecordOrder {
+  std::string device;
+  std::int64_t number = 0;
 };
 
 struct Standing {
@@ -73,8 +82,10 @@ class Store {
   std::optional<Account> Lock(const AccountKey& key, Instant now);
 
   Records Load(const Account& account);
-  void SaveProfile(const Account& account, const std::string& profile, const Standing& standing);
-  void SavePlayerData(const Account& account, const std::string& playerData);
+  // Leave the stored record as it is when it came from the same device later in its order.
+  void SaveProfile(const Account& account, const std::string& profile, const Standing& standing,
+                   const RecordOrder& order = {});
+  void SavePlayerData(const Account& account, const std::string& playerData, const RecordOrder& order = {});
   void SaveDaily(const Account& account, const std::string& daily);
   void SaveEnergy(const Account& account, const EnergyRecord& energy);
   void SaveRegion(const Account& account, int region);
@@ -88,17 +99,35 @@ class Store {
   std::map<std::string, std::string> RoomLists();
   void AddFeedback(const Account& account, const std::string& type, const std::string& message, Instant now);
 
-  // Each account's operations are remembered for kOperationDays and up to kOperationsKept of them, the
-  // newest.
-  static constexpr int kOperationDays = 30;
-  static constexpr int kOperationsKept = 256;
-  std::optional<DoneOperation> FindOperation(const Account& account, const std::string& operation,
-                                             Instant now);
-  void RememberOperation(const Account& account, const std::string& operation, const DoneOperation& done,
-                         Instant now);
+  // Every operation is remembered for kOperationDays, however many an account asks for: a device may hold
+  // one for nearly as long. Older ones go, whichever account they belong to, at most once in kSweepPause.
+  static constexpr int kOperationDays = protocol::kOperationRememberedDays;
+  static constexpr std::chrono::hours kSweepPause{1};
+  struct LockedForOperation {
+    Account account;
+    std::optional<DoneOperation> done;  // before, by this account
+    bool isExpired = false;             // done so long ago that it is done again
+  };
+  // Lock, together with what the account's operation was answered, in one statement.
+  std::optional<LockedForOperation> LockForOperation(const AccountKey& key, const std::string& operation,
+                                                     Instant now);
+  // Kept until the end of the transaction, when WriteOperations writes all of them at once.
+  void RememberOperation(const LockedForOperation& locked, const std::string& operation,
+                         const DoneOperation& done, Instant now);
+  void WriteOperations();
+  // At the start of each transaction: what a failed one kept is not written.
+  void DropOperations() { remembered_.clear(); }
 
  private:
+  struct Remembered {
+    std::string account, operation;
+    Instant when;
+    DoneOperation done;
+  };
+
   Database& database_;
+  std::vector<Remembered> remembered_;
+  Instant sweptAt_;
 };
 
 }  // namespace server

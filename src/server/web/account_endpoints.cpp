@@ -1,13 +1,17 @@
 #include "server/web/endpoints.h"
 #include "server/web/energy.h"
 
+#include <charconv>
+
 namespace server {
 
 using nlohmann::json;
 
 Account Call::LockAccount(const std::string& field) const {
   guesses.Check(request.peer, options.steadyClock());
-  auto account = store.Lock(form.Key(field), now);
+  const AccountKey key = form.Key(field);
+  if (locked && locked->key.Text() == key.Text()) return *locked;
+  auto account = store.Lock(key, now);
   if (account) return *account;
   guesses.Charge(request.peer, options.steadyClock());
   throw Refusal{"unknown account", 404};
@@ -26,6 +30,25 @@ namespace endpoints {
 namespace {
 
 constexpr std::size_t kLongestRankingName = 32;
+constexpr std::size_t kLongestDevice = 32;
+
+// `order` is "device:number", the number growing with each copy of its kind that the device posts. Older
+// builds send none, and what they post is taken as the newest.
+RecordOrder OrderOf(const Form& form) {
+  if (!form.Has("order")) return {};
+  const std::string& text = form.Text("order");
+  const auto colon = text.rfind(':');
+  const std::string_view device = std::string_view(text).substr(0, colon);
+  RecordOrder order{.device = std::string(device)};
+  const bool isWellFormed =
+      colon != std::string::npos && !device.empty() && device.size() <= kLongestDevice &&
+      std::ranges::all_of(device, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }) &&
+      std::from_chars(text.data() + colon + 1, text.data() + text.size(), order.number).ptr ==
+          text.data() + text.size() &&
+      colon + 1 < text.size() && order.number > 0;
+  if (!isWellFormed) throw Refusal{"malformed order"};
+  return order;
+}
 
 json EnergyReply(const Account& account, const Energy& energy) {
   return {{"data",
@@ -66,14 +89,14 @@ json SetProfile(const Call& call) {
   // Either would open the account, and the game fills both from the device.
   profile.erase("PlayerId");
   profile.erase("PlayerFBID");
-  call.store.SaveProfile(call.LockAccount(), ToText(profile), standing);
+  call.store.SaveProfile(call.LockAccount(), ToText(profile), standing, OrderOf(call.form));
   return json::object();
 }
 
 json SetPlayerData(const Call& call) {
   const json data = call.form.Object("data");
   ExpectShape(protocol::Record::PlayerData, data);
-  call.store.SavePlayerData(call.LockAccount(), ToText(data));
+  call.store.SavePlayerData(call.LockAccount(), ToText(data), OrderOf(call.form));
   return json::object();
 }
 
@@ -116,17 +139,21 @@ json BuyEnergyPack(const Call& call) {
 }
 
 // `email` takes the energy of `guest`, whose records it has replaced on the device: its count, its refill and
-// any pack, which then runs on the account alone.
+// any pack, which then runs on the account alone. A pack that the account bought itself is never taken away:
+// of the two, the one that ends later stays.
 json MoveEnergy(const Call& call) {
   const Account account = call.LockAccount();
   const Account guest = call.LockAccount("guest");
   if (guest.key.Text() == account.key.Text()) return EnergyReply(account, Energy(account.energy, call.now));
-  const Energy carried(guest.energy, call.now);
-  call.store.SaveEnergy(account, carried.Record());
-  EnergyRecord left = carried.Record();
+  EnergyRecord carried = Energy(guest.energy, call.now).Record();
+  const EnergyRecord own = Energy(account.energy, call.now).Record();
+  if (own.pack >= 0 && (carried.pack < 0 || own.packEnds > carried.packEnds)) carried = own;
+  call.store.SaveEnergy(account, carried);
+  EnergyRecord left = Energy(guest.energy, call.now).Record();
   left.pack = -1;
+  left.packEnds = {};  // or a pack bought later would add its time to the one that went
   call.store.SaveEnergy(guest, left);
-  return EnergyReply(account, carried);
+  return EnergyReply(account, Energy(carried, call.now));
 }
 
 }  // namespace endpoints

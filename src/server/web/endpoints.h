@@ -22,6 +22,8 @@ struct Call {
   Store& store;
   GuessLimit& guesses;
   Instant now;
+  // Already locked in this transaction, so that locking it again costs nothing.
+  std::optional<Account> locked = {};
 
   // The account that a field names, locked. Refuses an unknown one, which counts as a guess.
   Account LockAccount(const std::string& field = "email") const;

@@ -27,6 +27,7 @@ class Form {
   const std::string& Text(const std::string& name) const;
   int Number(const std::string& name, int least, int most = INT32_MAX) const;
   AccountKey Key(const std::string& name) const;
+  const std::map<std::string, std::string>& Fields() const { return fields_; }
   nlohmann::json Object(const std::string& name) const;
   nlohmann::json ListOfObjects(const std::string& name) const;
 

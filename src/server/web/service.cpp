@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include <array>
 #include <future>
 #include <unordered_map>
 
@@ -62,6 +63,19 @@ const std::string* OperationOf(const Endpoint& endpoint, const Form& form) {
                             std::ranges::all_of(id, [](char c) { return std::isalnum(c) || c == '-'; });
   if (!isWellFormed) throw Refusal{"malformed operation"};
   return &id;
+}
+
+// What an operation asks for, apart from whose it is: the account that it names may have been moved, and the
+// repeat readdressed.
+std::string RequestDigest(const Endpoint& endpoint, const Form& form) {
+  std::string asked(endpoint.path);
+  for (const auto& [name, value] : form.Fields()) {
+    if (name != "email" && name != "operation") asked += fmt::format("&{}={}:{}", name.size(), name, value);
+  }
+  std::array<unsigned char, 16> hash;
+  crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(asked.data()),
+                     asked.size(), nullptr, 0);
+  return fmt::format("{:02x}", fmt::join(hash, ""));
 }
 
 // A busy service, or one that cannot tell, may answer otherwise next time.
@@ -151,19 +165,27 @@ class WebService::Implementation {
   }
 
   // In the transaction of the operation itself, and after the account's row is locked, so that two servers
-  // that get the same operation at once do it once.
+  // that get the same operation at once do it once. An id that comes again with another request is refused:
+  // the first answer would say that this one was done.
   WebReply AnswerOnce(const Endpoint& endpoint, const Call& call, const std::string& operation) {
-    const auto account = store_.Lock(call.form.Key("email"), call.now);
-    if (!account) return Scrambled(Performed(endpoint, call));  // refuses
-    if (auto done = store_.FindOperation(*account, operation, call.now))
+    auto locked = store_.LockForOperation(call.form.Key("email"), operation, call.now);
+    if (!locked) return Scrambled(Performed(endpoint, call));  // refuses
+    const std::string request = RequestDigest(endpoint, call.form);
+    if (const auto& done = locked->done) {
+      if (!done->request.empty() && done->request != request)
+        return Refuse({"that operation was another", 409});
       return Scrambled(done->answer, done->status);
-    DoneOperation done;
-    try {
-      done.answer = ToText(Performed(endpoint, call));
-    } catch (const Refusal& refusal) {
-      done = {refusal.status, ToText(json{{"error", refusal.reason}})};
     }
-    if (IsFinal(done.status)) store_.RememberOperation(*account, operation, done, call.now);
+    Call lockedCall = call;
+    lockedCall.locked = locked->account;
+    DoneOperation done{.request = request};
+    try {
+      done.answer = ToText(Performed(endpoint, lockedCall));
+    } catch (const Refusal& refusal) {
+      done.status = refusal.status;
+      done.answer = ToText(json{{"error", refusal.reason}});
+    }
+    if (IsFinal(done.status)) store_.RememberOperation(*locked, operation, done, call.now);
     return Scrambled(done.answer, done.status);
   }
 
@@ -182,7 +204,10 @@ class WebService::Implementation {
   Database database_;
   Store store_{database_};
   GuessLimit guesses_;
-  CommitQueue queue_{database_};  // last, so its jobs end before what they use
+  // Last, so its jobs end before what they use.
+  CommitQueue queue_{
+      database_,
+      {.opened = [this] { store_.DropOperations(); }, .closing = [this] { store_.WriteOperations(); }}};
 };
 
 WebService::WebService(WebServiceOptions options) {

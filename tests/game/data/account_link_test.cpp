@@ -3,6 +3,8 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/files.h"
 #include "game/data/utilities.h"
@@ -87,8 +89,10 @@ class KeepingTheDevice : public HubTest {
   std::mutex mutex;
   std::map<std::string, Reply> answers;
   std::vector<std::string> received;
+  std::set<std::string> moves;  // the bodies of the energy moves
   const support::ScriptedWebServer server{[this](const support::ScriptedWebServer::Request& request) {
     const std::lock_guard lock(mutex);
+    if (request.path.ends_with("player/energy/move")) moves.insert(request.body);
     std::string account = "nobody";
     for (const char* named : {kGuest, kAccount}) {
       const std::string form = support::ScrambledForm({{"email", named}});
@@ -174,6 +178,42 @@ TEST_F(KeepingTheDevice, AFailedLinkLeavesWhatWasPostedMeanwhileOnTheGuestsAccou
   EXPECT_THAT(posts, testing::Not(testing::Contains(To("mission/set/", kAccount))));
   EXPECT_EQ(Linked(), kGuest);
   EXPECT_EQ(profile.PlayerId, kGuest);
+}
+
+// A kill after the outbox's file holds the link's energy move and before the stored settings hold the link's
+// end: the next launch settles the same link again, and sends the same move, which the service does once.
+TEST_F(KeepingTheDevice, ALinkSettledAgainSendsTheSameEnergyMove) {
+  Answer("player/energy/move", kBusy);
+  const auto linked = Link();
+  std::string remembered;
+  ASSERT_TRUE(RunUntil([&] {
+    remembered = StoredSettings::GetString(ServerDataManager::UNSETTLED_LINK);
+    return !remembered.empty();
+  }));
+  ASSERT_TRUE(RunUntil([&] { return linked.IsReady() && HasReceived(To("player/energy/move", kAccount)); }));
+  ASSERT_TRUE(linked.Value());
+  FileWriter::Finish();
+  hub.outbox->Owner().Destroy();
+  hub.Owner().Destroy();
+  Frames(1);
+  // As the file was written with the move, before the link's outcomes were forgotten.
+  auto contents = nlohmann::json::parse(ReadFile(file).value());
+  const auto link = nlohmann::json::parse(remembered);
+  for (const auto& name : link["deliveries"]) contents.push_back({{"name", name}, {"accepted", true}});
+  std::ofstream(file) << contents.dump();
+  StoredSettings::SetString(ServerDataManager::UNSETTLED_LINK, remembered);
+  StoredSettings::SetString(ServerDataManager::PLAYER_EMAIL_ID, kGuest);
+  DataManager& next = content::CreateDataHub();
+  next.SetEnabled(false);
+  next.outbox = &NewOutbox();
+  next.playerProfile.PlayerId = kGuest;
+
+  Answer("player/energy/move", kAcknowledged);
+  Launch();
+  EXPECT_EQ(Linked(), kAccount);
+  ASSERT_TRUE(RunUntil([&] { return next.outbox->IsEmpty(); }));
+  const std::lock_guard lock(mutex);
+  EXPECT_EQ(moves.size(), 1u) << "one id, however many attempts";
 }
 
 }  // namespace

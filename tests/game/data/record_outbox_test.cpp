@@ -12,6 +12,7 @@
 #include "engine/web/http.h"
 #include "game/data/utilities.h"
 #include "game/hub_test.h"
+#include "protocol/operations.h"
 #include "support/scratch_directory.h"
 #include "support/scripted_web_server.h"
 #include "support/web_client.h"
@@ -408,6 +409,42 @@ TEST_F(Outbox, ARefundThatNobodyCanTakeWaitsInTheFile) {
   EXPECT_EQ(nlohmann::json::parse(ReadFile(file).value()).size(), 2u);
   EXPECT_THAT(alone.TakeRefunds(), ElementsAre(R"({"gold":200})", R"({"gold":25})"));
   EXPECT_THAT(alone.TakeRefunds(), testing::IsEmpty());
+}
+
+// The service remembers an operation's answer for a month, so the device gives up on one long before: older,
+// it is taken as refused, and its refund given.
+TEST_F(Outbox, AnOperationHeldTooLongIsGivenUpAndRefunded) {
+  expectedErrors = 1;
+  AnswerWith(kAcknowledged);
+  const auto daysAgo = [](int days) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               (std::chrono::system_clock::now() - std::chrono::days(days)).time_since_epoch())
+        .count();
+  };
+  const auto operation = [](const std::string& id, const std::string& refund) {
+    return nlohmann::json{
+        {"path", Constants::LOCAL_ENERGY_PACK_POST_URL.path},
+        {"fields", nlohmann::json::parse(R"([["email","a"],["pack","1"],["operation",")" + id + R"("]])")},
+        {"refund", refund}};
+  };
+  nlohmann::json stored{operation("old", R"({"gold":25})"), operation("recent", R"({"gold":80})"),
+                        operation("unstamped", R"({"gold":200})")};
+  stored[0]["made"] = daysAgo(protocol::kOperationHeldDays + 1);
+  stored[1]["made"] = daysAgo(protocol::kOperationHeldDays - 1);
+  std::ofstream(file) << stored.dump();
+  const int gold = profile.gold;
+  RecordOutbox& outbox = NewOutbox();
+  ASSERT_TRUE(RunUntil([&] { return outbox.IsEmpty(); }));
+  std::vector<std::string> packs;
+  std::ranges::copy_if(Received(), std::back_inserter(packs), [](const std::string& post) {
+    return post.starts_with(Constants::LOCAL_ENERGY_PACK_POST_URL.path);
+  });
+  const auto pack = [](const std::string& id) {
+    return Post(Constants::LOCAL_ENERGY_PACK_POST_URL.path,
+                {{"email", "a"}, {"pack", "1"}, {"operation", id}});
+  };
+  EXPECT_THAT(packs, ElementsAre(pack("recent"), pack("unstamped")));
+  EXPECT_EQ(profile.gold, gold + 25) << "the refund of the one given up";
 }
 
 // One too large for the service, and one whose waiter throws.

@@ -137,6 +137,25 @@ TEST_F(StoreTest, TheThreePrimaryClassesShareOneSlot) {
   EXPECT_TRUE(hub.GetGun("FiveSevenA")->IsInUse);
 }
 
+// Player data too large for the service would let the purchase's charge reach it without the goods.
+TEST_F(StoreTest, APurchaseThatThePlayerDataCouldNotCarryIsNotMade) {
+  profile.cash = 10'000;
+  for (int number = 0; playerData.purchasedBundleIDList.size() < 30'000; ++number)
+    playerData.purchasedBundleIDList.push_back(fmt::format("bundle{:06}", number));
+  Walk({"store-weapons", "store-rifle"});
+  Tap("item", 3);
+  ASSERT_EQ(TextOf("item-title"), "Brigand");
+  Tap("buy");
+  EXPECT_EQ(profile.cash, 10'000);
+  EXPECT_EQ(playerData.GetGunServerData("AK47"), nullptr);
+  EXPECT_EQ(TextOf("item-level"), "Not bought: your records are full");
+
+  playerData.purchasedBundleIDList.clear();
+  Tap("buy");
+  EXPECT_EQ(profile.cash, 10'000 - 1'500);
+  EXPECT_NE(playerData.GetGunServerData("AK47"), nullptr);
+}
+
 TEST_F(StoreTest, TryingAnAccessoryOnShowsItsStatsAndChangesNothing) {
   GunScriptableData& gun = *hub.GetGun("M4A1");
   gun.TypeOfSilencerAvilable.insert(gun.TypeOfSilencerAvilable.begin(), "NoSuchSilencer");

@@ -261,30 +261,116 @@ TEST_P(Service, DoesEachOperationOnceAndAnswersARepeatAsAtFirst) {
   EXPECT_EQ(AsAnn("player/energy/get")["data"]["energy"], Energy()["energy"]);
 }
 
-TEST_P(Service, RemembersTheNewestOperationsOfEachAccountForAMonth) {
-  Database connection(database.Location());
-  int stored = 0;
-  const auto send = [&](int number) {
-    AsAnn("player/feedback",
-          {{"message", "hi"}, {"type", "feedback"}, {"operation", fmt::format("{:x}", number)}});
-    int count = 0;
-    connection.Transact([&] { count = connection.Query("SELECT COUNT(*) FROM feedback", 1)[0][0].Int(); });
-    return count - std::exchange(stored, count);
+TEST_P(Service, RefusesAnOperationIdSentAgainWithAnotherRequest) {
+  const json first = AsAnn("player/energy/spent", {{"energy", "1"}, {"operation", "a1"}});
+  ASSERT_EQ(first["error"], "");
+  const std::pair<std::string, FormFields> others[] = {
+      {"player/energy/pack", {{"pack", "1"}, {"operation", "a1"}}},
+      {"player/energy/spent", {{"energy", "2"}, {"operation", "a1"}}},
+      {"player/energy/spent", {{"energy", "1"}, {"operation", "a1"}, {"extra", "1"}}},
   };
-  EXPECT_EQ(send(1), 1);
-  now += std::chrono::days(Store::kOperationDays) - 1min;
-  EXPECT_EQ(send(1), 0);
-  now += 2min;
-  EXPECT_EQ(send(1), 1) << "a month old";
-
-  for (int number = 2; number <= Store::kOperationsKept; ++number) {
-    now += 1ms;
-    send(number);
+  for (const auto& [path, fields] : others) {
+    const json refused = AsAnn(path, fields);
+    EXPECT_EQ(refused["status"], 409) << path;
+    EXPECT_NE(refused["error"], "") << path;
   }
-  now += 1ms;
-  EXPECT_EQ(send(Store::kOperationsKept + 1), 1);
-  EXPECT_EQ(send(2), 0) << "among the newest";
-  EXPECT_EQ(send(1), 1) << "the oldest";
+  EXPECT_EQ(Energy()["energy"], 9);
+  EXPECT_LT(Energy()["energy_pack"], 0);
+  EXPECT_EQ(AsAnn("player/energy/spent", {{"operation", "a1"}, {"energy", "1"}}), first)
+      << "the same, repeated";
+  Call("player/register", {{"email", kBob}});
+  EXPECT_EQ(Call("player/energy/pack", {{"email", kBob}, {"pack", "1"}, {"operation", "a1"}})["error"], "")
+      << "another account's";
+}
+
+TEST_P(Service, RemembersEveryOperationForAMonthAndThenForgetsItWhoseverItIs) {
+  Database connection(database.Location());
+  const auto count = [&](const std::string& table) {
+    int rows = 0;
+    connection.Transact([&] { rows = connection.Query("SELECT COUNT(*) FROM " + table, 1)[0][0].Int(); });
+    return rows;
+  };
+  int stored = 0;
+  const auto send = [&](const std::string& account, int number) {
+    Call("player/feedback", {{"email", account},
+                             {"message", "hi"},
+                             {"type", "feedback"},
+                             {"operation", fmt::format("{:x}", number)}});
+    const int feedback = count("feedback");
+    return feedback - std::exchange(stored, feedback);
+  };
+  Call("player/register", {{"email", kBob}});
+  EXPECT_EQ(send(kBob, 1), 1);
+  EXPECT_EQ(send(kAnn, 1), 1);
+  constexpr int kMany = 300;  // more than a second device could have sent meanwhile
+  for (int number = 2; number <= kMany; ++number) {
+    now += 1ms;
+    send(kAnn, number);
+  }
+  now += std::chrono::days(Store::kOperationDays) - 1min;
+  EXPECT_EQ(send(kAnn, 1), 0) << "the oldest, after many newer ones";
+  EXPECT_EQ(send(kBob, 1), 0);
+  now += 2min;
+  EXPECT_EQ(send(kAnn, kMany + 1), 1);
+  EXPECT_EQ(count("operations"), 1) << "the month-old ones of both accounts are gone";
+  EXPECT_EQ(send(kBob, 1), 1) << "a month old";
+  EXPECT_EQ(send(kAnn, 1), 1);
+}
+
+TEST_P(Service, MovesEnergyWithoutTakingAPaidPackAway) {
+  const auto pack = [&](const std::string& account) {
+    const json energy = Call("player/energy/get", {{"email", account}})["data"];
+    return std::pair<int, double>(energy["energy_pack"], energy["energy_pack_finish_after"]);
+  };
+  const auto move = [&](const std::string& guest, const std::string& number) {
+    return Call("player/energy/move", {{"email", kAnn}, {"guest", guest}, {"operation", number}});
+  };
+  AsAnn("player/energy/pack", {{"pack", "3"}});
+  Call("player/register", {{"email", kBob}});
+  Call("player/energy/spent", {{"email", kBob}, {"energy", "4"}});
+  EXPECT_EQ(move(kBob, "1")["data"]["energy_pack"], 3);
+  EXPECT_EQ(pack(kAnn), std::pair(3, 24 * 3600.0)) << "a guest without a pack";
+
+  Call("player/energy/pack", {{"email", kBob}, {"pack", "1"}});
+  move(kBob, "2");
+  EXPECT_EQ(pack(kAnn), std::pair(3, 24 * 3600.0)) << "a guest's pack that ends sooner";
+  EXPECT_EQ(pack(kBob), std::pair(-1, 0.0));
+  Call("player/energy/pack", {{"email", kBob}, {"pack", "1"}});
+  EXPECT_EQ(pack(kBob), std::pair(1, 3600.0)) << "the moved pack's time went with it";
+
+  now += 23h;
+  Call("player/energy/pack", {{"email", kBob}, {"pack", "2"}});
+  move(kBob, "3");
+  EXPECT_EQ(pack(kBob), std::pair(-1, 0.0));
+  EXPECT_EQ(pack(kAnn), std::pair(2, 6 * 3600.0)) << "a guest's pack that ends later";
+}
+
+TEST_P(Service, KeepsTheNewestCopyOfARecordFromEachDevice) {
+  const auto post = [&](const std::string& path, int gold, const std::optional<std::string>& order) {
+    FormFields fields{{"data", json{{"gold", gold}, {"cash", 0}}.dump()}};
+    if (order) fields.push_back({"order", *order});
+    return AsAnn(path, fields);
+  };
+  const auto stored = [&](const std::string& path) {
+    const json records = AsAnn("player/register")["data"];
+    return Parsed(records[path == "player/profile/set" ? "player_profile" : "player_data"])["gold"];
+  };
+  for (const std::string path : {"player/profile/set", "player/data/set"}) {
+    EXPECT_EQ(post(path, 2, "d1:20")["error"], "") << path;
+    EXPECT_EQ(post(path, 1, "d1:10")["error"], "") << path << ": an older copy is left out, unrefused";
+    EXPECT_EQ(stored(path), 2) << path;
+    post(path, 3, "d2:5");
+    EXPECT_EQ(stored(path), 3) << path << ": another device's";
+    post(path, 4, "d1:15");
+    EXPECT_EQ(stored(path), 4) << path << ": the first device's, after the other's";
+    post(path, 5, std::nullopt);
+    EXPECT_EQ(stored(path), 5) << path << ": an older build's";
+    post(path, 6, "d1:1");
+    EXPECT_EQ(stored(path), 6) << path;
+    for (const std::string bad : {"d1", ":4", "d1:", "d1:-3", "d1:x", "d 1:4", "d1:4x"})
+      EXPECT_EQ(post(path, 7, bad)["status"], 400) << path << ' ' << bad;
+    EXPECT_EQ(stored(path), 6) << path;
+  }
 }
 
 TEST_P(Service, SkipsOnlyAMissionThatIsNeitherCompletedNorClaimed) {

@@ -20,6 +20,11 @@ void ItemDescriptionPopup::SetData(const StoreScriptableData& item) {
   if (UpgradeBtn) UpgradeBtn->SetActive(false);
 }
 
+void ItemDescriptionPopup::TellUnsaved() {
+  unlockText->text = "Not bought: your records are full";
+  unlockText->SetEnabled(true);
+}
+
 void ItemDescriptionPopup::SetBuyBtnContent(BuyBtnState state, StoreItemCategory itemCategory) {
   const bool isOwned = state != BuyBtnState::Buy, isInUse = state == BuyBtnState::Inuse;
   ShowButton(isInUse ? "INUSE" : isOwned ? "EQUIPE" : "BUY", isOwned ? inUseImg : buyImg, !isInUse);

@@ -22,6 +22,8 @@ class ItemDescriptionPopup : public Component {
   // A locked item gets its button here, any other from SetBuyBtnContent.
   void SetData(const StoreScriptableData& item);
   void SetBuyBtnContent(BuyBtnState state, StoreItemCategory itemCategory);
+  // Where the unlock level goes: the purchase was not made, as it could not be kept.
+  void TellUnsaved();
 
  private:
   void ShowButton(const char* label, const Sprite& look, bool enabled);

@@ -47,6 +47,8 @@ void ScrollableItem::BuyItem() {
   DataManager::instance()->serverDataManager->PostPlayerProfile();
 }
 
+void ScrollableItem::TellUnsaved() const { Popup().TellUnsaved(); }
+
 void ScrollableItem::SetItemInPlayerData() const {
   PlayerData& player = DataManager::instance()->playerData;
   const StoreItemCategory category = itemData->ItemCategory;

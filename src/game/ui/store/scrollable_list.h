@@ -31,6 +31,8 @@ class ScrollableItem : public Component {
   virtual void BuyItem();
   // Whether it is in use as far as this entry goes, which it then cannot be bought or equipped.
   virtual bool IsInUse() const { return itemData->IsInUse; }
+  // Tells the player that it was not bought, as the purchase could not be kept.
+  void TellUnsaved() const;
 
  protected:
   // Shows the item in 3D and in its popup.

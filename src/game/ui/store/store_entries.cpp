@@ -12,6 +12,12 @@ namespace {
 
 PlayerData& LocalPlayerData() { return DataManager::instance()->playerData; }
 
+// Equipping what the player owns already must not grow the lists, which would soon be more than the service
+// takes.
+void AddOnce(std::vector<std::string>& ids, const std::string& id) {
+  if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+}
+
 template <class T>
 T& Tagged(std::string_view tag) {
   return *FindByTag(tag)->Get<T>();
@@ -156,9 +162,9 @@ void CharacterScrollableItem::BuyItem() {
   swap(player.CurrentJacket(), character.CharacterJacket());
   player.SetCurrentMaskID(character.MaskID);
   player.SetCurrentJacketID(character.JacketID);
-  player.purchasedCharacterIDList.push_back(character.ItemID);
-  player.purchasedMaskIDList.push_back(character.MaskID);
-  player.purchasedJacketIDList.push_back(character.JacketID);
+  AddOnce(player.purchasedCharacterIDList, character.ItemID);
+  AddOnce(player.purchasedMaskIDList, character.MaskID);
+  AddOnce(player.purchasedJacketIDList, character.JacketID);
   ScrollableItem::BuyItem();
 }
 
@@ -175,7 +181,7 @@ void CharacterCustomizationScrollableItem::Present() {
 void CharacterCustomizationScrollableItem::BuyItem() {
   PlayerData& player = LocalPlayerData();
   const bool isJacket = Wearable().ArmoutType == ArmourType::Jacket;
-  (isJacket ? player.purchasedJacketIDList : player.purchasedMaskIDList).push_back(itemData->ItemID);
+  AddOnce(isJacket ? player.purchasedJacketIDList : player.purchasedMaskIDList, itemData->ItemID);
   ScrollableItem::BuyItem();
   SaveLocally(player.CurrentCharacter());
 }

@@ -1,5 +1,7 @@
 #include "game/ui/store/store_screens.h"
 
+#include "game/data/server_data_manager.h"
+
 #include "game/ui/shell/screen_manager.h"
 #include "game/ui/shell/top_menu.h"
 
@@ -59,6 +61,11 @@ bool ShelfScreen::BuySelected(const std::vector<Ref<ScrollableList>>& rivals) {
   if (!currentSelectedItem) return false;
   const StoreScriptableData& item = *currentSelectedItem->itemData;
   if (!item.IsUnlock || currentSelectedItem->IsInUse()) return false;
+  if (!item.IsPurchased && !ServerDataManager::HasRoomForAPurchase()) {
+    LogWarning("The player data is more than the service takes, so {} is not bought", item.ItemID);
+    currentSelectedItem->TellUnsaved();
+    return false;
+  }
   if (!item.IsPurchased && !topMenu->Substruct(item.ValueType, item.Cost)) return false;
 
   PlayMenuSound(item.IsPurchased ? equipSound : purchaseSound);
