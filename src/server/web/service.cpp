@@ -4,9 +4,12 @@
 #include <sodium.h>
 
 #include <future>
+#include <map>
+#include <mutex>
 #include <unordered_map>
 
 #include "server/storage/commit_queue.h"
+#include "server/web/address.h"
 #include "server/web/banner_pictures.h"
 #include "server/web/endpoints.h"
 
@@ -24,6 +27,8 @@ struct Endpoint {
   bool usesStore = true;
   // Changes what it is asked to change each time, so a repeat of the same `operation` gets the first answer.
   bool isOperation = false;
+  // Needs no account, and is answered from what was read lately.
+  bool isOpenRead = false;
 };
 
 // The id that the game gives an operation when the player asks for it.
@@ -48,10 +53,10 @@ constexpr Endpoint kEndpoints[] = {
     {"daily_activity", "POST", endpoints::GetBanners},
     {"blackmarket/get", "POST", endpoints::GetOffers},
     {"blackmarket/set", "POST", endpoints::SetOfferBought, true, true},
-    {"region/get", "GET", endpoints::GetRegions},
+    {"region/get", "GET", endpoints::GetRegions, true, false, true},
     {"region/connected", "POST", endpoints::EnterRegion},
     {"region/disconnected", "POST", endpoints::LeaveRegion},
-    {"roomlist/get", "GET", endpoints::GetRoomLists},
+    {"roomlist/get", "GET", endpoints::GetRoomLists, true, false, true},
     {"roomlist/set", "POST", endpoints::SetRoomList},
 };
 
@@ -63,6 +68,10 @@ const std::string* OperationOf(const Endpoint& endpoint, const Form& form) {
   if (!isWellFormed) throw Refusal{"malformed operation"};
   return &id;
 }
+
+// Open reads are read again at most this often, and each read is paid by the service itself.
+constexpr std::chrono::seconds kOpenReadsFresh{5};
+const std::string kOpenReadsPayer = "open reads";  // no address
 
 // A busy service, or one that cannot tell, may answer otherwise next time.
 bool IsFinal(int status) { return status != 429 && status < 500; }
@@ -100,8 +109,8 @@ class WebService::Implementation {
       const Endpoint& endpoint = FindEndpoint(request);
       Form form(request.body, options_.scrambleKey);
       if (!endpoint.usesStore) return Answer(endpoint, request, form);
-      Queue(endpoint, std::move(request), std::move(form), std::move(later));
-      return {};
+      if (endpoint.isOpenRead) return OpenRead(endpoint, request, std::move(later));
+      return Queue(endpoint, std::move(request), std::move(form), std::move(later));
     } catch (const Refusal& refusal) {
       return Refuse(refusal);
     }
@@ -117,16 +126,67 @@ class WebService::Implementation {
     return WebReply{.body = std::move(png), .contentType = "image/png"};
   }
 
-  void Queue(const Endpoint& endpoint, WebRequest request, Form form, std::function<void(WebReply)> later) {
+  // Turns the call away when its address has used more than its share of the database's time.
+  std::optional<WebReply> Queue(const Endpoint& endpoint, WebRequest request, Form form,
+                                std::function<void(WebReply)> later) {
     const auto reply = std::make_shared<WebReply>();
     std::string lockKey = form.Has("email") ? AccountKey(form.Text("email")).Text() : "";
+    std::string payer = Subscriber(request.peer);
     auto work = [this, &endpoint, request = std::move(request), form = std::move(form), reply] {
       *reply = Answer(endpoint, request, form);
     };
     auto done = [this, later = std::move(later), reply](bool committed) {
       later(committed ? *reply : Refuse({"the database is not available", 503}));
     };
-    queue_.Submit({std::move(lockKey), std::move(work), std::move(done)});
+    const auto wait = queue_.Submit({std::move(lockKey), std::move(payer), std::move(work), std::move(done)});
+    if (!wait) return {};
+    return Busy(*wait);
+  }
+
+  WebReply Busy(std::chrono::seconds wait) const {
+    WebReply reply = Refuse({fmt::format("too many calls, wait {} s", wait.count()), 429});
+    reply.retryAfter = static_cast<int>(wait.count());
+    return reply;
+  }
+
+  // One read answers every open call that comes while it is made, and those for a while after.
+  std::optional<WebReply> OpenRead(const Endpoint& endpoint, const WebRequest& request,
+                                   std::function<void(WebReply)> later) {
+    const auto now = options_.steadyClock();
+    {
+      const std::lock_guard lock(open_.mutex);
+      if (open_.readAt && now - *open_.readAt < kOpenReadsFresh) return open_.replies.at(&endpoint);
+      open_.waiting.emplace_back(&endpoint, std::move(later));
+      if (std::exchange(open_.reading, true)) return {};
+    }
+    const auto replies = std::make_shared<std::map<const Endpoint*, WebReply>>();
+    auto work = [this, request, replies] {
+      for (const Endpoint& open : kEndpoints) {
+        if (open.isOpenRead) (*replies)[&open] = Answer(open, request, Form());
+      }
+    };
+    auto done = [this, now, replies](bool committed) {
+      OpenReadDone(committed ? replies.get() : nullptr, now);
+    };
+    if (queue_.Submit({"", kOpenReadsPayer, std::move(work), std::move(done)})) OpenReadDone(nullptr, now);
+    return {};
+  }
+
+  void OpenReadDone(const std::map<const Endpoint*, WebReply>* replies,
+                    std::chrono::steady_clock::time_point asked) {
+    std::vector<std::pair<const Endpoint*, std::function<void(WebReply)>>> waiting;
+    {
+      const std::lock_guard lock(open_.mutex);
+      if (replies) {
+        open_.replies = *replies;
+        open_.readAt = asked;
+      }
+      open_.reading = false;
+      waiting = std::exchange(open_.waiting, {});
+    }
+    for (auto& [endpoint, later] : waiting) {
+      later(replies ? replies->at(endpoint) : Refuse({"the database is not available", 503}));
+    }
   }
 
   WebReply Answer(const Endpoint& endpoint, const WebRequest& request, const Form& form) {
@@ -182,6 +242,13 @@ class WebService::Implementation {
   Database database_;
   Store store_{database_};
   GuessLimit guesses_;
+  struct {
+    std::mutex mutex;
+    std::map<const Endpoint*, WebReply> replies;
+    std::optional<std::chrono::steady_clock::time_point> readAt;
+    bool reading = false;
+    std::vector<std::pair<const Endpoint*, std::function<void(WebReply)>>> waiting;
+  } open_;
   CommitQueue queue_{database_};  // last, so its jobs end before what they use
 };
 

@@ -262,14 +262,11 @@ TEST_P(Service, DoesEachOperationOnceAndAnswersARepeatAsAtFirst) {
 }
 
 TEST_P(Service, RemembersTheNewestOperationsOfEachAccountForAMonth) {
-  Database connection(database.Location());
-  int stored = 0;
+  // How many energies the operation spent, from a full count.
   const auto send = [&](int number) {
-    AsAnn("player/feedback",
-          {{"message", "hi"}, {"type", "feedback"}, {"operation", fmt::format("{:x}", number)}});
-    int count = 0;
-    connection.Transact([&] { count = connection.Query("SELECT COUNT(*) FROM feedback", 1)[0][0].Int(); });
-    return count - std::exchange(stored, count);
+    AsAnn("player/energy/add", {{"energy", "10"}});
+    AsAnn("player/energy/spent", {{"energy", "1"}, {"operation", fmt::format("{:x}", number)}});
+    return 10 - Energy()["energy"].get<int>();
   };
   EXPECT_EQ(send(1), 1);
   now += std::chrono::days(Store::kOperationDays) - 1min;
@@ -384,7 +381,9 @@ TEST_P(Service, TellsOneAddressAboutAFewUnknownIdsAndThenNothingForAWhile) {
 }
 
 TEST_P(Service, CountsAPlayerInOneRegionUntilTheyLeaveOrFallSilent) {
+  // Counted at most once every few seconds.
   const auto count = [&](int region) {
+    steadyNow += 5s;
     return Call("region/get")["data"]["regionsList"][region]["noOfPlayer"];
   };
   Call("player/register", {{"email", kBob}});
@@ -426,7 +425,8 @@ TEST_P(Service, LetsOneFailingJobSpoilNoOtherOfItsTransaction) {
           connection.Execute("INSERT INTO room_lists VALUES (:region, '[]')", {region});
         }
       };
-      queue.Submit({region, work, [&committed, region](bool done) { committed[region] = done; }});
+      queue.Submit(
+          {region, "one address", work, [&committed, region](bool done) { committed[region] = done; }});
     }
     allSubmitted.set_value();
   }
