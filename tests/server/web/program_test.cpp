@@ -285,6 +285,45 @@ TEST(WebProgram, ReadsAProxysHopWithItsPortAndCountsAnUnreadableOneAsNobody) {
   }
 }
 
+TEST(WebProgram, KeepsOneAccountsLargeWritesFromHoldingUpAnotherAddress) {
+  const support::Server server;
+  const WebClient flooder(server.WebBase(), {"127.0.0.2"}), player(server.WebBase(), {"127.0.0.3"});
+  flooder.Profile("flood");
+  player.Energy("ann");
+  json profile = {{"gold", 1}, {"Notes", ""}};
+  std::string body;
+  for (std::size_t notes = 300'000; body.empty() || body.size() > 500'000; notes -= 20'000) {
+    profile["Notes"] = std::string(notes, 'n');
+    body = support::ScrambledForm({{"email", "flood"}, {"data", profile.dump()}});
+  }
+  std::atomic<int> stored = 0;
+  std::atomic<bool> flooding = true;
+  std::vector<std::jthread> flood;
+  for (int connection = 0; connection < 32; ++connection) {
+    flood.emplace_back([&] {
+      while (flooding) {
+        const auto reply =
+            support::Fetch(server.WebBase() + "/api/v1/player/profile/set", body, {"127.0.0.2"});
+        if (reply.status == 200) ++stored;
+        if (reply.status == 0) return;
+      }
+    });
+  }
+  // Past what the flood's address may use at once.
+  while (stored < 150) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  int most = 0;
+  for (int call = 0; call < 20; ++call) {
+    const int before = stored;
+    EXPECT_EQ(player.Energy("ann"), 10);
+    most = std::max(most, stored - before);
+  }
+  flooding = false;
+  flood.clear();
+  // Before, a call went in with all of the flood's posts that waited, and after those that were being
+  // written.
+  EXPECT_LT(most, 16) << "of the flood's posts were stored while one call waited";
+}
+
 TEST(WebProgram, SaysInOneLineWhyItCannotStart) {
   const support::Server running;
   const std::pair<std::vector<std::string>, std::string> cases[] = {
