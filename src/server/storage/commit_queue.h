@@ -20,7 +20,7 @@ namespace server {
 // Of the database's time, in seconds, that each payer may use.
 struct DatabaseShare {
   double perSecond = 0.1;
-  double burst = 1;
+  double burst = 0.25;
   // A job whose payer would wait longer is turned away.
   double longestWait = 5;
   // The time that the jobs of a transaction are expected to take, at most, unless one alone takes longer.

@@ -12,6 +12,7 @@
 #include "server/web/address.h"
 #include "server/web/banner_pictures.h"
 #include "server/web/endpoints.h"
+#include "server/web/pacer.h"
 
 namespace server {
 namespace {
@@ -72,6 +73,11 @@ const std::string* OperationOf(const Endpoint& endpoint, const Form& form) {
 // Open reads are read again at most this often, and each read is paid by the service itself.
 constexpr std::chrono::seconds kOpenReadsFresh{5};
 const std::string kOpenReadsPayer = "open reads";  // no address
+// Each address may ask them this often; beyond, its calls wait their turn, and past the longest wait get 429
+// then. Waiting, they cost the HTTP thread nothing.
+constexpr double kOpenReadsPerSecond = 50;
+constexpr double kOpenReadsBurst = 100;
+constexpr std::chrono::seconds kLongestOpenReadWait{10};
 
 // A busy service, or one that cannot tell, may answer otherwise next time.
 bool IsFinal(int status) { return status != 429 && status < 500; }
@@ -109,7 +115,7 @@ class WebService::Implementation {
       const Endpoint& endpoint = FindEndpoint(request);
       Form form(request.body, options_.scrambleKey);
       if (!endpoint.usesStore) return Answer(endpoint, request, form);
-      if (endpoint.isOpenRead) return OpenRead(endpoint, request, std::move(later));
+      if (endpoint.isOpenRead) return PacedOpenRead(endpoint, request, std::move(later));
       return Queue(endpoint, std::move(request), std::move(form), std::move(later));
     } catch (const Refusal& refusal) {
       return Refuse(refusal);
@@ -147,6 +153,18 @@ class WebService::Implementation {
     WebReply reply = Refuse({fmt::format("too many calls, wait {} s", wait.count()), 429});
     reply.retryAfter = static_cast<int>(wait.count());
     return reply;
+  }
+
+  std::optional<WebReply> PacedOpenRead(const Endpoint& endpoint, const WebRequest& request,
+                                        std::function<void(WebReply)> later) {
+    const auto now = Pacer::Clock::now();
+    const auto wait = openCalls_.Wait(Subscriber(request.peer), now, kLongestOpenReadWait);
+    if (wait && *wait <= Pacer::Clock::duration::zero()) return OpenRead(endpoint, request, std::move(later));
+    pacer_.At(now + wait.value_or(kLongestOpenReadWait), [this, &endpoint, request, later, wait] {
+      if (!wait) return later(Busy(kLongestOpenReadWait));
+      if (auto reply = OpenRead(endpoint, request, later)) later(*reply);
+    });
+    return {};
   }
 
   // One read answers every open call that comes while it is made, and those for a while after.
@@ -249,7 +267,9 @@ class WebService::Implementation {
     bool reading = false;
     std::vector<std::pair<const Endpoint*, std::function<void(WebReply)>>> waiting;
   } open_;
-  CommitQueue queue_{database_};  // last, so its jobs end before what they use
+  CallRate openCalls_{kOpenReadsPerSecond, kOpenReadsBurst};
+  CommitQueue queue_{database_};
+  Pacer pacer_;  // last, so that what waits in it is answered before the rest ends
 };
 
 WebService::WebService(WebServiceOptions options) {

@@ -408,10 +408,10 @@ TEST_P(Service, CountsAPlayerInOneRegionUntilTheyLeaveOrFallSilent) {
 
 TEST_P(Service, AnswersOpenReadsFromOneReadEveryFewSeconds) {
   // Whether a call came back at once, without waiting for the database, and what it said.
-  const auto ask = [&](const std::string& path) {
+  const auto ask = [&](const std::string& path, const std::string& from = "203.0.113.7") {
     std::promise<WebReply> later;
     auto answer = later.get_future();
-    auto reply = service.Handle({"GET", "/api/v1/" + path, "", "203.0.113.7", "http://host"},
+    auto reply = service.Handle({"GET", "/api/v1/" + path, "", from, "http://host"},
                                 [&later](WebReply given) { later.set_value(std::move(given)); });
     const bool atOnce = reply.has_value();
     if (!reply) reply = answer.get();
@@ -420,17 +420,21 @@ TEST_P(Service, AnswersOpenReadsFromOneReadEveryFewSeconds) {
   };
   EXPECT_FALSE(ask("region/get").first);
   AsAnn("region/connected", {{"region", "2"}});
-  for (int call = 0; call < 100; ++call) {
+  for (int call = 0; call < 60; ++call) {
     const auto [atOnce, reply] = ask(call % 2 ? "region/get" : "roomlist/get");
     ASSERT_TRUE(atOnce) << call;
     ASSERT_EQ(reply["error"], "");
   }
-  EXPECT_EQ(ask("region/get").second["data"]["regionsList"][2]["noOfPlayer"], 0);
+  // Past its burst an address waits its turn, and others do not.
+  int waited = 0;
+  for (int call = 0; call < 60; ++call) waited += !ask("region/get").first;
+  EXPECT_GT(waited, 0);
+  EXPECT_EQ(ask("region/get", "203.0.113.8").second["data"]["regionsList"][2]["noOfPlayer"], 0);
   steadyNow += 5s;
-  const auto [atOnce, reply] = ask("region/get");
+  const auto [atOnce, reply] = ask("region/get", "203.0.113.8");
   EXPECT_FALSE(atOnce);
   EXPECT_EQ(reply["data"]["regionsList"][2]["noOfPlayer"], 1);
-  EXPECT_TRUE(ask("roomlist/get").first) << "read with the counts";
+  EXPECT_TRUE(ask("roomlist/get", "203.0.113.8").first) << "read with the counts";
 }
 
 TEST_P(Service, BoundsTheFeedbackOfAnAccountAndOfAnAddressAndForgetsItWhenOld) {
