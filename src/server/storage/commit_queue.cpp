@@ -84,12 +84,12 @@ std::vector<CommitQueue::Taken> CommitQueue::Take(double now) {
       double& owes = left.try_emplace(name, account.time.Left(now)).first->second;
       if (!closing_) {
         if (owes < 0) continue;
-        if (!taken.empty() && expected + account.expected > share_.transaction) return taken;
+        if (!taken.empty() && expected + account.expectedWork > share_.transaction) return taken;
       }
       taken.push_back({std::move(account.waiting.front())});
       account.waiting.pop_front();
       owes -= account.expected;
-      expected += account.expected;
+      expected += account.expectedWork;
       lastServed_ = name;
       tookAny = true;
     }
@@ -123,6 +123,7 @@ void CommitQueue::Commit(std::span<Taken> jobs) {
           const auto start = Clock::now();
           taken.job.work();
           const double seconds = Seconds(Clock::now() - start);
+          taken.worked += seconds;
           taken.seconds += seconds;
           worked += seconds;
         }
@@ -162,6 +163,7 @@ void CommitQueue::Charge(std::span<Taken> jobs) {
     Payer& payer = payers_.try_emplace(taken.job.payer, share_).first->second;
     payer.time.Charge(taken.seconds, now);
     payer.expected += kLearning * (taken.seconds - payer.expected);
+    payer.expectedWork += kLearning * (taken.worked - payer.expectedWork);
   }
   if (now - swept_ > share_.burst / share_.perSecond) ForgetTheRested(now);
 }

@@ -23,7 +23,8 @@ struct DatabaseShare {
   double burst = 0.25;
   // A job whose payer would wait longer is turned away.
   double longestWait = 5;
-  // The time that the jobs of a transaction are expected to take, at most, unless one alone takes longer.
+  // The work that the jobs of a transaction are expected to take, at most, unless one alone takes longer. The
+  // flush comes on top, and the more jobs share it, the less each pays of it.
   double transaction = 0.01;
 };
 
@@ -58,12 +59,15 @@ class CommitQueue {
   struct Payer {
     explicit Payer(const DatabaseShare& share) : time(share.perSecond, share.burst) {}
     Allowance time;
-    double expected = 0.002;  // seconds that one of its jobs takes, learnt as they run
+    // Seconds that one of its jobs is charged, and of that its own work, learnt as they run.
+    double expected = 0.002;
+    double expectedWork = 0.002;
     std::deque<Job> waiting;
   };
   struct Taken {
     Job job;
-    double seconds = 0;  // what it took
+    double worked = 0;   // seconds of its own work
+    double seconds = 0;  // that, and its part of the rest of its transactions
   };
 
   double Now() const;
