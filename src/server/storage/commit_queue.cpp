@@ -159,8 +159,9 @@ void CommitQueue::Commit(std::span<Taken> jobs) {
 void CommitQueue::Charge(std::span<Taken> jobs) {
   const std::lock_guard lock(mutex_);
   const double now = Now();
-  for (const Taken& taken : jobs) {
+  for (Taken& taken : jobs) {
     Payer& payer = payers_.try_emplace(taken.job.payer, share_).first->second;
+    taken.seconds += static_cast<double>(taken.job.bytes) / share_.bytesPerSecond;
     payer.time.Charge(taken.seconds, now);
     payer.expected += kLearning * (taken.seconds - payer.expected);
     payer.expectedWork += kLearning * (taken.worked - payer.expectedWork);

@@ -26,6 +26,8 @@ struct DatabaseShare {
   // The work that the jobs of a transaction are expected to take, at most, unless one alone takes longer. The
   // flush comes on top, and the more jobs share it, the less each pays of it.
   double transaction = 0.01;
+  // Each byte that a job may write is charged as this much of the database's time.
+  double bytesPerSecond = 50e6;
 };
 
 // The one thread that uses a database. The jobs that are taken together share a transaction, and so a single
@@ -41,6 +43,8 @@ class CommitQueue {
     // Jobs with the same key and payer run in the order submitted.
     std::string lockKey;
     std::string payer;
+    // What it may write, which the disk takes time for beyond what the job waits for.
+    std::size_t bytes = 0;
     // Runs a second time, alone, when another job spoiled the shared transaction.
     std::function<void()> work;
     std::function<void(bool committed)> done;

@@ -78,6 +78,8 @@ const std::string kOpenReadsPayer = "open reads";  // no address
 constexpr double kOpenReadsPerSecond = 50;
 constexpr double kOpenReadsBurst = 100;
 constexpr std::chrono::seconds kLongestOpenReadWait{10};
+// How long a call that its address's share of the database turned away waits for its 429.
+constexpr std::chrono::seconds kRefusalHeld{5};
 
 // A busy service, or one that cannot tell, may answer otherwise next time.
 bool IsFinal(int status) { return status != 429 && status < 500; }
@@ -138,15 +140,22 @@ class WebService::Implementation {
     const auto reply = std::make_shared<WebReply>();
     std::string lockKey = form.Has("email") ? AccountKey(form.Text("email")).Text() : "";
     std::string payer = Subscriber(request.peer);
+    const std::size_t bytes = request.body.size();
     auto work = [this, &endpoint, request = std::move(request), form = std::move(form), reply] {
       *reply = Answer(endpoint, request, form);
     };
-    auto done = [this, later = std::move(later), reply](bool committed) {
-      later(committed ? *reply : Refuse({"the database is not available", 503}));
+    // Shared with the refusal, as a job that is turned away is never done.
+    const auto answer = std::make_shared<std::function<void(WebReply)>>(std::move(later));
+    auto done = [this, answer, reply](bool committed) {
+      (*answer)(committed ? *reply : Refuse({"the database is not available", 503}));
     };
-    const auto wait = queue_.Submit({std::move(lockKey), std::move(payer), std::move(work), std::move(done)});
+    const auto wait =
+        queue_.Submit({std::move(lockKey), std::move(payer), bytes, std::move(work), std::move(done)});
     if (!wait) return {};
-    return Busy(*wait);
+    // Held a while before it is told, so that an address that asks too much does not keep the HTTP thread
+    // busy with the bodies of calls that are turned away.
+    pacer_.At(Pacer::Clock::now() + kRefusalHeld, [this, answer, wait = *wait] { (*answer)(Busy(wait)); });
+    return {};
   }
 
   WebReply Busy(std::chrono::seconds wait) const {
@@ -186,7 +195,7 @@ class WebService::Implementation {
     auto done = [this, now, replies](bool committed) {
       OpenReadDone(committed ? replies.get() : nullptr, now);
     };
-    if (queue_.Submit({"", kOpenReadsPayer, std::move(work), std::move(done)})) OpenReadDone(nullptr, now);
+    if (queue_.Submit({"", kOpenReadsPayer, 0, std::move(work), std::move(done)})) OpenReadDone(nullptr, now);
     return {};
   }
 

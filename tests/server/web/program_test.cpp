@@ -371,12 +371,15 @@ TEST(WebProgram, KeepsOneAccountsLargeWritesFromHoldingUpAnotherAddress) {
         const auto reply =
             support::Fetch(server.WebBase() + "/api/v1/player/profile/set", body, {"127.0.0.2"});
         if (reply.status == 200) ++stored;
-        if (reply.status == 0) return;
+        if (reply.status == 0) flooding = false;
       }
     });
   }
   // Past what the flood's address may use at once.
-  while (stored < 150) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const auto deadline = std::chrono::steady_clock::now() + support::Patience();
+  while (stored < 40 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_GE(stored, 40);
   int most = 0;
   for (int call = 0; call < 20; ++call) {
     const int before = stored;

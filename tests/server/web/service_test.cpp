@@ -487,7 +487,7 @@ TEST_P(Service, ServesEachPayerInTurnAndTurnsAwayOneThatOwesTooMuch) {
   std::promise<void> release;
   const auto released = release.get_future().share();
   const auto job = [&](const std::string& payer, std::chrono::milliseconds takes) {
-    return CommitQueue::Job{payer, payer,
+    return CommitQueue::Job{payer, payer, 0,
                             [released, takes] {
                               released.wait();
                               std::this_thread::sleep_for(takes);
@@ -589,7 +589,7 @@ TEST_P(Service, LetsOneFailingJobSpoilNoOtherOfItsTransaction) {
         }
       };
       queue.Submit(
-          {region, "one address", work, [&committed, region](bool done) { committed[region] = done; }});
+          {region, "one address", 0, work, [&committed, region](bool done) { committed[region] = done; }});
     }
     allSubmitted.set_value();
   }
