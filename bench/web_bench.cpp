@@ -12,8 +12,6 @@
 #include <sstream>
 #include <thread>
 
-#include "server/storage/database.h"
-
 #include "support/server.h"
 #include "support/stalled_connections.h"
 #include "support/web_client.h"
@@ -122,20 +120,19 @@ void MeasureHonest(std::string_view what, const std::string& base, const std::fu
 }
 
 // Accounts that entered a region a day ago and were not heard from since, as apps that were killed leave
-// them.
+// them. Written with the sqlite3 program, so that the schema stays as the server made it, for an older one
+// too.
 void AddSilentAccounts(const support::Server& server, int count) {
-  server::Database database(server.data.Path() / "dunmere.sqlite");
   const auto dayAgo = std::chrono::duration_cast<std::chrono::milliseconds>(
                           (std::chrono::system_clock::now() - std::chrono::hours(24)).time_since_epoch())
                           .count();
-  database.Transact([&] {
-    database.Execute(
-        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < CAST(:count AS "
-        "INTEGER)) "
-        "INSERT INTO accounts (account, number, seen, region, energy) "
-        "SELECT 'silent' || i, 2000000000 - i, :seen, i % 8, 10 FROM n",
-        {count, dayAgo});
-  });
+  const std::string sql = fmt::format(
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < {}) "
+      "INSERT INTO accounts (account, number, seen, region, energy) "
+      "SELECT 'silent' || i, 2000000000 - i, {}, i % 8, 10 FROM n;",
+      count, dayAgo);
+  support::Process sqlite({"sqlite3", server.data.Path() / "dunmere.sqlite", sql});
+  if (sqlite.Wait() != 0) throw std::runtime_error("sqlite3 failed: is it installed?");
 }
 
 void MeasureOpenReads(const std::string& seconds, int accounts) {
@@ -156,7 +153,7 @@ void MeasureOpenReads(const std::string& seconds, int accounts) {
              reads.back());
   MeasureHonest("  the honest call, quiet", base, {}, std::stod(seconds));
   MeasureHonest("  the same beside region/get on 64 connections", base,
-                [&] { Measure("  region/get", seconds, {regions}); });
+                [&] { Measure("  region/get", seconds, {regions}, 64, true); });
 }
 
 void MeasureLargePosts(const std::string& seconds) {
