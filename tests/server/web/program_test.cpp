@@ -365,6 +365,7 @@ TEST(WebProgram, KeepsOneAccountsLargeWritesFromHoldingUpAnotherAddress) {
   std::atomic<int> stored = 0;
   std::atomic<bool> flooding = true;
   std::vector<std::jthread> flood;
+  flood.reserve(32);
   for (int connection = 0; connection < 32; ++connection) {
     flood.emplace_back([&] {
       while (flooding) {

@@ -450,6 +450,7 @@ TEST_P(Service, BoundsTheFeedbackOfAnAccountAndOfAnAddressAndForgetsItWhenOld) {
   };
   // An account: a handful a day, or fewer long ones.
   std::vector<int> statuses;
+  statuses.reserve(7);
   for (int sent = 0; sent < 7; ++sent) statuses.push_back(send(kAnn, "more maps", "203.0.113.1")["status"]);
   EXPECT_THAT(statuses, testing::ElementsAre(200, 200, 200, 200, 200, 429, 429));
   const WebReply refused = service.HandleAndWait(
