@@ -1,9 +1,13 @@
-// Loads the web service with wrk at 64 connections, beside nginx serving a file of the same size.
-// Usage: web_bench [seconds for each measurement]. Needs the packages wrk and nginx-light. The accounts go to
-// TMPDIR, which must be on a real disk for the posts to mean anything.
+// Loads the web service with wrk at 64 connections, beside nginx serving a file of the same size; then
+// measures an honest player's call beside floods of open reads over many accounts, and of one account's
+// largest posts. Usage: web_bench [seconds for each measurement]. Needs the packages wrk and nginx-light. The
+// accounts go to TMPDIR, which must be on a real disk for the posts to mean anything.
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -21,11 +25,14 @@ constexpr int kAccounts = 1000;
 constexpr int kPostsPerAccount = 3;
 constexpr std::size_t kProfileBytes = 1300;  // as the game posts it
 
-// wrk's script: posts the lines of a file in turn.
+// wrk's script: posts the lines of a file in turn, each an address for X-Forwarded-For and a body.
 constexpr const char* kPostEachLine = R"(
 local requests, turn = {}, 0
 function init(arguments)
-  for body in io.lines(arguments[1]) do table.insert(requests, wrk.format("POST", nil, nil, body)) end
+  for line in io.lines(arguments[1]) do
+    local from, body = line:match("^(%S+) (.*)$")
+    table.insert(requests, wrk.format("POST", nil, {["X-Forwarded-For"] = from}, body))
+  end
 end
 function request()
   turn = turn % #requests + 1
@@ -33,9 +40,11 @@ function request()
 end
 )";
 
-// Prints the rate and the 99th percentile, and returns the rate.
-double Measure(std::string_view what, const std::string& seconds, const std::vector<std::string>& arguments) {
-  std::vector<std::string> command{"wrk", "-t1", "-c64", "--latency", "-d", seconds};
+// Prints the rate and the 99th percentile, and returns the rate. Refusals are an error unless `refusable`.
+double Measure(std::string_view what, const std::string& seconds, const std::vector<std::string>& arguments,
+               int connections = 64, bool refusable = false) {
+  std::vector<std::string> command{"wrk",       "-t1", fmt::format("-c{}", connections),
+                                   "--latency", "-d",  seconds};
   command.insert(command.end(), arguments.begin(), arguments.end());
   support::Process wrk(command);
   double rate = 0;
@@ -46,7 +55,9 @@ double Measure(std::string_view what, const std::string& seconds, const std::vec
     words >> first;
     if (first == "Requests/sec:") words >> rate;
     if (first == "99%") words >> latency;
-    if (first == "Non-2xx" || first == "Socket") throw std::runtime_error(fmt::format("{}:{}", what, *line));
+    if ((first == "Non-2xx" || first == "Socket") && !refusable)
+      throw std::runtime_error(fmt::format("{}:{}", what, *line));
+    if (first == "Non-2xx" || first == "Socket") fmt::print("  {}\n", *line);
   }
   if (wrk.Wait() != 0) throw std::runtime_error("wrk failed: is it installed?");
   fmt::print("{:<44}{:>8.0f} a second, 99 % within {}\n", what, rate, latency);
@@ -74,6 +85,97 @@ double MeasureNginx(const std::string& seconds, const std::string& contents) {
   return Measure(fmt::format("nginx, one process, {} bytes", contents.size()), seconds, {url});
 }
 
+// An honest player's energy/get, every 50 ms from an address of its own, while `during` runs, or for
+// `seconds`.
+void MeasureHonest(std::string_view what, const std::string& base, const std::function<void()>& during,
+                   double seconds = 0) {
+  const support::WebClient player(base, {"127.0.0.3"});
+  player.Energy("honest");
+  const std::string url = base + "/api/v1/player/energy/get",
+                    form = support::ScrambledForm({{"email", "honest"}});
+  std::vector<double> waits;
+  int refused = 0;
+  std::atomic<bool> running = true;
+  std::jthread calls([&] {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (running && (during || std::chrono::steady_clock::now() < end)) {
+      const auto start = std::chrono::steady_clock::now();
+      refused += support::Fetch(url, form, {"127.0.0.3"}).status != 200;
+      waits.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  });
+  if (during) {
+    const std::unique_ptr<std::atomic<bool>, void (*)(std::atomic<bool>*)> stop(
+        &running, [](std::atomic<bool>* flag) { *flag = false; });
+    during();
+  }
+  calls.join();
+  std::ranges::sort(waits);
+  const auto at = [&](double share) {
+    return waits.empty() ? 0 : waits[static_cast<std::size_t>(share * (waits.size() - 1))];
+  };
+  fmt::print("{:<44}median {:.1f} ms, 95 % within {:.1f} ms, {} calls, {} refused\n", what, at(0.5), at(0.95),
+             waits.size(), refused);
+}
+
+// Accounts that entered a region a day ago and were not heard from since, as apps that were killed leave
+// them. Written with the sqlite3 program, so that the schema stays as the server made it, for an older one
+// too.
+void AddSilentAccounts(const support::Server& server, int count) {
+  const auto dayAgo = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          (std::chrono::system_clock::now() - std::chrono::hours(24)).time_since_epoch())
+                          .count();
+  const std::string sql = fmt::format(
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < {}) "
+      "INSERT INTO accounts (account, number, seen, region, energy) "
+      "SELECT 'silent' || i, 2000000000 - i, {}, i % 8, 10 FROM n;",
+      count, dayAgo);
+  support::Process sqlite({"sqlite3", server.data.Path() / "dunmere.sqlite", sql});
+  if (sqlite.Wait() != 0) throw std::runtime_error("sqlite3 failed: is it installed?");
+}
+
+void MeasureOpenReads(const std::string& seconds, int accounts) {
+  support::Server server({"--only", "web"});
+  server.Stop();
+  AddSilentAccounts(server, accounts);
+  server.Start();
+  const std::string base = server.WebBase(), regions = base + "/api/v1/region/get";
+  std::vector<double> reads;
+  for (int read = 0; read < 20; ++read) {
+    const auto start = std::chrono::steady_clock::now();
+    support::Fetch(regions);
+    reads.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::sort(reads);
+  fmt::print("region/get over {} silent accounts: median {:.1f} ms, slowest {:.1f} ms\n", accounts, reads[10],
+             reads.back());
+  MeasureHonest("  the honest call, quiet", base, {}, std::stod(seconds));
+  MeasureHonest("  the same beside region/get on 64 connections", base,
+                [&] { Measure("  region/get", seconds, {regions}, 64, true); });
+}
+
+void MeasureLargePosts(const std::string& seconds) {
+  const support::Server server({"--only", "web"});
+  const std::string base = server.WebBase();
+  nlohmann::json profile = support::WebClient(base).Profile("large");
+  std::string body;
+  for (std::size_t notes = 500'000; body.empty() || body.size() > 512 * 1024; notes -= 10'000) {
+    profile["Notes"] = std::string(notes, 'n');
+    body = support::ScrambledForm({{"email", "large"}, {"data", profile.dump()}});
+  }
+  const fs::path script = server.data.Path() / "post.lua", posts = server.data.Path() / "posts";
+  std::ofstream(script) << kPostEachLine;
+  std::ofstream(posts) << "127.0.0.2 " << body << '\n';
+  MeasureHonest("the honest call, quiet", base, {}, std::stod(seconds));
+  MeasureHonest("  beside one account's 512 kB posts, 128 conn.", base, [&] {
+    Measure("  512 kB posts of one account", seconds,
+            {"-s", script, base + "/api/v1/player/profile/set", "--", posts}, 128, true);
+  });
+}
+
 // Every post differs from the stored profile, so none can be skipped as unchanged.
 void WriteProfilePosts(const std::string& base, const fs::path& file) {
   nlohmann::json profile = support::WebClient(base).Profile("0");
@@ -81,11 +183,11 @@ void WriteProfilePosts(const std::string& base, const fs::path& file) {
   std::ofstream posts(file);
   for (int post = 0; post < kAccounts * kPostsPerAccount; ++post) {
     const std::string account = std::to_string(post % kAccounts);
-    // One address may make only a few accounts at once.
-    if (post < kAccounts)
-      support::WebClient(base, {fmt::format("127.0.1.{}", 1 + post / 20)}).Profile(account);
+    // One address may make only a few accounts at once, and each posts from the address that made its own.
+    const std::string address = fmt::format("127.0.1.{}", 1 + post % kAccounts / 20);
+    if (post < kAccounts) support::WebClient(base, {address}).Profile(account);
     profile["TotalScore"] = post * 7919 % 30000;
-    posts << support::ScrambledForm({{"email", account}, {"data", profile.dump()}}) << '\n';
+    posts << address << ' ' << support::ScrambledForm({{"email", account}, {"data", profile.dump()}}) << '\n';
   }
 }
 
@@ -101,9 +203,12 @@ void WriteSpends(const std::string& base, const fs::path& plain, const fs::path&
     web.Post("player/energy/pack", {{"email", id}, {"pack", "3"}});
   }
   for (int spend = 0; spend < kAccounts * kSpendsPerAccount; ++spend) {
-    const std::string id = fmt::format("spender{}", spend % kAccounts);
-    without << support::ScrambledForm({{"email", id}, {"energy", "1"}}) << '\n';
-    with << support::ScrambledForm(
+    const int account = spend % kAccounts;
+    const std::string id = fmt::format("spender{}", account),
+                      from = fmt::format("127.0.2.{} ", 1 + account / 20);
+    without << from << support::ScrambledForm({{"email", id}, {"energy", "1"}}) << '\n';
+    with << from
+         << support::ScrambledForm(
                 {{"email", id}, {"energy", "1"}, {"operation", fmt::format("{:032x}", spend)}})
          << '\n';
   }
@@ -111,7 +216,9 @@ void WriteSpends(const std::string& base, const fs::path& plain, const fs::path&
 
 void MeasureOperations(const std::string& seconds) {
   const server::TestDatabase database(server::DatabaseKind::Postgres);
-  const support::Server server({"--only", "web", "--database", database.Location()});
+  // Each spend comes through a proxy from the address that made its account, as in the posts above.
+  const support::Server server(
+      {"--only", "web", "--database", database.Location(), "--trusted-proxy", "127.0.0.1"});
   const fs::path script = server.data.Path() / "post.lua", plain = server.data.Path() / "spends",
                  operations = server.data.Path() / "operations";
   std::ofstream(script) << kPostEachLine;
@@ -126,8 +233,10 @@ void MeasureOperations(const std::string& seconds) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string seconds = argc > 1 ? argv[1] : "5";
-  const support::Server server({"--only", "web"});
+  // The posts come through a proxy, each from the address that made its account.
+  const support::Server server({"--only", "web", "--trusted-proxy", "127.0.0.1"});
   const std::string guns = server.WebBase() + "/api/v1/gamedata/store/gun/get";
 
   const double nginx = MeasureNginx(seconds, support::Fetch(guns).body);
@@ -144,6 +253,9 @@ int main(int argc, char** argv) try {
   Measure("durable profile posts, SQLite (target: 3000)", seconds,
           {"-s", script, server.WebBase() + "/api/v1/player/profile/set", "--", posts});
   MeasureOperations(seconds);
+
+  for (const int accounts : {100'000, 300'000}) MeasureOpenReads(seconds, accounts);
+  MeasureLargePosts(seconds);
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "web_bench: {}\n", error.what());

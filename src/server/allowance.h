@@ -28,6 +28,8 @@ class Allowance {
     left_ = std::min(burst_, left_ + (now - last_) * perSecond_) - amount;
     last_ = now;
   }
+  // Below 0 while something is owed.
+  double Left(double now) const { return std::min(burst_, left_ + (now - last_) * perSecond_); }
   // Nothing is owed: whatever comes next may be charged.
   bool IsPaidUp(double now) const { return left_ + (now - last_) * perSecond_ >= 0; }
   // Whether it would forget nothing by starting afresh.

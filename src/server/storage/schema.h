@@ -62,6 +62,24 @@ inline const std::vector<std::vector<const char*>>& SchemaSteps() {
           "ALTER TABLE accounts ADD COLUMN profile_order BIGINT NOT NULL DEFAULT 0",
           "ALTER TABLE accounts ADD COLUMN data_device TEXT NOT NULL DEFAULT ''",
           "ALTER TABLE accounts ADD COLUMN data_order BIGINT NOT NULL DEFAULT 0",
+      },
+      {
+          // A region's count reads only its players who were heard from lately.
+          "DROP INDEX accounts_in_regions",
+          "CREATE INDEX accounts_in_regions_lately ON accounts (region, seen) WHERE region >= 0",
+          // Numbers were drawn before they were unique. Of those that clash, all but the first account's
+          // become one below 0, which no draw makes; the index on them finds the clashes.
+          "CREATE INDEX accounts_numbered ON accounts (number)",
+          R"(UPDATE accounts SET number = -1 - (SELECT COUNT(*) FROM accounts AS earlier
+             WHERE earlier.account < accounts.account)
+           WHERE account > (SELECT MIN(account) FROM accounts AS same WHERE same.number = accounts.number))",
+          "DROP INDEX accounts_numbered",
+          "CREATE UNIQUE INDEX accounts_by_number ON accounts (number)",
+          // Feedback is limited by its author and by the address that sent it, and removed when it is old.
+          "ALTER TABLE feedback ADD COLUMN sender TEXT NOT NULL DEFAULT ''",
+          "CREATE INDEX feedback_by_player ON feedback (player, sent)",
+          "CREATE INDEX feedback_by_sender ON feedback (sender, sent)",
+          "CREATE INDEX feedback_by_age ON feedback (sent)",
       }};
   return steps;
 }

@@ -25,11 +25,19 @@ AccountKey::AccountKey(std::string_view accountId) {
 }
 
 void Store::Create(const AccountKey& key, int energy, Instant now) {
-  const std::int64_t number = randombytes_uniform(std::numeric_limits<int>::max());
-  database_.Execute(
-      "INSERT INTO accounts (account, number, seen, energy) VALUES (:account, :number, :seen, :energy) "
-      "ON CONFLICT DO NOTHING",
-      {key.Text(), number, Stamp(now), energy});
+  // Numbers are unique, so one that is taken is drawn again; a row that is there already is the account's
+  // own.
+  for (int draw = 0; draw < kNumberDraws; ++draw) {
+    const std::int64_t number = randombytes_uniform(std::numeric_limits<int>::max());
+    const auto made = database_.Query(
+        "INSERT INTO accounts (account, number, seen, energy) VALUES (:account, :number, :seen, :energy) "
+        "ON CONFLICT DO NOTHING RETURNING number",
+        1, {key.Text(), number, Stamp(now), energy});
+    if (!made.empty() ||
+        !database_.Query("SELECT 1 FROM accounts WHERE account = :account", 1, {key.Text()}).empty())
+      return;
+  }
+  throw DatabaseError("no free account number");
 }
 
 std::optional<Account> Store::Lock(const AccountKey& key, Instant now) {
@@ -103,12 +111,18 @@ std::vector<std::pair<int, Standing>> Store::Top(int count) {
   return top;
 }
 
-std::map<int, int> Store::PlayersByRegion(Instant heardSince) {
+std::map<int, int> Store::PlayersByRegion(int regions, Instant heardSince) {
+  // One region at a time, each a range of the index of those heard from lately.
   std::map<int, int> players;
-  for (const SqlRow& row : database_.Query(
-           "SELECT region, COUNT(*) FROM accounts WHERE region >= 0 AND seen >= :since GROUP BY region", 2,
-           {Stamp(heardSince)})) {
-    players[row[0].Int()] = row[1].Int();
+  for (int region = 0; region < regions; ++region) {
+    players[region] = database_
+                          .Query(
+                              "SELECT COUNT(*) FROM accounts WHERE region >= 0 AND region = :region AND "
+                              "seen >= :since",
+                              1, {region, Stamp(heardSince)})
+                          .at(0)
+                          .at(0)
+                          .Int();
   }
   return players;
 }
@@ -128,10 +142,27 @@ std::map<std::string, std::string> Store::RoomLists() {
   return lists;
 }
 
-void Store::AddFeedback(const Account& account, const std::string& type, const std::string& message,
-                        Instant now) {
-  database_.Execute("INSERT INTO feedback VALUES (:sent, :player, :type, :message)",
-                    {Stamp(now), account.number, type, message});
+void Store::AddFeedback(const Account& account, const std::string& sender, const std::string& type,
+                        const std::string& message, Instant now) {
+  database_.Execute("DELETE FROM feedback WHERE sent < :oldest",
+                    {Stamp(now - std::chrono::days(kFeedbackDays))});
+  database_.Execute(
+      "INSERT INTO feedback (sent, player, type, message, sender) VALUES (:sent, :player, :type, :message, "
+      ":sender)",
+      {Stamp(now), account.number, type, message, sender});
+}
+
+Store::FeedbackSent Store::FeedbackSince(const Account& account, const std::string& sender, Instant since) {
+  const auto sent = [&](std::string_view sql, const SqlValue& who) {
+    const SqlRow row = database_.Query(sql, 2, {who, Stamp(since)}).at(0);
+    return FeedbackSent::Amount{row[0].Int(), row[1].Long()};
+  };
+  return {sent("SELECT COUNT(*), COALESCE(SUM(LENGTH(type) + LENGTH(message)), 0) FROM feedback WHERE "
+               "player = :player AND sent >= :since",
+               account.number),
+          sent("SELECT COUNT(*), COALESCE(SUM(LENGTH(type) + LENGTH(message)), 0) FROM feedback WHERE "
+               "sender = :sender AND sent >= :since",
+               sender)};
 }
 
 // On PostgreSQL the subqueries see what was committed when the statement began, so another server that did

@@ -72,6 +72,8 @@ struct Standing {
 class Store {
  public:
   static constexpr int kNoRegion = -1;
+  // How often a number that another account has is drawn again before an account is refused.
+  static constexpr int kNumberDraws = 8;
 
   explicit Store(Database& database) : database_(database) {}
 
@@ -94,10 +96,24 @@ class Store {
 
   // Best first, by account number. An account enters with its first profile.
   std::vector<std::pair<int, Standing>> Top(int count);
-  std::map<int, int> PlayersByRegion(Instant heardSince);
+  // Of regions 0 to `regions` - 1.
+  std::map<int, int> PlayersByRegion(int regions, Instant heardSince);
   void SaveRoomList(const std::string& region, const std::string& rooms);
   std::map<std::string, std::string> RoomLists();
-  void AddFeedback(const Account& account, const std::string& type, const std::string& message, Instant now);
+
+  // Feedback is kept for kFeedbackDays. `sender` stands for the address that sent it.
+  static constexpr int kFeedbackDays = 90;
+  struct FeedbackSent {
+    struct Amount {
+      int rows = 0;
+      std::int64_t bytes = 0;
+    };
+    Amount byAccount;
+    Amount bySender;
+  };
+  void AddFeedback(const Account& account, const std::string& sender, const std::string& type,
+                   const std::string& message, Instant now);
+  FeedbackSent FeedbackSince(const Account& account, const std::string& sender, Instant since);
 
   // Every operation is remembered for kOperationDays, however many an account asks for: a device may hold
   // one for nearly as long. Older ones go, whichever account they belong to, at most once in kSweepPause.

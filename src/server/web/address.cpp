@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace server {
@@ -52,6 +53,14 @@ std::string NumericAddress(std::string_view text) {
 std::string ForwardedAddress(std::string_view hop) {
   std::string address = NumericAddress(WithoutPort(hop));
   return address.empty() ? std::string(kUnreadableAddress) : address;
+}
+
+std::string Subscriber(const std::string& address) {
+  std::array<unsigned char, 16> bytes{};
+  if (inet_pton(AF_INET6, address.c_str(), bytes.data()) != 1) return address;
+  std::fill(bytes.begin() + 8, bytes.end(), 0);
+  std::array<char, INET6_ADDRSTRLEN> text{};
+  return inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
 }
 
 }  // namespace server

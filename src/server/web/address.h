@@ -18,4 +18,8 @@ std::string NumericAddress(std::string_view text);
 // `[2001:db8::5]:443` or `[2001:db8::5]`. kUnreadableAddress when it names none.
 std::string ForwardedAddress(std::string_view hop);
 
+// What the service counts as one address, of one in the form of NumericAddress: one subscriber is given a
+// whole /64 of IPv6 addresses, so that is one address, written as its first.
+std::string Subscriber(const std::string& address);
+
 }  // namespace server

@@ -1,3 +1,4 @@
+#include "server/web/address.h"
 #include "server/web/endpoints.h"
 
 namespace server::endpoints {
@@ -12,6 +13,14 @@ constexpr std::chrono::hours kRegionMemory{3};
 constexpr int kRankingLength = 100;
 constexpr std::size_t kLongestFeedback = 4000;
 constexpr std::size_t kLongestFeedbackType = 32;
+// What one account, and one address, may send in a day (UTC).
+constexpr Store::FeedbackSent::Amount kFeedbackOfAnAccount{5, 5 * 2000};
+constexpr Store::FeedbackSent::Amount kFeedbackOfAnAddress{50, 50 * 2000};
+
+bool Exceeds(const Store::FeedbackSent::Amount& sent, std::size_t bytes,
+             const Store::FeedbackSent::Amount& limit) {
+  return sent.rows + 1 > limit.rows || sent.bytes + static_cast<std::int64_t>(bytes) > limit.bytes;
+}
 
 }  // namespace
 
@@ -50,7 +59,7 @@ json GetRanking(const Call& call) {
 }
 
 json GetRegions(const Call& call) {
-  auto players = call.store.PlayersByRegion(call.now - kRegionMemory);
+  auto players = call.store.PlayersByRegion(kRegionCount, call.now - kRegionMemory);
   json regions = json::array();
   for (int region = 0; region < kRegionCount; ++region) {
     regions.push_back({{"regionCode", region}, {"noOfPlayer", players[region]}});
@@ -91,7 +100,15 @@ json AddFeedback(const Call& call) {
   const std::string type = Printable(call.form.Text("type"));
   if (message.find_first_not_of(" \n") == std::string::npos) throw Refusal{"the message is empty"};
   if (message.size() > kLongestFeedback || type.size() > kLongestFeedbackType) throw Refusal{"too long", 413};
-  call.store.AddFeedback(call.LockAccount(), type, message, call.now);
+  const Account account = call.LockAccount();
+  const std::string sender = Subscriber(call.request.peer);
+  const auto today = std::chrono::floor<std::chrono::days>(call.now);
+  const auto sent = call.store.FeedbackSince(account, sender, today);
+  const std::size_t bytes = message.size() + type.size();
+  if (Exceeds(sent.byAccount, bytes, kFeedbackOfAnAccount) ||
+      Exceeds(sent.bySender, bytes, kFeedbackOfAnAddress))
+    throw Throttled{std::chrono::ceil<std::chrono::seconds>(today + std::chrono::days(1) - call.now)};
+  call.store.AddFeedback(account, sender, type, message, call.now);
   return json::object();
 }
 

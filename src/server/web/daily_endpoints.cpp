@@ -103,10 +103,14 @@ json SetMissions(const Call& call) {
   const json posts = call.form.ListOfObjects("data");
   for (const json& posted : posts) ExpectShape(protocol::Record::Mission, posted);
   DailyRecord daily(call);
+  bool kept = posts.empty();
   for (const json& posted : posts) {
-    if (json* mission = Find(daily.Missions(), "MissionId", CountOf(posted, "MissionId")))
-      Advance(*mission, posted);
+    json* mission = Find(daily.Missions(), "MissionId", CountOf(posted, "MissionId"));
+    if (mission) Advance(*mission, posted);
+    kept = kept || mission;
   }
+  // Missions of another day, or all of them skipped since.
+  if (!kept) throw Refusal{"those missions are no longer current", 409};
   return SaveAndListMissions(call, daily);
 }
 
@@ -133,6 +137,7 @@ json SetOfferBought(const Call& call) {
   DailyRecord daily(call);
   json offers = TodaysTurn(call, call.tables.offers, "ItemType");
   if (!Find(offers, "ItemID", id)) throw Refusal{"not on offer today", 404};
+  if (daily.Bought().contains(id)) throw Refusal{"already bought today", 409};
   daily.Bought()[id] = true;
   daily.Save();
   return json::object();

@@ -1,21 +1,11 @@
 #include "server/web/guess_limit.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
-#include <array>
+
+#include "server/web/address.h"
 
 namespace server {
 namespace {
-
-// One subscriber is given a whole /64 of IPv6 addresses, so that is what counts as one address.
-std::string Network(const std::string& peer) {
-  std::array<unsigned char, 16> bytes{};
-  if (inet_pton(AF_INET6, peer.c_str(), bytes.data()) != 1) return peer;
-  std::fill(bytes.begin() + 8, bytes.end(), 0);
-  std::array<char, INET6_ADDRSTRLEN> text{};
-  return inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
-}
 
 using Moment = GuessLimit::Clock::time_point;
 
@@ -30,14 +20,14 @@ void ThrowWhilePaused(Moment pausedUntil, Moment now) {
 
 void GuessLimit::Check(const std::string& peer, Clock::time_point now) {
   const std::lock_guard lock(mutex_);
-  const auto found = byAddress_.find(Network(peer));
+  const auto found = byAddress_.find(Subscriber(peer));
   if (found != byAddress_.end()) ThrowWhilePaused(found->second.pausedUntil, now);
 }
 
 void GuessLimit::Charge(const std::string& peer, Clock::time_point now) {
   const std::lock_guard lock(mutex_);
   if (now - swept_ > kPause) ForgetTheRested(now);
-  Guesser& guesser = byAddress_[Network(peer)];
+  Guesser& guesser = byAddress_[Subscriber(peer)];
   ThrowWhilePaused(guesser.pausedUntil, now);
   if (guesser.guesses.Spend(1, Seconds(now))) return;
   guesser.pausedUntil = now + kPause;

@@ -5,11 +5,15 @@
 
 #include <array>
 #include <future>
+#include <map>
+#include <mutex>
 #include <unordered_map>
 
 #include "server/storage/commit_queue.h"
+#include "server/web/address.h"
 #include "server/web/banner_pictures.h"
 #include "server/web/endpoints.h"
+#include "server/web/pacer.h"
 
 namespace server {
 namespace {
@@ -25,6 +29,8 @@ struct Endpoint {
   bool usesStore = true;
   // Changes what it is asked to change each time, so a repeat of the same `operation` gets the first answer.
   bool isOperation = false;
+  // Needs no account, and is answered from what was read lately.
+  bool isOpenRead = false;
 };
 
 // The id that the game gives an operation when the player asks for it.
@@ -49,10 +55,10 @@ constexpr Endpoint kEndpoints[] = {
     {"daily_activity", "POST", endpoints::GetBanners},
     {"blackmarket/get", "POST", endpoints::GetOffers},
     {"blackmarket/set", "POST", endpoints::SetOfferBought, true, true},
-    {"region/get", "GET", endpoints::GetRegions},
+    {"region/get", "GET", endpoints::GetRegions, true, false, true},
     {"region/connected", "POST", endpoints::EnterRegion},
     {"region/disconnected", "POST", endpoints::LeaveRegion},
-    {"roomlist/get", "GET", endpoints::GetRoomLists},
+    {"roomlist/get", "GET", endpoints::GetRoomLists, true, false, true},
     {"roomlist/set", "POST", endpoints::SetRoomList},
 };
 
@@ -77,6 +83,17 @@ std::string RequestDigest(const Endpoint& endpoint, const Form& form) {
                      asked.size(), nullptr, 0);
   return fmt::format("{:02x}", fmt::join(hash, ""));
 }
+
+// Open reads are read again at most this often, and each read is paid by the service itself.
+constexpr std::chrono::seconds kOpenReadsFresh{5};
+const std::string kOpenReadsPayer = "open reads";  // no address
+// Each address may ask them this often; beyond, its calls wait their turn, and past the longest wait get 429
+// then. Waiting, they cost the HTTP thread nothing.
+constexpr double kOpenReadsPerSecond = 50;
+constexpr double kOpenReadsBurst = 100;
+constexpr std::chrono::seconds kLongestOpenReadWait{10};
+// How long a call that its address's share of the database turned away waits for its 429.
+constexpr std::chrono::seconds kRefusalHeld{5};
 
 // A busy service, or one that cannot tell, may answer otherwise next time.
 bool IsFinal(int status) { return status != 429 && status < 500; }
@@ -114,8 +131,8 @@ class WebService::Implementation {
       const Endpoint& endpoint = FindEndpoint(request);
       Form form(request.body, options_.scrambleKey);
       if (!endpoint.usesStore) return Answer(endpoint, request, form);
-      Queue(endpoint, std::move(request), std::move(form), std::move(later));
-      return {};
+      if (endpoint.isOpenRead) return PacedOpenRead(endpoint, request, std::move(later));
+      return Queue(endpoint, std::move(request), std::move(form), std::move(later));
     } catch (const Refusal& refusal) {
       return Refuse(refusal);
     }
@@ -131,16 +148,86 @@ class WebService::Implementation {
     return WebReply{.body = std::move(png), .contentType = "image/png"};
   }
 
-  void Queue(const Endpoint& endpoint, WebRequest request, Form form, std::function<void(WebReply)> later) {
+  // Turns the call away when its address has used more than its share of the database's time.
+  std::optional<WebReply> Queue(const Endpoint& endpoint, WebRequest request, Form form,
+                                std::function<void(WebReply)> later) {
     const auto reply = std::make_shared<WebReply>();
     std::string lockKey = form.Has("email") ? AccountKey(form.Text("email")).Text() : "";
+    std::string payer = Subscriber(request.peer);
+    const std::size_t bytes = request.body.size();
     auto work = [this, &endpoint, request = std::move(request), form = std::move(form), reply] {
       *reply = Answer(endpoint, request, form);
     };
-    auto done = [this, later = std::move(later), reply](bool committed) {
-      later(committed ? *reply : Refuse({"the database is not available", 503}));
+    // Shared with the refusal, as a job that is turned away is never done.
+    const auto answer = std::make_shared<std::function<void(WebReply)>>(std::move(later));
+    auto done = [this, answer, reply](bool committed) {
+      (*answer)(committed ? *reply : Refuse({"the database is not available", 503}));
     };
-    queue_.Submit({std::move(lockKey), std::move(work), std::move(done)});
+    const auto wait =
+        queue_.Submit({std::move(lockKey), std::move(payer), bytes, std::move(work), std::move(done)});
+    if (!wait) return {};
+    // Held a while before it is told, so that an address that asks too much does not keep the HTTP thread
+    // busy with the bodies of calls that are turned away.
+    pacer_.At(Pacer::Clock::now() + kRefusalHeld, [this, answer, wait = *wait] { (*answer)(Busy(wait)); });
+    return {};
+  }
+
+  WebReply Busy(std::chrono::seconds wait) const {
+    WebReply reply = Refuse({fmt::format("too many calls, wait {} s", wait.count()), 429});
+    reply.retryAfter = static_cast<int>(wait.count());
+    return reply;
+  }
+
+  std::optional<WebReply> PacedOpenRead(const Endpoint& endpoint, const WebRequest& request,
+                                        std::function<void(WebReply)> later) {
+    const auto now = Pacer::Clock::now();
+    const auto wait = openCalls_.Wait(Subscriber(request.peer), now, kLongestOpenReadWait);
+    if (wait && *wait <= Pacer::Clock::duration::zero()) return OpenRead(endpoint, request, std::move(later));
+    pacer_.At(now + wait.value_or(kLongestOpenReadWait), [this, &endpoint, request, later, wait] {
+      if (!wait) return later(Busy(kLongestOpenReadWait));
+      if (auto reply = OpenRead(endpoint, request, later)) later(*reply);
+    });
+    return {};
+  }
+
+  // One read answers every open call that comes while it is made, and those for a while after.
+  std::optional<WebReply> OpenRead(const Endpoint& endpoint, const WebRequest& request,
+                                   std::function<void(WebReply)> later) {
+    const auto now = options_.steadyClock();
+    {
+      const std::lock_guard lock(open_.mutex);
+      if (open_.readAt && now - *open_.readAt < kOpenReadsFresh) return open_.replies.at(&endpoint);
+      open_.waiting.emplace_back(&endpoint, std::move(later));
+      if (std::exchange(open_.reading, true)) return {};
+    }
+    const auto replies = std::make_shared<std::map<const Endpoint*, WebReply>>();
+    auto work = [this, request, replies] {
+      for (const Endpoint& open : kEndpoints) {
+        if (open.isOpenRead) (*replies)[&open] = Answer(open, request, Form());
+      }
+    };
+    auto done = [this, now, replies](bool committed) {
+      OpenReadDone(committed ? replies.get() : nullptr, now);
+    };
+    if (queue_.Submit({"", kOpenReadsPayer, 0, std::move(work), std::move(done)})) OpenReadDone(nullptr, now);
+    return {};
+  }
+
+  void OpenReadDone(const std::map<const Endpoint*, WebReply>* replies,
+                    std::chrono::steady_clock::time_point asked) {
+    std::vector<std::pair<const Endpoint*, std::function<void(WebReply)>>> waiting;
+    {
+      const std::lock_guard lock(open_.mutex);
+      if (replies) {
+        open_.replies = *replies;
+        open_.readAt = asked;
+      }
+      open_.reading = false;
+      waiting = std::exchange(open_.waiting, {});
+    }
+    for (auto& [endpoint, later] : waiting) {
+      later(replies ? replies->at(endpoint) : Refuse({"the database is not available", 503}));
+    }
   }
 
   WebReply Answer(const Endpoint& endpoint, const WebRequest& request, const Form& form) {
@@ -204,10 +291,20 @@ class WebService::Implementation {
   Database database_;
   Store store_{database_};
   GuessLimit guesses_;
-  // Last, so its jobs end before what they use.
+  struct {
+    std::mutex mutex;
+    std::map<const Endpoint*, WebReply> replies;
+    std::optional<std::chrono::steady_clock::time_point> readAt;
+    bool reading = false;
+    std::vector<std::pair<const Endpoint*, std::function<void(WebReply)>>> waiting;
+  } open_;
+  CallRate openCalls_{kOpenReadsPerSecond, kOpenReadsBurst};
+  // Near the last, so its jobs end before what they use.
   CommitQueue queue_{
       database_,
+      {},
       {.opened = [this] { store_.DropOperations(); }, .closing = [this] { store_.WriteOperations(); }}};
+  Pacer pacer_;  // last, so that what waits in it is answered before the rest ends
 };
 
 WebService::WebService(WebServiceOptions options) {

@@ -5,12 +5,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <latch>
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "server/web/test_database.h"
@@ -107,6 +115,64 @@ std::pair<int, std::set<int>> GuessAccounts(const support::Server& server, const
   ask();
   return {telling, statuses};
 }
+
+// Connections from one address to a port on loopback, each of which has sent `first`, while this lives.
+class HeldConnections {
+ public:
+  HeldConnections(const std::string& from, int port, int count, std::string_view first) {
+    rlimit files;
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    const bool six = from.find(':') != std::string::npos;
+    sockaddr_storage source{}, destination{};
+    if (six) {
+      auto& in = reinterpret_cast<sockaddr_in6&>(source);
+      in.sin6_family = AF_INET6;
+      inet_pton(AF_INET6, from.c_str(), &in.sin6_addr);
+      auto& to = reinterpret_cast<sockaddr_in6&>(destination);
+      to = {.sin6_family = AF_INET6, .sin6_port = htons(port), .sin6_addr = in6addr_loopback};
+    } else {
+      auto& in = reinterpret_cast<sockaddr_in&>(source);
+      in.sin_family = AF_INET;
+      inet_pton(AF_INET, from.c_str(), &in.sin_addr);
+      auto& to = reinterpret_cast<sockaddr_in&>(destination);
+      to = {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    }
+    const socklen_t size = six ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    for (int made = 0; made < count; ++made) {
+      const int connection =
+          sockets_.emplace_back(socket(six ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+      if (bind(connection, reinterpret_cast<const sockaddr*>(&source), size) != 0 ||
+          connect(connection, reinterpret_cast<const sockaddr*>(&destination), size) != 0)
+        throw std::system_error(errno, std::generic_category(), "held connection from " + from);
+      send(connection, first.data(), first.size(), MSG_NOSIGNAL);
+    }
+  }
+  ~HeldConnections() {
+    for (const int connection : sockets_) close(connection);
+  }
+  HeldConnections(const HeldConnections&) = delete;
+  HeldConnections& operator=(const HeldConnections&) = delete;
+
+  // Sends one more byte on each.
+  void Trickle() const {
+    for (const int connection : sockets_) send(connection, "a", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+  }
+  // Those that the server has not ended.
+  int Open() const {
+    int open = 0;
+    for (const int connection : sockets_) {
+      char byte;
+      const ssize_t read = recv(connection, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+      open += read < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+    return open;
+  }
+
+ private:
+  std::vector<int> sockets_;
+};
 
 class ServerProgram : public testing::TestWithParam<DatabaseKind> {
  protected:
@@ -283,6 +349,106 @@ TEST(WebProgram, ReadsAProxysHopWithItsPortAndCountsAnUnreadableOneAsNobody) {
               std::string(isReporter ? "" : "not a reporter"))
         << hop;
   }
+}
+
+TEST(WebProgram, KeepsOneAccountsLargeWritesFromHoldingUpAnotherAddress) {
+  const support::Server server;
+  const WebClient flooder(server.WebBase(), {"127.0.0.2"}), player(server.WebBase(), {"127.0.0.3"});
+  flooder.Profile("flood");
+  player.Energy("ann");
+  json profile = {{"gold", 1}, {"Notes", ""}};
+  std::string body;
+  for (std::size_t notes = 300'000; body.empty() || body.size() > 500'000; notes -= 20'000) {
+    profile["Notes"] = std::string(notes, 'n');
+    body = support::ScrambledForm({{"email", "flood"}, {"data", profile.dump()}});
+  }
+  std::atomic<int> stored = 0;
+  std::atomic<bool> flooding = true;
+  std::vector<std::jthread> flood;
+  flood.reserve(32);
+  for (int connection = 0; connection < 32; ++connection) {
+    flood.emplace_back([&] {
+      while (flooding) {
+        const auto reply =
+            support::Fetch(server.WebBase() + "/api/v1/player/profile/set", body, {"127.0.0.2"});
+        if (reply.status == 200) ++stored;
+        if (reply.status == 0) flooding = false;
+      }
+    });
+  }
+  // Past what the flood's address may use at once.
+  const auto deadline = std::chrono::steady_clock::now() + support::Patience();
+  while (stored < 40 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_GE(stored, 40);
+  int most = 0;
+  for (int call = 0; call < 20; ++call) {
+    const int before = stored;
+    EXPECT_EQ(player.Energy("ann"), 10);
+    most = std::max(most, stored - before);
+  }
+  flooding = false;
+  flood.clear();
+  // Before, a call went in with all of the flood's posts that waited, and after those that were being
+  // written.
+  EXPECT_LT(most, 16) << "of the flood's posts were stored while one call waited";
+}
+
+TEST(WebProgram, EndsARequestThatTricklesInAndServesOthersMeanwhile) {
+  const support::Server server;
+  const std::string header = "POST /api/v1/player/energy/get HTTP/1.1\r\nHost: somewhere\r\n";
+  const HeldConnections slowHeaders("127.0.0.2", server.webPort, 64, header);
+  const HeldConnections slowBodies("127.0.0.4", server.webPort, 64,
+                                   header + "Content-Length: 90000\r\n\r\nem");
+  const WebClient player(server.WebBase(), {"127.0.0.3"});
+  const auto deadline = std::chrono::steady_clock::now() + support::Patience();
+  // Well within the idle limit, which each byte starts again.
+  while (slowHeaders.Open() + slowBodies.Open() > 0 && std::chrono::steady_clock::now() < deadline) {
+    slowHeaders.Trickle();
+    slowBodies.Trickle();
+    ASSERT_EQ(player.Energy("ann"), 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  EXPECT_EQ(slowHeaders.Open(), 0);
+  EXPECT_EQ(slowBodies.Open(), 0);
+}
+
+// Runs in a network namespace of its own, whose loopback has addresses of two IPv6 /64s.
+TEST(WebProgram, CountsAWhole64AsOneAddressForItsConnections) {
+  if (!std::getenv("DUNMERE_OWN_NETWORK")) {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string script = "set -e; ip link set lo up; ";
+    for (int host = 1; host <= 9; ++host)
+      script += fmt::format("ip -6 addr add fd00:0:0:2::{}/64 dev lo nodad; ", host);
+    script += fmt::format(
+        "ip -6 addr add fd00:0:0:3::1/64 dev lo nodad; DUNMERE_OWN_NETWORK=1 exec {} --gtest_filter={}.{}",
+        std::filesystem::read_symlink("/proc/self/exe").string(), test->test_suite_name(), test->name());
+    support::Process inside({"unshare", "--map-root-user", "--net", "sh", "-c", script});
+    EXPECT_EQ(inside.Wait(), 0) << "in its own network";
+    return;
+  }
+  const support::Server server({"--only", "web", "--bind", "::"});
+  // Together more than the port takes from all addresses, and each less than it takes from one.
+  std::vector<std::unique_ptr<HeldConnections>> household;
+  for (int host = 1; host <= 9; ++host) {
+    household.push_back(std::make_unique<HeldConnections>(fmt::format("fd00:0:0:2::{}", host), server.webPort,
+                                                          1900, "POST /api/v1/player/register HTTP/1.1\r\n"));
+  }
+  // Each trickles, so that no idle limit ends it.
+  const auto held = [&] {
+    int open = 0;
+    for (const auto& connections : household) {
+      connections->Trickle();
+      open += connections->Open();
+    }
+    return open;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + support::Patience();
+  while (held() > 2048 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_LE(held(), 2048);
+  const WebClient neighbour(fmt::format("http://[::1]:{}", server.webPort), {"fd00:0:0:3::1"});
+  EXPECT_EQ(neighbour.Energy("ann"), 10);
 }
 
 TEST(WebProgram, SaysInOneLineWhyItCannotStart) {

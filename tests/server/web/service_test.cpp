@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <mutex>
+#include <thread>
 
 #include "protocol/assets.h"
 #include "server/storage/commit_queue.h"
+#include "server/storage/schema.h"
 #include "server/web/address.h"
 #include "server/web/test_database.h"
 #include "support/web_client.h"
@@ -216,7 +219,8 @@ TEST_P(Service, KeepsMissionProgressForADayWhateverOrderPostsComeIn) {
   EXPECT_EQ(AsAnn("mission/get")["data"], skipped);
 
   now += 18h;
-  for (const json& mission : post(claimed)) EXPECT_EQ(mission["CurrentCompleted"], 0);
+  EXPECT_EQ(AsAnn("mission/set/", {{"data", claimed.dump()}})["status"], 409) << "not kept, so not taken";
+  for (const json& mission : AsAnn("mission/get")["data"]) EXPECT_EQ(mission["CurrentCompleted"], 0);
 }
 
 TEST_P(Service, DoesEachOperationOnceAndAnswersARepeatAsAtFirst) {
@@ -290,14 +294,12 @@ TEST_P(Service, RemembersEveryOperationForAMonthAndThenForgetsItWhoseverItIs) {
     connection.Transact([&] { rows = connection.Query("SELECT COUNT(*) FROM " + table, 1)[0][0].Int(); });
     return rows;
   };
-  int stored = 0;
+  // How many energies the operation spent, from a full count.
   const auto send = [&](const std::string& account, int number) {
-    Call("player/feedback", {{"email", account},
-                             {"message", "hi"},
-                             {"type", "feedback"},
-                             {"operation", fmt::format("{:x}", number)}});
-    const int feedback = count("feedback");
-    return feedback - std::exchange(stored, feedback);
+    Call("player/energy/add", {{"email", account}, {"energy", "10"}});
+    Call("player/energy/spent",
+         {{"email", account}, {"energy", "1"}, {"operation", fmt::format("{:x}", number)}});
+    return 10 - Call("player/energy/get", {{"email", account}})["data"]["energy"].get<int>();
   };
   Call("player/register", {{"email", kBob}});
   EXPECT_EQ(send(kBob, 1), 1);
@@ -390,7 +392,8 @@ TEST_P(Service, SkipsOnlyAMissionThatIsNeitherCompletedNorClaimed) {
 
 TEST_P(Service, ChangesOffersAndBannersDaily) {
   json offers = AsAnn("blackmarket/get")["data"];
-  AsAnn("blackmarket/set", {{"data", offers.at(1).dump()}});
+  EXPECT_EQ(AsAnn("blackmarket/set", {{"data", offers.at(1).dump()}})["status"], 200);
+  EXPECT_EQ(AsAnn("blackmarket/set", {{"data", offers.at(1).dump()}})["status"], 409) << "bought once a day";
   offers[1]["Purchased"] = true;
   EXPECT_EQ(AsAnn("blackmarket/get")["data"], offers);
 
@@ -400,6 +403,7 @@ TEST_P(Service, ChangesOffersAndBannersDaily) {
     const json today = AsAnn("blackmarket/get")["data"], banners = AsAnn("daily_activity")["dailyActivity"];
     gunsOffered.insert(today[0]["ItemID"]);
     EXPECT_EQ(today[1]["Purchased"], false);
+    EXPECT_EQ(AsAnn("blackmarket/set", {{"data", today[1].dump()}})["status"], 200);
     for (const json& banner : banners) pictures.insert({banner["thumbImageUrl"], banner["mainImageUrl"]});
   }
   EXPECT_EQ(gunsOffered.size(), 3u);
@@ -470,7 +474,9 @@ TEST_P(Service, TellsOneAddressAboutAFewUnknownIdsAndThenNothingForAWhile) {
 }
 
 TEST_P(Service, CountsAPlayerInOneRegionUntilTheyLeaveOrFallSilent) {
+  // Counted at most once every few seconds.
   const auto count = [&](int region) {
+    steadyNow += 5s;
     return Call("region/get")["data"]["regionsList"][region]["noOfPlayer"];
   };
   Call("player/register", {{"email", kBob}});
@@ -485,6 +491,171 @@ TEST_P(Service, CountsAPlayerInOneRegionUntilTheyLeaveOrFallSilent) {
   EXPECT_EQ(count(6), 1);
   AsAnn("region/disconnected");
   EXPECT_EQ(count(6), 0);
+}
+
+TEST_P(Service, AnswersOpenReadsFromOneReadEveryFewSeconds) {
+  // Whether a call came back at once, without waiting for the database, and what it said.
+  const auto ask = [&](const std::string& path, const std::string& from = "203.0.113.7") {
+    std::promise<WebReply> later;
+    auto answer = later.get_future();
+    auto reply = service.Handle({"GET", "/api/v1/" + path, "", from, "http://host"},
+                                [&later](WebReply given) { later.set_value(std::move(given)); });
+    const bool atOnce = reply.has_value();
+    if (!reply) reply = answer.get();
+    return std::pair(atOnce,
+                     json::parse(protocol::Unscramble(*reply->body, protocol::kDefaultScrambleKey).value()));
+  };
+  EXPECT_FALSE(ask("region/get").first);
+  AsAnn("region/connected", {{"region", "2"}});
+  for (int call = 0; call < 60; ++call) {
+    const auto [atOnce, reply] = ask(call % 2 ? "region/get" : "roomlist/get");
+    ASSERT_TRUE(atOnce) << call;
+    ASSERT_EQ(reply["error"], "");
+  }
+  // Past its burst an address waits its turn, and others do not.
+  int waited = 0;
+  for (int call = 0; call < 60; ++call) waited += !ask("region/get").first;
+  EXPECT_GT(waited, 0);
+  EXPECT_EQ(ask("region/get", "203.0.113.8").second["data"]["regionsList"][2]["noOfPlayer"], 0);
+  steadyNow += 5s;
+  const auto [atOnce, reply] = ask("region/get", "203.0.113.8");
+  EXPECT_FALSE(atOnce);
+  EXPECT_EQ(reply["data"]["regionsList"][2]["noOfPlayer"], 1);
+  EXPECT_TRUE(ask("roomlist/get", "203.0.113.8").first) << "read with the counts";
+}
+
+TEST_P(Service, BoundsTheFeedbackOfAnAccountAndOfAnAddressAndForgetsItWhenOld) {
+  Database connection(database.Location());
+  const auto stored = [&] {
+    int rows = 0;
+    connection.Transact([&] { rows = connection.Query("SELECT COUNT(*) FROM feedback", 1)[0][0].Int(); });
+    return rows;
+  };
+  const auto send = [&](const std::string& account, const std::string& message, const std::string& from) {
+    Call("player/register", {{"email", account}}, from);
+    return Call("player/feedback", {{"email", account}, {"message", message}, {"type", "feedback"}}, from);
+  };
+  // An account: a handful a day, or fewer long ones.
+  std::vector<int> statuses;
+  statuses.reserve(7);
+  for (int sent = 0; sent < 7; ++sent) statuses.push_back(send(kAnn, "more maps", "203.0.113.1")["status"]);
+  EXPECT_THAT(statuses, testing::ElementsAre(200, 200, 200, 200, 200, 429, 429));
+  const WebReply refused = service.HandleAndWait(
+      {"POST", "/api/v1/player/feedback",
+       support::ScrambledForm({{"email", kAnn}, {"message", "again"}, {"type", "feedback"}}), "203.0.113.1"});
+  EXPECT_EQ(refused.retryAfter, 18 * 3600) << "until the day turns";
+  int long_ones = 0;
+  for (int sent = 0; sent < 5; ++sent)
+    long_ones += send(kBob, std::string(4000, 'x'), "203.0.113.2")["status"] == 200;
+  EXPECT_EQ(long_ones, 2);
+  EXPECT_EQ(stored(), 7);
+
+  // An address, whichever accounts it names: the whole /64 of IPv6.
+  int fromOne = 0;
+  for (int account = 0; account < 15; ++account) {
+    for (int sent = 0; sent < 5; ++sent) {
+      fromOne += send(fmt::format("player{}", account), "hi",
+                      fmt::format("2001:db8::{:x}", account + 1))["status"] == 200;
+    }
+  }
+  EXPECT_EQ(fromOne, 50);
+  EXPECT_EQ(send("neighbour", "hi", "2001:db8:0:1::1")["status"], 200);
+
+  now += 24h;
+  EXPECT_EQ(send(kAnn, "still more maps", "203.0.113.1")["status"], 200) << "a new day";
+  now += std::chrono::days(Store::kFeedbackDays) + 1h;
+  EXPECT_EQ(send(kAnn, "thanks", "203.0.113.1")["status"], 200);
+  EXPECT_EQ(stored(), 1) << "the old ones are gone";
+}
+
+TEST_P(Service, ServesEachPayerInTurnAndTurnsAwayOneThatOwesTooMuch) {
+  Database connection(database.Location());
+  std::mutex mutex;
+  int transactions = 0;
+  std::vector<std::pair<std::string, int>> order;  // each job's payer, and the transaction that ended it
+  std::promise<void> release;
+  const auto released = release.get_future().share();
+  const auto job = [&](const std::string& payer, std::chrono::milliseconds takes) {
+    return CommitQueue::Job{payer, payer, 0,
+                            [released, takes] {
+                              released.wait();
+                              std::this_thread::sleep_for(takes);
+                            },
+                            [&mutex, &order, &transactions, payer](bool) {
+                              const std::lock_guard lock(mutex);
+                              order.emplace_back(payer, transactions);
+                            }};
+  };
+  std::optional<std::chrono::seconds> turnedAway;
+  {
+    CommitQueue queue(connection, {.perSecond = 0.1, .burst = 0.05, .longestWait = 2, .transaction = 0.01},
+                      {.opened = [&] {
+                        const std::lock_guard lock(mutex);
+                        ++transactions;
+                      }});
+    // The flood's first job holds the thread until all are in; each of the rest takes 5 ms, and the whole
+    // flood more than its burst.
+    for (int flood = 0; flood < 30; ++flood) ASSERT_FALSE(queue.Submit(job("flood", 5ms)));
+    ASSERT_FALSE(queue.Submit(job("player", 0ms)));
+    release.set_value();
+    // Once the flood owes more than its share pays in two seconds, it is turned away.
+    for (int flood = 0; flood < 200 && !turnedAway; ++flood) {
+      std::this_thread::sleep_for(5ms);
+      turnedAway = queue.Submit(job("flood", 5ms));
+    }
+  }
+  const auto player = std::ranges::find(order, std::string("player"), &std::pair<std::string, int>::first);
+  ASSERT_NE(player, order.end());
+  // However many of the flood's the first transaction took before the player's arrived, the next one has it.
+  EXPECT_LE(player->second, 2) << "behind one transaction of the flood's, not all of them";
+  EXPECT_GT(std::ranges::count(order, std::string("flood"), &std::pair<std::string, int>::first), 10);
+  ASSERT_TRUE(turnedAway);
+  EXPECT_GE(*turnedAway, 2s);
+}
+
+TEST(Store, CountsARegionFromItsPlayersHeardFromLately) {
+  const TestDatabase database(DatabaseKind::Sqlite);
+  Database connection(database.Location());
+  connection.Transact([&] {
+    const auto plan = connection.Query(
+        "EXPLAIN QUERY PLAN SELECT COUNT(*) FROM accounts WHERE region >= 0 AND region = 3 AND seen >= 5", 4);
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_THAT(plan[0][3].text,
+                HasSubstr("USING COVERING INDEX accounts_in_regions_lately (region=? AND seen>?)"));
+  });
+}
+
+TEST_P(Service, GivesAccountsThatShareANumberInAnOlderDatabaseEachOneOfItsOwn) {
+  const auto& steps = SchemaSteps();
+  const auto unique = std::ranges::find_if(steps, [](const auto& step) {
+    return std::ranges::count(
+        step, std::string_view("CREATE UNIQUE INDEX accounts_by_number ON accounts (number)"));
+  });
+  ASSERT_NE(unique, steps.end());
+  const std::int64_t version = unique - steps.begin();
+  for (const char* account : {"one", "two", "three", "four"}) Call("player/register", {{"email", account}});
+  {
+    // Back to the schema from before that step, with three accounts of one number.
+    Database connection(database.Location());
+    connection.Transact([&] {
+      for (const char* undo :
+           {"DROP INDEX accounts_by_number", "DROP INDEX accounts_in_regions_lately",
+            "DROP INDEX feedback_by_player", "DROP INDEX feedback_by_sender", "DROP INDEX feedback_by_age",
+            "ALTER TABLE feedback DROP COLUMN sender",
+            "CREATE INDEX accounts_in_regions ON accounts (region) WHERE region >= 0",
+            "UPDATE accounts SET number = 77 WHERE number <> (SELECT MAX(number) FROM accounts)"})
+        connection.Execute(undo);
+      connection.Execute("DELETE FROM schema_versions WHERE version > :version", {version});
+    });
+  }
+  Database connection(database.Location());
+  connection.Transact([&] {
+    EXPECT_EQ(connection.Query("SELECT COUNT(DISTINCT number) FROM accounts", 1)[0][0].Int(), 5);
+    EXPECT_EQ(connection.Query("SELECT COUNT(*) FROM accounts WHERE number = 77", 1)[0][0].Int(), 1);
+  });
+  EXPECT_THROW(connection.Transact([&] { connection.Execute("UPDATE accounts SET number = 77"); }),
+               DatabaseError);
+  EXPECT_EQ(Call("player/top/get")["error"], "");
 }
 
 TEST_P(Service, TakesRoomListsOnlyFromAReporter) {
@@ -512,7 +683,8 @@ TEST_P(Service, LetsOneFailingJobSpoilNoOtherOfItsTransaction) {
           connection.Execute("INSERT INTO room_lists VALUES (:region, '[]')", {region});
         }
       };
-      queue.Submit({region, work, [&committed, region](bool done) { committed[region] = done; }});
+      queue.Submit(
+          {region, "one address", 0, work, [&committed, region](bool done) { committed[region] = done; }});
     }
     allSubmitted.set_value();
   }
