@@ -230,12 +230,15 @@ TEST_P(TopScorerLeaves, AtHisEndAndKeepsHisRowAndHisWinEverywhere) {
   ada.TakePosition(ToPoint(bob.World().spawns.at(0)));
   bob.ShootDead(cy);
   bob.WaitForWorld("the end", [](const driver::World& world) { return world.state == kOver; });
+  // On a busy machine Cy may have come back in time to die again: the row holds what Bob's round ended with.
+  const int kills = bob.Self().kills;
+  EXPECT_GE(kills, 1);
   bob.Quit();
 
   const driver::Results results = AlikeEverywhere({&ada, &cy});
   EXPECT_EQ(results.best, "Bob");
   ASSERT_TRUE(RowOf(results, "Bob")) << Describe(results);
-  EXPECT_EQ(RowOf(results, "Bob")->kills, "1");
+  EXPECT_EQ(RowOf(results, "Bob")->kills, std::to_string(kills));
   EXPECT_EQ(results.rows.front().name, "Bob");
   ada.Quit();
   cy.Quit();

@@ -204,8 +204,10 @@ TEST_P(ServerProgram, KeepsEveryAcknowledgedWriteWhenKilledOrStoppedUnderLoad) {
           const json profile = {{"gold", acknowledged[writer] + 1}};
           const auto form =
               support::ScrambledForm({{"email", std::to_string(writer)}, {"data", profile.dump()}});
+          // Each from an address of its own, as players are, so that none meets its address's share.
+          const support::Sender from{fmt::format("127.0.3.{}", writer + 1)};
           const bool stored =
-              support::Fetch(server.WebBase() + "/api/v1/player/profile/set", form).status == 200;
+              support::Fetch(server.WebBase() + "/api/v1/player/profile/set", form, from).status == 200;
           if (posts == 20 || (posts < 20 && !stored)) underLoad.count_down();
           if (!stored) return;
           ++acknowledged[writer];
