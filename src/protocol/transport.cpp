@@ -89,6 +89,29 @@ enet_uint32 ResendWait(const ENetPeer& peer, int sendAttempts) {
 
 enum class Role { Listens, Connects };
 
+// Packets in order, which takes no memory until it is first used: the transport has one for every peer that
+// it may have.
+class PacketQueue {
+ public:
+  bool empty() const { return first_ == packets_.size(); }
+  ENetPacket* front() const { return packets_[first_]; }
+  void push_back(ENetPacket* packet) { packets_.push_back(packet); }
+  void pop_front() {
+    if (++first_ < packets_.size()) return;
+    packets_.clear();
+    first_ = 0;
+  }
+  std::vector<ENetPacket*> TakeAll() {
+    packets_.erase(packets_.begin(), packets_.begin() + static_cast<std::ptrdiff_t>(first_));
+    first_ = 0;
+    return std::exchange(packets_, {});
+  }
+
+ private:
+  std::vector<ENetPacket*> packets_;
+  std::size_t first_ = 0;
+};
+
 class EnetTransport final : public Transport {
  public:
   // Without `bindAt`, any address and port.
@@ -185,7 +208,7 @@ class EnetTransport final : public Transport {
     std::size_t unacknowledged = 0;
     double handshakeSince = 0;  // 0 while none is under way
     // Reliable packets that ENet is not yet given, and their bytes.
-    std::deque<ENetPacket*> queue;
+    PacketQueue queue;
     std::size_t queued = 0;
     bool waiting = false;          // in `waiting_`
     bool inFlight = false;         // in `inFlight_`
@@ -347,7 +370,7 @@ class EnetTransport final : public Transport {
   void Forget(int peer) {
     Peer& state = peers_[peer];
     state.inUse = false;
-    for (ENetPacket* packet : std::exchange(state.queue, {})) enet_packet_destroy(packet);
+    for (ENetPacket* packet : state.queue.TakeAll()) enet_packet_destroy(packet);
     state.queued = 0;
     state.assembling.clear();
     enet_peer_reset(&host_->peers[peer]);
