@@ -56,6 +56,7 @@ constexpr std::size_t kHeldForAPeer = 96 * 1024;
 // At a flush each 8 ms, the thread sends at most some 30 MB a second of it, and keeps half of its time for
 // the rest.
 constexpr std::size_t kBytesPerFlush = 256 * 1024;
+constexpr std::size_t kAtOnce = 1200;
 // What an address's share may save up, for a whole part.
 constexpr double kMostShare = 2.0 * (kPart + 1);
 // Before the first resend, in milliseconds: about a tick, so that a loss on loopback costs little.
@@ -170,12 +171,19 @@ class EnetTransport final : public Transport {
     if (!state.inUse) return;
     if (delivery == Delivery::Unreliable) return Hand(peer, Packet(state, bytes, 0));
     if (bytes.empty()) return Queue(peer, Packet(state, {}, ENET_PACKET_FLAG_RELIABLE));
+    // A packet of the size of a datagram, to a peer with nothing waiting, goes at once: so do a room's
+    // relays.
+    const bool atOnce = bytes.size() <= kAtOnce && state.queue.empty() && HeldByEnet(state) < kHeldForAPeer;
     for (std::size_t at = 0; at < bytes.size(); at += kPart) {
       const std::string_view part = bytes.substr(at, kPart);
       ENetPacket* packet = Packet(state, {}, ENET_PACKET_FLAG_RELIABLE, part.size() + 1);
       packet->data[0] = static_cast<enet_uint8>(at + kPart < bytes.size() ? kMorePart : kLastPart);
       std::memcpy(packet->data + 1, part.data(), part.size());
-      Queue(peer, packet);
+      if (atOnce) {
+        Hand(peer, packet);
+      } else {
+        Queue(peer, packet);
+      }
     }
   }
 
