@@ -99,6 +99,7 @@ extern "C" ssize_t sendmsg(int socket, const msghdr* message, int flags) {
   std::size_t size = 0;
   for (std::size_t i = 0; i < message->msg_iovlen; ++i) {
     const iovec& buffer = message->msg_iov[i];
+    if (buffer.iov_len == 0) continue;
     if (size + buffer.iov_len > datagram.size()) return real(socket, message, flags);
     std::memcpy(datagram.data() + size, buffer.iov_base, buffer.iov_len);
     size += buffer.iov_len;
