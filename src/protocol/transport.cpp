@@ -57,7 +57,7 @@ constexpr std::size_t kHeldForAPeer = 96 * 1024;
 // the rest.
 constexpr std::size_t kBytesPerFlush = 256 * 1024;
 constexpr std::size_t kAtOnce = 1200;
-// What an address's share may save up, for a whole part.
+// What an address's share may save up: a flush's, or two parts where that is less.
 constexpr double kMostShare = 2.0 * (kPart + 1);
 // Before the first resend, in milliseconds: about a tick, so that a loss on loopback costs little.
 constexpr enet_uint32 kShortestResendWaitMs = 10;
@@ -296,7 +296,8 @@ class EnetTransport final : public Transport {
     for (const int peer : waiting_) shares_[AddressOf(peer)].waiting = true;
     std::erase_if(shares_, [](const auto& entry) { return !entry.second.waiting; });
     const double each = static_cast<double>(kBytesPerFlush) / static_cast<double>(shares_.size());
-    for (auto& [address, share] : shares_) share.left = std::min(share.left + each, kMostShare);
+    for (auto& [address, share] : shares_)
+      share.left = std::min(share.left + each, std::max(each, kMostShare));
     for (std::size_t turns = waiting_.size(); turns > 0; --turns) {
       const int peer = waiting_.front();
       waiting_.pop_front();
