@@ -171,7 +171,7 @@ TEST_F(Shopping, EquippingOwnedItemsAddsNothingAndSuchListsShrink) {
   web.Post("player/data/set",
            {{"email", account},
             {"data", NearlyFull(
-                         data, account, "purchasedMaskIDList", [&](int) { return mask; }, 100)
+                         data, account, "purchasedMaskIDList", [&](int) { return std::string(mask); }, 100)
                          .dump()}});
   ASSERT_GT(web.Data(account)["purchasedMaskIDList"].size(), 1000u);
   client.Start();
