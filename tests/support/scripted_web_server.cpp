@@ -23,10 +23,17 @@ ScriptedWebServer::ScriptedWebServer(std::function<Reply(const Request&)> answer
   acceptor_ = std::thread([this] {
     std::vector<std::jthread> connections;
     for (int connection; (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+      {
+        const std::lock_guard lock(mutex_);
+        open_.insert(connection);
+        if (closing_) shutdown(connection, SHUT_RDWR);
+      }
       connections.emplace_back([this, connection] {
         std::string text;
         while (Serve(connection, text) && options_.keepsAlive) {
         }
+        const std::lock_guard lock(mutex_);
+        open_.erase(connection);
         close(connection);
       });
     }
@@ -35,6 +42,11 @@ ScriptedWebServer::ScriptedWebServer(std::function<Reply(const Request&)> answer
 
 ScriptedWebServer::~ScriptedWebServer() {
   shutdown(listener_, SHUT_RDWR);
+  {
+    const std::lock_guard lock(mutex_);
+    closing_ = true;
+    for (const int connection : open_) shutdown(connection, SHUT_RDWR);
+  }
   acceptor_.join();
   close(listener_);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -42,6 +44,10 @@ class ScriptedWebServer {
   Options options_;
   int port_ = ReservePort();
   int listener_;
+  // The connections being served, which closing cuts off, so that none waits for a client that keeps it.
+  std::mutex mutex_;
+  std::set<int> open_;
+  bool closing_ = false;
   std::thread acceptor_;
 };
 
