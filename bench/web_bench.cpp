@@ -1,7 +1,8 @@
 // Loads the web service with wrk at 64 connections, beside nginx serving a file of the same size; then
 // measures an honest player's call beside floods of open reads over many accounts, and of one account's
-// largest posts. Usage: web_bench [seconds for each measurement]. Needs the packages wrk and nginx-light. The
-// accounts go to TMPDIR, which must be on a real disk for the posts to mean anything.
+// largest posts. Usage: web_bench [seconds for each measurement] [operations], the last for the spends on
+// PostgreSQL alone. Needs the packages wrk and nginx-light. The accounts go to TMPDIR, which must be on a
+// real disk for the posts to mean anything.
 
 #include <fmt/core.h>
 
@@ -40,9 +41,10 @@ function request()
 end
 )";
 
-// Prints the rate and the 99th percentile, and returns the rate. Refusals are an error unless `refusable`.
+// Prints the rate and the 99th percentile, unless not `shown`, and returns the rate. Refusals are an error
+// unless `refusable`.
 double Measure(std::string_view what, const std::string& seconds, const std::vector<std::string>& arguments,
-               int connections = 64, bool refusable = false) {
+               int connections = 64, bool refusable = false, bool shown = true) {
   std::vector<std::string> command{"wrk",       "-t1", fmt::format("-c{}", connections),
                                    "--latency", "-d",  seconds};
   command.insert(command.end(), arguments.begin(), arguments.end());
@@ -60,7 +62,7 @@ double Measure(std::string_view what, const std::string& seconds, const std::vec
     if (first == "Non-2xx" || first == "Socket") fmt::print("  {}\n", *line);
   }
   if (wrk.Wait() != 0) throw std::runtime_error("wrk failed: is it installed?");
-  fmt::print("{:<44}{:>8.0f} a second, 99 % within {}\n", what, rate, latency);
+  if (shown) fmt::print("{:<44}{:>8.0f} a second, 99 % within {}\n", what, rate, latency);
   return rate;
 }
 
@@ -192,42 +194,56 @@ void WriteProfilePosts(const std::string& base, const fs::path& file) {
 }
 
 // Spends of accounts whose packs keep them full, so that each is taken and written: without ids, or each
-// with an id of its own, which the service must look up and remember.
-void WriteSpends(const std::string& base, const fs::path& plain, const fs::path& operations) {
-  constexpr int kSpendsPerAccount = 60;
-  std::ofstream without(plain), with(operations);
+// with an id of its own, which the service must look up and remember. Each turn's operations are new.
+void WriteSpends(const std::string& base, const fs::path& plain, const std::vector<fs::path>& turns) {
+  constexpr int kSpendsPerTurn = 30;  // of each account, more than a turn of a second takes
   for (int account = 0; account < kAccounts; ++account) {
     const std::string id = fmt::format("spender{}", account);
     support::WebClient web(base, {fmt::format("127.0.2.{}", 1 + account / 20)});
     web.Post("player/register", {{"email", id}});
     web.Post("player/energy/pack", {{"email", id}, {"pack", "3"}});
   }
-  for (int spend = 0; spend < kAccounts * kSpendsPerAccount; ++spend) {
+  std::ofstream without(plain);
+  std::vector<std::ofstream> with(turns.begin(), turns.end());
+  for (int spend = 0; spend < kAccounts * kSpendsPerTurn; ++spend) {
     const int account = spend % kAccounts;
     const std::string id = fmt::format("spender{}", account),
                       from = fmt::format("127.0.2.{} ", 1 + account / 20);
     without << from << support::ScrambledForm({{"email", id}, {"energy", "1"}}) << '\n';
-    with << from
-         << support::ScrambledForm(
-                {{"email", id}, {"energy", "1"}, {"operation", fmt::format("{:032x}", spend)}})
-         << '\n';
+    for (std::size_t turn = 0; turn < with.size(); ++turn) {
+      with[turn] << from
+                 << support::ScrambledForm({{"email", id},
+                                            {"energy", "1"},
+                                            {"operation", fmt::format("{:08x}{:024x}", turn, spend)}})
+                 << '\n';
+    }
   }
 }
 
+// By turns of a second, so that what else the machine does meanwhile, and what the tables have grown to, fall
+// on both alike.
 void MeasureOperations(const std::string& seconds) {
   const server::TestDatabase database(server::DatabaseKind::Postgres);
   // Each spend comes through a proxy from the address that made its account, as in the posts above.
   const support::Server server(
       {"--only", "web", "--database", database.Location(), "--trusted-proxy", "127.0.0.1"});
-  const fs::path script = server.data.Path() / "post.lua", plain = server.data.Path() / "spends",
-                 operations = server.data.Path() / "operations";
+  const int turns = std::max(1, std::stoi(seconds));
+  const fs::path script = server.data.Path() / "post.lua", plain = server.data.Path() / "spends";
+  std::vector<fs::path> operations;
+  for (int turn = 0; turn < turns; ++turn)
+    operations.push_back(server.data.Path() / fmt::format("operations{}", turn));
   std::ofstream(script) << kPostEachLine;
   WriteSpends(server.WebBase(), plain, operations);
   const std::string url = server.WebBase() + "/api/v1/player/energy/spent";
-  const double without = Measure("spends, PostgreSQL", seconds, {"-s", script, url, "--", plain});
-  const double with =
-      Measure("spends as operations, PostgreSQL", seconds, {"-s", script, url, "--", operations});
-  fmt::print("  {:.2f} of the plain spends' rate (target: 0.8 or more)\n", with / without);
+  double without = 0, with = 0;
+  for (int turn = 0; turn < turns; ++turn) {
+    without += Measure("", "1", {"-s", script, url, "--", plain}, 64, false, false) / turns;
+    with += Measure("", "1", {"-s", script, url, "--", operations[turn]}, 64, false, false) / turns;
+  }
+  fmt::print("{:<44}{:>8.0f} a second\n", "spends, PostgreSQL", without);
+  fmt::print("{:<44}{:>8.0f} a second\n", "spends as operations, PostgreSQL", with);
+  fmt::print("  {:.2f} of the plain spends' rate, by {} turns (target: 0.8 or more)\n", with / without,
+             turns);
 }
 
 }  // namespace
@@ -235,6 +251,10 @@ void MeasureOperations(const std::string& seconds) {
 int main(int argc, char** argv) try {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string seconds = argc > 1 ? argv[1] : "5";
+  if (argc > 2 && std::string_view(argv[2]) == "operations") {
+    MeasureOperations(seconds);
+    return 0;
+  }
   // The posts come through a proxy, each from the address that made its account.
   const support::Server server({"--only", "web", "--trusted-proxy", "127.0.0.1"});
   const std::string guns = server.WebBase() + "/api/v1/gamedata/store/gun/get";

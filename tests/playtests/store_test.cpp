@@ -3,6 +3,9 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/core/files.h"
+#include "game/data/player_data.h"
+#include "game/data/web.h"
 #include "playtests/library/home.h"
 #include "playtests/library/room_entry.h"
 #include "playtests/library/soldier.h"
@@ -190,6 +193,60 @@ TEST_F(Shopping, EquippingOwnedItemsAddsNothingAndSuchListsShrink) {
   Take(1, "Marshal Vane", "EQUIPE");
   WaitForStored("/CurrentCharacterID", "Captain");
   EXPECT_EQ(web.Data(account)["purchasedCharacterIDList"].size(), characters.size() + 1);
+}
+
+// The account's player data, filled with bundles that the game does not know until what the device would post
+// of it, as the device itself measures that, comes within `spare` bytes of the most that it may post.
+std::string FullAsTheDeviceMeasures(const nlohmann::json& stored, const std::string& account,
+                                    std::size_t spare) {
+  using namespace Tamrick::Dunmere;
+  using engine::FromJson, engine::ToJson;
+  PlayerData data = FromJson<PlayerData>(stored.dump()).value();
+  const auto posted = [&](std::size_t bundles) {
+    data.purchasedBundleIDList.clear();
+    for (std::size_t number = 0; number < bundles; ++number)
+      data.purchasedBundleIDList.push_back(fmt::format("bundle{:06}", number));
+    return PostedBytes({WebField("email", account), WebField("data", ToJson(data))});
+  };
+  std::size_t fits = 0, over = 100'000;
+  EXPECT_GT(posted(over), kMostPostedBytes);
+  while (over - fits > 1) {
+    const std::size_t middle = (fits + over) / 2;
+    (posted(middle) <= kMostPostedBytes - spare ? fits : over) = middle;
+  }
+  posted(fits);
+  return ToJson(data);
+}
+
+// Records so full that a purchase would make the player data more than the service takes: nothing is
+// charged, the player is told, and a relaunch changes nothing.
+TEST_F(Shopping, APurchaseThatThePlayerDataCouldNotCarryIsRefusedAndChargesNothing) {
+  client.Quit();
+  web.ChangeProfile(account, {{"cash", 10000}});
+  const std::string full = FullAsTheDeviceMeasures(web.Data(account), account, 1 << 10);
+  web.Post("player/data/set", {{"email", account}, {"data", full}});
+  ASSERT_GT(web.Data(account)["purchasedBundleIDList"].size(), 1000u) << "the service took it";
+  const auto isOwned = [&] {
+    return web.Data(account)["purchasedGunList"].dump().find(R"("gunID":"AK47")") != std::string::npos;
+  };
+  const auto tryToBuy = [&] {
+    Walk({"store", "store-weapons", "store-rifle"});
+    Choose(3, "Brigand", "BUY");
+    Tap("buy");
+    client.WaitForText("item-level", "Not bought: your records are full");
+    EXPECT_EQ(client.Text("buy"), "BUY");
+    EXPECT_EQ(client.Text("cash"), "10000");
+    client.WaitUntil("nothing left to send", [&] {
+      return engine::ReadFile(client.data.Path() / "outbox.json").value_or("[]") == "[]";
+    });
+    EXPECT_EQ(web.Profile(account)["cash"], 10000);
+    EXPECT_FALSE(isOwned());
+    client.Quit();
+  };
+  client.Start();
+  tryToBuy();
+  client.Start();
+  tryToBuy();
 }
 
 }  // namespace
