@@ -129,4 +129,13 @@ void Switchboard::Tidy() {
   for (const int peer : mute) Drop(peer, "no greeting");
 }
 
+bool Switchboard::MaySendAgain(int peer, std::size_t bytes) {
+  const auto found = clients_.find(peer);
+  if (found == clients_.end()) return true;
+  Client& client = found->second;
+  if (!client.MayDraw(now_)) return false;
+  client.purse->drawn.Charge(static_cast<double>(bytes), now_);
+  return true;
+}
+
 }  // namespace server
