@@ -195,8 +195,10 @@ int BeStrangers(const Options& options) {
   // own looks, and leaves again.
   std::uint64_t listed = 0;
   for (const double end = SteadySeconds() + kSecondsToJoin; SteadySeconds() < end;) {
-    const support::Arrivals look(port, {.from = "127.0.9.1", .connections = 1});
-    while (look.WholeLists() == 0 && SteadySeconds() < end)
+    const support::Arrivals look(
+        port, {.from = "127.0.9.1", .connections = 1, .rooms = static_cast<std::size_t>(options.listings)});
+    // Watching, it holds back the rooms listed after it came, to its share of the changes.
+    for (const double soon = SteadySeconds() + 2; look.WholeLists() == 0 && SteadySeconds() < soon;)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     listed = look.WholeListBytes();
     if (listed >= options.listings * kListedTable) break;
@@ -209,7 +211,8 @@ int BeStrangers(const Options& options) {
   std::list<support::Arrivals> crowd;
   std::list<support::Arrivals> deaf;
   for (int address = 0; address < options.arrivals; ++address)
-    crowd.emplace_back(port, support::ArrivalOptions{.from = Address(20 + address / 250, address % 250)});
+    crowd.emplace_back(port, support::ArrivalOptions{.from = Address(20 + address / 250, address % 250),
+                                                     .rooms = static_cast<std::size_t>(options.listings)});
   for (int address = 0; address < options.deaf; ++address) {
     deaf.emplace_back(port, support::ArrivalOptions{.from = Address(30 + address / 250, address % 250),
                                                     .acknowledge = false});

@@ -27,10 +27,11 @@ constexpr std::size_t kChannels = 2;
 
 constexpr double kSilenceLimit = 9;
 // A peer that has data on its way and acknowledges none of it for this long, in round trips, is ended:
-// nothing else that it sends keeps it. Within these bounds in seconds, which cover a slow line that loses a
-// packet and its resend in a row.
+// nothing else that it sends keeps it. Within these bounds in seconds: no sooner than silence would end it,
+// as a client held up on a busy machine neither acknowledges nor speaks for a while, and late enough for a
+// slow line that loses a packet and its resend in a row.
 constexpr double kDeafRoundTrips = 8;
-constexpr double kFewestDeafSeconds = 5;
+constexpr double kFewestDeafSeconds = kSilenceLimit;
 constexpr double kMostDeafSeconds = 16;
 // A handshake's first datagram needs no answer, so its source may be forged; left alone, ENet keeps the
 // attempt for some 30 s, and it counts against its address's share of the peers.
@@ -202,6 +203,7 @@ class EnetTransport final : public Transport {
     Forget(peer);
   }
 
+  std::size_t Unacknowledged(int peer) const override { return peers_[peer].unacknowledged; }
   std::uint32_t AddressOf(int peer) const override { return host_->peers[peer].address.host; }
   int Port() const override { return host_->address.port; }
   std::uint64_t BytesIn() const override { return bytesIn_; }

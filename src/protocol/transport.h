@@ -58,6 +58,8 @@ class Transport {
   // Ends a connection now, after one try at what is still to be sent. OnClosed is not called.
   virtual void Close(int peer) = 0;
 
+  // Reliable bytes handed to the transport for the peer that it has yet to acknowledge.
+  virtual std::size_t Unacknowledged(int peer) const = 0;
   // The peer's IPv4 address, in network order.
   virtual std::uint32_t AddressOf(int peer) const = 0;
   virtual int Port() const = 0;

@@ -142,9 +142,18 @@ class Arrivals::Line final : private protocol::Transport::Receiver {
     wire::ServerPacket packet;
     if (!protocol::Parse(bytes, packet)) return;
     for (const wire::ServerMessage& message : packet.messages()) {
-      if (message.has_room_list() && message.room_list().whole()) {
-        ++lines_.wholeLists_;
-        lines_.wholeListBytes_ += message.room_list().ByteSizeLong();
+      if (message.has_room_list()) {
+        const wire::RoomList& list = message.room_list();
+        if (list.whole()) {
+          heard_ = 0;
+          whole_ = false;
+        }
+        if (!whole_) {
+          lines_.wholeListBytes_ += list.ByteSizeLong();
+          heard_ += static_cast<std::size_t>(list.rooms_size());
+          whole_ = heard_ >= lines_.options_.rooms;
+          if (whole_) ++lines_.wholeLists_;
+        }
       }
       if (!message.has_welcome_time_ms()) continue;
       wire::ClientMessage enter;
@@ -171,6 +180,8 @@ class Arrivals::Line final : private protocol::Transport::Receiver {
   std::unique_ptr<protocol::Transport> transport_;
   bool redial_ = false;
   std::uint64_t counted_ = 0;  // of the transport's bytes in
+  std::size_t heard_ = 0;      // listings since the last whole list began
+  bool whole_ = true;          // that list has come whole
 };
 
 Arrivals::Arrivals(int port, const ArrivalOptions& options) : options_(options) {

@@ -13,6 +13,8 @@ struct ArrivalOptions {
   int connections = 32;
   // Else each datagram that they send leaves out its acknowledgements of data, and all else goes.
   bool acknowledge = true;
+  // The whole list comes in pieces: a connection has it once it has heard this many listings since it began.
+  std::size_t rooms = 0;
 };
 
 // Connections from one loopback address to a room port that greet, enter the lobby and stay. Once ended,
@@ -28,6 +30,7 @@ class Arrivals {
   int EachEnded() const;
   // UDP payload that has reached them.
   std::uint64_t BytesIn() const { return bytesIn_; }
+  // Whole lists that have come to an end, and the bytes of their pieces.
   int WholeLists() const { return wholeLists_; }
   std::uint64_t WholeListBytes() const { return wholeListBytes_; }
 

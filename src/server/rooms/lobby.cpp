@@ -12,12 +12,18 @@ bool IsName(const std::string& text) { return !text.empty() && text.size() <= pr
 // Of each address's turn at the watchers' share: enough for the largest listing, or for eight of the game's.
 constexpr double kTurnBytes = kMaxListing + kEntryFraming;
 
+// The whole list goes in pieces of about this many bytes, the next once its connection has less than
+// kListAhead on its way, so that what waits for a watcher is bounded, and so is the time that building it
+// takes, by what the watcher takes in: a crowd entering a full lobby at once holds up nobody else.
+constexpr std::size_t kListPiece = 16 * 1024;
+constexpr std::size_t kListAhead = 48 * 1024;
+
 }  // namespace
 
 void Lobby::Remove(Client& client) {
   if (client.room) LeaveRoom(client);
   watchers_.erase(&client);
-  std::erase(entering_, &client);
+  std::erase_if(entering_, [&](const Entering& entering) { return entering.client == &client; });
   --clientCount_;
 }
 
@@ -50,13 +56,10 @@ void Lobby::Handle(Client& client, wire::ClientMessage& message, double now) {
 }
 
 void Lobby::SendWholeLists(double now) {
-  while (!entering_.empty()) {
-    const auto paid =
-        std::ranges::find_if(entering_, [&](const Client* client) { return client->MayDraw(now); });
-    if (paid == entering_.end()) break;
-    Client& client = **paid;
-    entering_.erase(paid);
-    SendWholeList(client, now);
+  for (std::size_t turns = entering_.size(); turns > 0; --turns) {
+    Entering entering = std::move(entering_.front());
+    entering_.pop_front();
+    if (Fill(entering, now)) entering_.push_back(std::move(entering));
   }
 }
 
@@ -112,25 +115,47 @@ void Lobby::PublishChanges(double now) {
 }
 
 void Lobby::Watch(Client& client, double now) {
-  if (watchers_.contains(&client) || std::ranges::count(entering_, &client) > 0) return;
-  if (client.MayDraw(now)) {
-    SendWholeList(client, now);
-  } else {
-    entering_.push_back(&client);
-  }
+  const auto isClient = [&](const Entering& entering) { return entering.client == &client; };
+  if (watchers_.contains(&client) || std::ranges::any_of(entering_, isClient)) return;
+  // The first pieces go at once when the client's address owes nothing, else once it has paid.
+  Entering entering{.client = &client};
+  if (Fill(entering, now)) entering_.push_back(std::move(entering));
 }
 
-void Lobby::SendWholeList(Client& client, double now) {
-  watchers_.insert(&client);
+bool Lobby::Fill(Entering& entering, double now) {
+  const Client& client = *entering.client;
+  bool more = true;
+  while (more && client.MayDraw(now) && client.backlog < kListAhead) more = SendPiece(entering, now);
+  return more;
+}
+
+bool Lobby::SendPiece(Entering& entering, double now) {
+  Client& client = *entering.client;
   wire::ServerMessage message;
-  message.mutable_room_list()->set_whole(true);
-  // A room that has yet to be listed comes in its turn, as to every other watcher.
-  for (const auto& [name, room] : rooms_) {
-    if (room.listed) *message.mutable_room_list()->add_rooms() = room.Listing();
+  wire::RoomList& list = *message.mutable_room_list();
+  // From its first piece, it is told of each change as every watcher is; the pieces bring the rooms' listings
+  // as they are when each goes. A room that has yet to be listed comes in its turn, as to every other
+  // watcher.
+  if (!std::exchange(entering.begun, true)) {
+    list.set_whole(true);
+    watchers_.insert(&client);
   }
-  const std::string packed = protocol::Pack(message);
-  client.outbox.Add(packed, protocol::Delivery::Reliable);
-  if (client.purse) client.purse->drawn.Charge(static_cast<double>(packed.size()), now);
+  std::size_t bytes = 0;
+  auto room = rooms_.upper_bound(entering.after);
+  for (; room != rooms_.end() && bytes < kListPiece; ++room) {
+    if (!room->second.listed) continue;
+    wire::Room& listing = *list.add_rooms();
+    listing = room->second.Listing();
+    bytes += listing.ByteSizeLong() + kEntryFraming;
+    entering.after = room->first;
+  }
+  if (list.whole() || !list.rooms().empty()) {
+    const std::string packed = protocol::Pack(message);
+    client.outbox.Add(packed, protocol::Delivery::Reliable);
+    client.backlog += packed.size();
+    if (client.purse) client.purse->drawn.Charge(static_cast<double>(packed.size()), now);
+  }
+  return room != rooms_.end();
 }
 
 std::optional<wire::JoinFailure> Lobby::Join(Client& client, const wire::Join& request, double now) {
@@ -159,7 +184,7 @@ std::optional<wire::JoinFailure> Lobby::Join(Client& client, const wire::Join& r
   // One who cannot pay for showing itself to the members is ended.
   if (!room->Enter(client, request.player().name(), std::move(playerProperties), now)) return wire::REFUSED;
   watchers_.erase(&client);
-  std::erase(entering_, &client);
+  std::erase_if(entering_, [&](const Entering& entering) { return entering.client == &client; });
   NoteChange(*room);
   return std::nullopt;
 }

@@ -95,11 +95,19 @@ class RoomLoad : public testing::Test {
     ASSERT_TRUE(Run([&] {
       return std::ranges::all_of(rooms, [](const auto& churn) { return churn.Counts().joined == 32; });
     }));
+    // A connection that watches holds back the rooms listed after it came, to its share of the changes: one
+    // looks for a while, and if the list is not whole, leaves for longer than the lobby takes to list at once
+    // what nobody watches.
     ASSERT_TRUE(Run([&] {
-      const support::Arrivals look(server.Port(), {.from = "127.0.0.8", .connections = 1});
-      if (!Run([&] { return look.WholeLists() == 1; })) return false;
-      if (look.WholeListBytes() >= 32u * addresses * kListedTable) return true;
-      RunFor(0.25, false);
+      {
+        const support::Arrivals look(
+            server.Port(),
+            {.from = "127.0.0.8", .connections = 1, .rooms = 32u * static_cast<std::size_t>(addresses)});
+        const auto soon = Time::now() + std::chrono::seconds(2);
+        (void)Run([&] { return look.WholeLists() == 1 || Time::now() > soon; });
+        if (look.WholeLists() == 1) return true;
+      }
+      RunFor(0.5, false);
       return false;
     }));
   }
@@ -171,7 +179,8 @@ TEST_F(RoomLoad, ACrowdArrivingInAFullLobbyHoldsNoRoomUp) {
   const long sentBefore = Sent();
   const long heardBefore = Heard();
   for (int address = 1; address <= kCrowd; ++address)
-    crowd.emplace_back(server.Port(), support::ArrivalOptions{.from = fmt::format("127.0.2.{}", address)});
+    crowd.emplace_back(server.Port(),
+                       support::ArrivalOptions{.from = fmt::format("127.0.2.{}", address), .rooms = 31 * 32});
   const auto served = [&] {
     int lists = 0;
     for (const auto& arrivals : crowd) lists += arrivals.WholeLists();
