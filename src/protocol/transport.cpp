@@ -446,9 +446,10 @@ class EnetTransport final : public Transport {
     }
   }
 
-  // ENet clears a peer's earliest timeout at each acknowledgement; SendAgain leaves it to this.
-  bool IsDeaf(ENetPeer& peer) {
-    if (role_ != Role::Listens || enet_list_empty(&peer.sentReliableCommands)) {
+  // ENet clears a peer's earliest timeout at each acknowledgement; SendAgain leaves it to this. What is to go
+  // again may all be back in ENet's queue, and in ours, rather than on its way.
+  bool IsDeaf(const Peer& state, ENetPeer& peer) {
+    if (role_ != Role::Listens || state.unacknowledged == 0) {
       peer.earliestTimeout = 0;
       return false;
     }
@@ -466,7 +467,7 @@ class EnetTransport final : public Transport {
       return;
     }
     if (now_ - state.lastHeard > kSilenceLimit || state.unacknowledged > kMaxUnacknowledged ||
-        IsDeaf(host_->peers[peer])) {
+        IsDeaf(state, host_->peers[peer])) {
       return End(peer, receiver);
     }
     if (now_ - state.lastSent > kSignOfLifeInterval) Send(peer, {}, Delivery::Unreliable);

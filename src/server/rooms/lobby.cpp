@@ -13,17 +13,18 @@ bool IsName(const std::string& text) { return !text.empty() && text.size() <= pr
 constexpr double kTurnBytes = kMaxListing + kEntryFraming;
 
 // The whole list goes in pieces of about this many bytes, the next once its connection has less than
-// kListAhead on its way, so that what waits for a watcher is bounded, and so is the time that building it
-// takes, by what the watcher takes in: a crowd entering a full lobby at once holds up nobody else.
+// kListAhead on its way, so that what waits for a watcher is bounded by what it takes in, and what building
+// them takes by kWholeListBytesPerTick.
 constexpr std::size_t kListPiece = 16 * 1024;
 constexpr std::size_t kListAhead = 48 * 1024;
+constexpr std::size_t kWholeListBytesPerTick = 256 * 1024;
 
 }  // namespace
 
 void Lobby::Remove(Client& client) {
   if (client.room) LeaveRoom(client);
   watchers_.erase(&client);
-  std::erase_if(entering_, [&](const Entering& entering) { return entering.client == &client; });
+  StopFilling(client);
   --clientCount_;
 }
 
@@ -46,7 +47,7 @@ void Lobby::Handle(Client& client, wire::ClientMessage& message, double now) {
     answer.mutable_left();
     client.Send(answer);
   } else if (message.has_join_lobby()) {
-    Watch(client, now);
+    Watch(client);
   } else if (message.has_join()) {
     const auto failure = Join(client, message.join(), now);
     if (!failure) return;
@@ -56,10 +57,33 @@ void Lobby::Handle(Client& client, wire::ClientMessage& message, double now) {
 }
 
 void Lobby::SendWholeLists(double now) {
-  for (std::size_t turns = entering_.size(); turns > 0; --turns) {
-    Entering entering = std::move(entering_.front());
-    entering_.pop_front();
-    if (Fill(entering, now)) entering_.push_back(std::move(entering));
+  std::size_t budget = kWholeListBytesPerTick;
+  // Each address in turn sends a piece to the first of its watchers that its purse and their line allow,
+  // until the bytes are spent or a round of turns sends nothing.
+  for (std::size_t idle = 0; budget > 0 && idle < enteringTurns_.size();) {
+    const std::uint32_t address = enteringTurns_.front();
+    enteringTurns_.pop_front();
+    std::deque<Entering>& queue = entering_.at(address);
+    bool sent = false;
+    for (std::size_t turns = queue.size(); turns > 0 && !sent; --turns) {
+      Entering entering = std::move(queue.front());
+      queue.pop_front();
+      Client& client = *entering.client;
+      bool more = true;
+      if (client.MayDraw(now) && client.backlog < kListAhead) {
+        const std::size_t before = client.backlog;
+        more = SendPiece(entering, now);
+        budget -= std::min(budget, client.backlog - before);
+        sent = true;
+      }
+      if (more) queue.push_back(std::move(entering));
+    }
+    if (queue.empty()) {
+      entering_.erase(address);
+    } else {
+      enteringTurns_.push_back(address);
+    }
+    idle = sent ? 0 : idle + 1;
   }
 }
 
@@ -114,19 +138,23 @@ void Lobby::PublishChanges(double now) {
   }
 }
 
-void Lobby::Watch(Client& client, double now) {
-  const auto isClient = [&](const Entering& entering) { return entering.client == &client; };
-  if (watchers_.contains(&client) || std::ranges::any_of(entering_, isClient)) return;
-  // The first pieces go at once when the client's address owes nothing, else once it has paid.
-  Entering entering{.client = &client};
-  if (Fill(entering, now)) entering_.push_back(std::move(entering));
+void Lobby::Watch(Client& client) {
+  if (watchers_.contains(&client)) return;
+  std::deque<Entering>& queue = entering_[client.address];
+  if (std::ranges::any_of(queue, [&](const Entering& entering) { return entering.client == &client; }))
+    return;
+  // Its first piece goes in this tick when its address owes nothing, else once it has paid.
+  queue.push_back({.client = &client});
+  if (queue.size() == 1) enteringTurns_.push_back(client.address);
 }
 
-bool Lobby::Fill(Entering& entering, double now) {
-  const Client& client = *entering.client;
-  bool more = true;
-  while (more && client.MayDraw(now) && client.backlog < kListAhead) more = SendPiece(entering, now);
-  return more;
+void Lobby::StopFilling(Client& client) {
+  const auto found = entering_.find(client.address);
+  if (found == entering_.end()) return;
+  std::erase_if(found->second, [&](const Entering& entering) { return entering.client == &client; });
+  if (!found->second.empty()) return;
+  entering_.erase(found);
+  std::erase(enteringTurns_, client.address);
 }
 
 bool Lobby::SendPiece(Entering& entering, double now) {
@@ -184,7 +212,7 @@ std::optional<wire::JoinFailure> Lobby::Join(Client& client, const wire::Join& r
   // One who cannot pay for showing itself to the members is ended.
   if (!room->Enter(client, request.player().name(), std::move(playerProperties), now)) return wire::REFUSED;
   watchers_.erase(&client);
-  std::erase_if(entering_, [&](const Entering& entering) { return entering.client == &client; });
+  StopFilling(client);
   NoteChange(*room);
   return std::nullopt;
 }

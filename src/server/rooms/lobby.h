@@ -34,10 +34,9 @@ class Lobby {
     std::string after;   // the name of the last room that went
   };
 
-  void Watch(Client& client, double now);
-  // As many pieces as its address has paid for and its connection takes now; false once the whole list has
-  // gone.
-  bool Fill(Entering& entering, double now);
+  void Watch(Client& client);
+  void StopFilling(Client& client);
+  // False once the whole list has gone.
   bool SendPiece(Entering& entering, double now);
   std::optional<wire::JoinFailure> Join(Client& client, const wire::Join& request, double now);
   Room* FindMatch(const PropertyTable::Properties& filter);
@@ -51,7 +50,11 @@ class Lobby {
   int clientCount_ = 0;
   std::map<std::string, Room> rooms_;
   std::set<Client*> watchers_;
-  std::deque<Entering> entering_;  // first come first
+  // Watchers still to be sent the whole list, by address, first come first. The addresses take turns of a
+  // piece each, to as many bytes a tick as the transport hands out, so that a crowd's arrival holds up
+  // neither the thread nor another address's list.
+  std::map<std::uint32_t, std::deque<Entering>> entering_;
+  std::deque<std::uint32_t> enteringTurns_;
 
   // The names of rooms whose listing or end the watchers have yet to get, by the address that made each
   // room, oldest change first. The addresses take turns of as many bytes each, so many rooms from a few
