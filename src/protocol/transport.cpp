@@ -40,7 +40,7 @@ constexpr double kSignOfLifeInterval = 0.5;
 constexpr double kUpkeepInterval = 0.1;
 constexpr double kResendInterval = 0.02;
 // A flood must not keep the caller from sending.
-constexpr double kLongestReceive = 0.05;
+constexpr double kLongestReceive = 0.02;
 // While more has arrived than the transport could take in, a peer's silence or what it has not acknowledged
 // may lie in its socket: no peer is judged on them then.
 constexpr double kBehind = 0.2;
@@ -51,9 +51,14 @@ constexpr std::size_t kMaxUnacknowledged = 2 * kMaxServerPacket;
 constexpr std::size_t kPart = 16 * 1024;
 constexpr char kLastPart = 0;
 constexpr char kMorePart = 1;
-// Of a peer's data in ENet's hands: its window, 64 kB, and what fills it again.
-constexpr std::size_t kHeldForAPeer = 96 * 1024;
-// Of reliable data handed to ENet at each flush, shared evenly by the IP addresses that have some waiting.
+// Of a peer's data in ENet's hands: less than its window, 64 kB, so that ENet never walks past commands that
+// the window holds back.
+constexpr std::size_t kHeldForAPeer = 56 * 1024;
+// ENet sends one datagram to each peer in a pass over all its peers, and passes again while any peer has more:
+// a peer is handed at most this much at each flush, new or sent again, so a flush takes a dozen passes.
+constexpr std::size_t kMostAFlush = kPart + 1;
+// Of reliable data handed to ENet at each flush, new or sent again, shared evenly by the IP addresses that have
+// some waiting.
 // At a flush each 8 ms, the thread sends at most some 30 MB a second of it, and keeps half of its time for
 // the rest.
 constexpr std::size_t kBytesPerFlush = 256 * 1024;
@@ -148,7 +153,13 @@ class EnetTransport final : public Transport {
     now_ = SteadySeconds();
     ENetEvent event;
     bool more = true;
-    while (SteadySeconds() < now_ + kLongestReceive && (more = enet_host_service(host_, &event, 0) > 0)) {
+    // Each call to service looks at every peer, to send, before and after it reads up to 256 datagrams; so
+    // what those datagrams bring is handed over first, without looking at the peers again for each.
+    while (SteadySeconds() < now_ + kLongestReceive) {
+      if (enet_host_check_events(host_, &event) <= 0 && enet_host_service(host_, &event, 0) <= 0) {
+        more = false;
+        break;
+      }
       Handle(event, receiver);
     }
     if (!more) caughtUp_ = now_;
@@ -293,8 +304,12 @@ class EnetTransport final : public Transport {
   // Each address with reliable data waiting hands ENet an even share of each flush, its connections in turn,
   // as far as their windows take it. What a share does not cover of the next packet waits for the next flush.
   void HandOver() {
-    if (waiting_.empty()) return;
-    for (auto& [address, share] : shares_) share.waiting = false;
+    bool any = !waiting_.empty();
+    for (auto& [address, share] : shares_) {
+      share.waiting = std::exchange(share.sendsAgain, false);
+      any = any || share.waiting;
+    }
+    if (!any) return;
     for (const int peer : waiting_) shares_[AddressOf(peer)].waiting = true;
     std::erase_if(shares_, [](const auto& entry) { return !entry.second.waiting; });
     const double each = static_cast<double>(kBytesPerFlush) / static_cast<double>(shares_.size());
@@ -305,8 +320,10 @@ class EnetTransport final : public Transport {
       waiting_.pop_front();
       Peer& state = peers_[peer];
       double& left = shares_[AddressOf(peer)].left;
-      while (!state.queue.empty() && static_cast<double>(state.queue.front()->dataLength) <= left &&
-             HeldByEnet(state) < kHeldForAPeer) {
+      for (std::size_t handed = 0; !state.queue.empty() && handed < kMostAFlush &&
+                                   static_cast<double>(state.queue.front()->dataLength) <= left &&
+                                   HeldByEnet(state) < kHeldForAPeer;) {
+        handed += state.queue.front()->dataLength;
         left -= static_cast<double>(state.queue.front()->dataLength);
         HandNext(peer);
       }
@@ -348,15 +365,28 @@ class EnetTransport final : public Transport {
           continue;
         }
         if (command->packet == nullptr) continue;
+        // The rest is due at the next look.
+        if (bytes >= kMostAFlush) {
+          next = nowMs;
+          break;
+        }
         due_.push_back(command);
         bytes += command->fragmentLength + enet_protocol_command_size(command->command.header.command);
       }
       state.nextResendMs = next;
       if (due_.empty()) continue;
+      // From the address's share of the flushes, as what goes for the first time is.
+      Share& share = shares_[AddressOf(peer)];
+      if (share.left < static_cast<double>(bytes)) {
+        share.sendsAgain = true;
+        state.nextResendMs = nowMs;
+        continue;
+      }
       if (!receiver.MaySendAgain(peer, bytes)) {
         state.nextResendMs = nowMs + kUnpaidResendCheckMs;
         continue;
       }
+      share.left -= static_cast<double>(bytes);
       // As ENet itself puts back what it sends again; it goes at the next flush, and waits again from there.
       const ENetListIterator front = enet_list_begin(&to.outgoingCommands);
       for (ENetOutgoingCommand* command : due_) {
@@ -482,6 +512,7 @@ class EnetTransport final : public Transport {
   struct Share {
     double left = 0;  // bytes
     bool waiting = false;
+    bool sendsAgain = false;  // has something to send again that its share did not cover
   };
   std::unordered_map<std::uint32_t, Share> shares_;  // by address
   std::vector<ENetOutgoingCommand*> due_;
