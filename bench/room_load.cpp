@@ -1,4 +1,6 @@
-// Fills a real server on loopback with full rooms, and measures how well its one relay thread copes.
+// Fills a real server on loopback with full rooms, and measures how well its one relay thread copes, alone or
+// beside strangers in a process of their own: a lobby of large listings, a crowd that arrives in it at once,
+// and connections that acknowledge nothing.
 #include <fmt/core.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -6,12 +8,16 @@
 #include <CLI/CLI.hpp>
 #include <barrier>
 #include <cstring>
+#include <iostream>
 #include <list>
 #include <random>
 #include <thread>
 
 #include "online/rooms/session.h"
+#include "support/arrivals.h"
 #include "support/lobby_visits.h"
+#include "support/process.h"
+#include "support/room_churn.h"
 #include "support/server.h"
 
 namespace {
@@ -24,6 +30,10 @@ constexpr int kPlayersPerAddress = 20;
 constexpr std::size_t kStateBytes = 27;  // of a running player
 constexpr double kSecondsToJoin = 60;
 constexpr double kSecondsToDrain = 2;
+// Of the strangers, each address's: under what the server takes from one.
+constexpr int kConnectionsPerAddress = 32;
+// A listing as large as the lobby shows, with its room's name and counts.
+constexpr std::size_t kListedTable = 600;
 
 struct Options {
   int rooms = 100;
@@ -35,6 +45,10 @@ struct Options {
   // Addresses of 32 connections each that enter the lobby again and again, as fast as the server lets them,
   // all the while.
   int visitors = 0;
+  int listings = 0;      // rooms of the largest listings, from other addresses
+  int arrivals = 0;      // addresses whose connections all enter the lobby as the measuring begins
+  int deaf = 0;          // addresses whose connections acknowledge nothing while it is measured
+  int strangersFor = 0;  // the port that this process, as the strangers, is for
 };
 
 struct Tally {
@@ -121,7 +135,8 @@ class Player final : private Session::Listener {
 };
 
 // One thread's share of the rooms.
-void Generate(const Options& options, int share, int port, std::barrier<>& together, Tally& tally) {
+template <class Begin, class End>
+void Generate(const Options& options, int share, int port, Begin& together, End& over, Tally& tally) {
   std::list<Player> players;
   for (int room = share; room < options.rooms; room += options.threads) {
     for (int i = 0; i < options.players; ++i) players.emplace_back(port, room, options, tally);
@@ -145,9 +160,92 @@ void Generate(const Options& options, int share, int port, std::barrier<>& toget
     tally.bytesIn -= player.BytesIn();
   }
   run(options.seconds, true);
+  over.arrive_and_wait();
   for (const Player& player : players) tally.bytesIn += player.BytesIn();
   run(kSecondsToDrain, false);
   tally.players = static_cast<int>(std::ranges::count_if(players, &Player::IsInFullRoom));
+}
+
+std::string Address(int block, int number) { return fmt::format("127.0.{}.{}", block, 1 + number); }
+
+// The strangers, in a process of their own so that their load does not show as the server's: they list their
+// rooms and say "ready", and on "go" the crowd and the deaf connections come, until the input ends.
+int BeStrangers(const Options& options) {
+  const int port = options.strangersFor;
+  std::list<support::RoomChurn> rooms;
+  for (int made = 0, address = 0; made < options.listings; made += kConnectionsPerAddress, ++address) {
+    rooms.emplace_back(
+        port, support::ChurnOptions{.from = Address(10 + address / 250, address % 250),
+                                    .connections = std::min(kConnectionsPerAddress, options.listings - made),
+                                    .room = fmt::format("listed {}", address),
+                                    .orCreate = true,
+                                    .joins = 1,
+                                    .tableBytes = kListedTable,
+                                    .listed = true});
+  }
+  const auto joined = [&] {
+    int all = 0;
+    for (const auto& churn : rooms) all += churn.Counts().joined;
+    return all;
+  };
+  for (const double end = SteadySeconds() + kSecondsToJoin;
+       joined() < options.listings && SteadySeconds() < end;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The lobby lists new rooms at once while nobody watches, at its next round of changes: a connection of its
+  // own looks, and leaves again.
+  std::uint64_t listed = 0;
+  for (const double end = SteadySeconds() + kSecondsToJoin; SteadySeconds() < end;) {
+    const support::Arrivals look(
+        port, {.from = "127.0.9.1", .connections = 1, .rooms = static_cast<std::size_t>(options.listings)});
+    // Watching, it holds back the rooms listed after it came, to its share of the changes.
+    for (const double soon = SteadySeconds() + 2; look.WholeLists() == 0 && SteadySeconds() < soon;)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    listed = look.WholeListBytes();
+    if (listed >= options.listings * kListedTable) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  fmt::print("ready, {} rooms made, a whole list of {:.0f} kB\n", joined(), listed / 1e3);
+  std::fflush(stdout);
+  std::string line;
+  if (!std::getline(std::cin, line)) return 1;
+  std::list<support::Arrivals> crowd;
+  std::list<support::Arrivals> deaf;
+  for (int address = 0; address < options.arrivals; ++address)
+    crowd.emplace_back(port, support::ArrivalOptions{.from = Address(20 + address / 250, address % 250),
+                                                     .rooms = static_cast<std::size_t>(options.listings)});
+  for (int address = 0; address < options.deaf; ++address) {
+    deaf.emplace_back(port, support::ArrivalOptions{.from = Address(30 + address / 250, address % 250),
+                                                    .acknowledge = false});
+  }
+  const double begun = SteadySeconds();
+  double lastList = 0;
+  int lists = 0;
+  std::jthread watch([&](const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      int now = 0;
+      for (const auto& arrivals : crowd) now += arrivals.WholeLists();
+      if (now > lists) lastList = SteadySeconds() - begun;
+      lists = now;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  while (std::getline(std::cin, line)) continue;
+  watch = {};
+  int ended = 0;
+  std::uint64_t crowdBytes = 0;
+  std::uint64_t deafBytes = 0;
+  for (const auto& arrivals : crowd) ended += arrivals.Ended();
+  for (const auto& arrivals : crowd) crowdBytes += arrivals.WholeListBytes();
+  for (const auto& lines : deaf) deafBytes += lines.BytesIn();
+  int deafEnded = 0;
+  for (const auto& lines : deaf) deafEnded += lines.Ended();
+
+  fmt::print(
+      "crowd {} whole lists of {} ({:.0f} MB), the last after {:.1f} s, {} ended; deaf {:.1f} MB, {} ended\n",
+      lists, options.arrivals * kConnectionsPerAddress, crowdBytes / 1e6, lastList, ended, deafBytes / 1e6,
+      deafEnded);
+  std::fflush(stdout);
+  return 0;
 }
 
 double CpuSeconds(pid_t process) {
@@ -173,7 +271,7 @@ Tally Sum(const std::vector<Tally>& shares) {
 }
 
 // True when the targets are met.
-bool Report(const Options& options, const Tally& all, pid_t server) {
+bool Report(const Options& options, const Tally& all, pid_t server, double measuredCpu) {
   const int listeners = options.players - 1;
   const int players = options.rooms * options.players;
   const auto delay = [&](std::size_t percent) {
@@ -189,6 +287,7 @@ bool Report(const Options& options, const Tally& all, pid_t server) {
              delay(99));
   fmt::print("server                 {:.0f} % of a core, {:.0f} MB (target 100)\n",
              100 * CpuSeconds(server) / options.seconds, megabytes);
+  fmt::print("server while measured  {:.0f} % of a core\n", 100 * measuredCpu / options.seconds);
   fmt::print("to each player         {:.1f} kB/s\n", all.bytesIn / options.seconds / players / 1000);
   fmt::print("server at the end      {:.0f} MB resident\n", support::Megabytes(server));
   return all.players == players && callsLost == 0 && delay(99) <= 20 && megabytes < 100;
@@ -208,6 +307,13 @@ int main(int argc, char** argv) {
   app.add_option("--calls", options.calls, "Of each player, a second")->check(CLI::Range(1, 100));
   app.add_option("--visitors", options.visitors, "Addresses that enter the lobby again and again")
       ->check(CLI::Range(0, 100));
+  app.add_option("--listings", options.listings, "Rooms of the largest listings, from strangers")
+      ->check(CLI::Range(0, 1000));
+  app.add_option("--arrivals", options.arrivals, "Addresses of 32 connections that enter the lobby at once")
+      ->check(CLI::Range(0, 120));
+  app.add_option("--deaf", options.deaf, "Addresses of 32 connections that acknowledge nothing")
+      ->check(CLI::Range(0, 120));
+  app.add_option("--strangers-for", options.strangersFor)->group("");
   CLI11_PARSE(app, argc, argv);
 
   // Each player has a socket.
@@ -215,18 +321,38 @@ int main(int argc, char** argv) {
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
   }
+  if (options.strangersFor > 0) return BeStrangers(options);
   const support::Server server({"--only", "rooms"});
   std::list<support::LobbyVisits> visitors;
   for (int n = 0; n < options.visitors; ++n)
     visitors.emplace_back(server.roomPort,
                           support::VisitOptions{.from = fmt::format("127.0.9.{}", 1 + n), .version = "load"});
+  std::optional<support::Process> strangers;
+  if (options.listings + options.arrivals + options.deaf > 0) {
+    strangers.emplace(std::vector<std::string>{argv[0], "--strangers-for", std::to_string(server.roomPort),
+                                               "--listings", std::to_string(options.listings), "--arrivals",
+                                               std::to_string(options.arrivals), "--deaf",
+                                               std::to_string(options.deaf)});
+    fmt::print("strangers              {}\n", strangers->ReadLine().value_or("never ready"));
+  }
   std::vector<Tally> shares(options.threads);
-  std::barrier together(options.threads);
+  // Once every thread's players are in their rooms, and once they have played.
+  double measuredCpu = 0;
+  std::barrier begin(options.threads, [&]() noexcept {
+    measuredCpu = -CpuSeconds(server.ProcessId());
+    if (strangers) strangers->WriteLine("go");
+  });
+  std::barrier end(options.threads, [&]() noexcept { measuredCpu += CpuSeconds(server.ProcessId()); });
   std::vector<std::jthread> threads;
   threads.reserve(options.threads);
   for (int share = 0; share < options.threads; ++share) {
-    threads.emplace_back([&, share] { Generate(options, share, server.roomPort, together, shares[share]); });
+    threads.emplace_back(
+        [&, share] { Generate(options, share, server.roomPort, begin, end, shares[share]); });
   }
   threads.clear();
-  return Report(options, Sum(shares), server.ProcessId()) ? 0 : 1;
+  if (strangers) {
+    strangers->CloseInput();
+    fmt::print("strangers              {}\n", strangers->ReadLine().value_or("no report"));
+  }
+  return Report(options, Sum(shares), server.ProcessId(), measuredCpu) ? 0 : 1;
 }

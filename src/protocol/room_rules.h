@@ -8,7 +8,7 @@
 // Numbers on which the room service and its clients must agree.
 namespace protocol {
 
-inline constexpr std::uint32_t kRoomProtocolVersion = 1;
+inline constexpr std::uint32_t kRoomProtocolVersion = 2;
 
 inline constexpr std::array<std::string_view, 8> kRegions = {"eu", "us",  "asia", "jp",
                                                              "au", "cae", "sa",   "usw"};

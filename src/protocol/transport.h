@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,7 +25,8 @@ struct Address {
 
 // Packets over UDP, reliable and in order or neither, to and from numbered peers. It notices a peer
 // that has gone silent or does not take what it is sent, and ends a handshake that is not finished within
-// seconds. For one thread at a time.
+// seconds. A listening transport also ends a peer that acknowledges nothing of what waits for it, and shares
+// what it sends at once among the IP addresses that have data waiting. For one thread at a time.
 class Transport {
  public:
   class Receiver {
@@ -33,6 +35,9 @@ class Transport {
     virtual void OnPacket(int peer, std::string_view bytes, Delivery delivery) = 0;
     // Also for a connection that never opened. The peer's number is free again.
     virtual void OnClosed(int peer) = 0;
+    // Before `bytes` that the peer has not acknowledged are sent again: whether they may go now, paid for.
+    // Until they may, they wait.
+    virtual bool MaySendAgain(int /*peer*/, std::size_t /*bytes*/) { return true; }
 
    protected:
     ~Receiver() = default;
@@ -53,6 +58,8 @@ class Transport {
   // Ends a connection now, after one try at what is still to be sent. OnClosed is not called.
   virtual void Close(int peer) = 0;
 
+  // Reliable bytes handed to the transport for the peer that it has yet to acknowledge.
+  virtual std::size_t Unacknowledged(int peer) const = 0;
   // The peer's IPv4 address, in network order.
   virtual std::uint32_t AddressOf(int peer) const = 0;
   virtual int Port() const = 0;

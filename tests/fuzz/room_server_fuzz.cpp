@@ -30,6 +30,7 @@ class ScriptedTransport final : public protocol::Transport {
   }
   void Flush() override {}
   void Close(int) override {}
+  std::size_t Unacknowledged(int) const override { return 0; }
   std::uint32_t AddressOf(int peer) const override { return peer % 2; }
   int Port() const override { return 0; }
   std::uint64_t BytesIn() const override { return 0; }

@@ -439,6 +439,31 @@ TEST_F(SessionTest, OnABadLineEveryCallArrivesOnceInOrderAndTheClocksAgree) {
   EXPECT_GE(receiver.session.PingMs(), 190);
 }
 
+// A second each way and one datagram in twenty lost: acknowledgements come late and some never, and what is
+// sent again waits twice the round trip, yet the server does not take the player for one that acknowledges
+// nothing.
+TEST_F(SessionTest, OnASlowLossyLineAPlayerWhoIsSentCallsStays) {
+  RoomClient& near = InRoom();
+  support::BadLine line(port, {.loss = 0.05, .delay = 1000ms});
+  port = line.Port();
+  RoomClient& far = InRoom();
+  ClearLogs();
+  const auto heard = [&] {
+    return std::ranges::count_if(far.log, [](const std::string& entry) { return entry.starts_with("call"); });
+  };
+  auto next = std::chrono::steady_clock::now();
+  int sent = 0;
+  ASSERT_TRUE(Until([&] {
+    if (sent < 150 && std::chrono::steady_clock::now() >= next) {
+      next += 100ms;
+      near.session.SendCall(kSceneView, sent++, {}, Target::All);
+    }
+    return heard() == 150 || far.Heard("lost");
+  }));
+  EXPECT_FALSE(far.Heard("lost"));
+  EXPECT_FALSE(near.Heard("player 2 left"));
+}
+
 TEST_F(SessionTest, ABusyClientStaysConnectedButOneLongInTheBackgroundDoesNot) {
   RoomClient& watcher = InRoom();
   RoomClient& busy = InRoom();

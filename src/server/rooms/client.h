@@ -75,6 +75,8 @@ struct Client {
   std::size_t unchargedDrawn = 0;
   // A message of its asked for more to be passed on than it could pay for.
   bool overdrawn = false;
+  // Bytes sent to it that it has yet to acknowledge, as of this tick, and what has been queued for it since.
+  std::size_t backlog = 0;
 };
 
 }  // namespace server

@@ -12,12 +12,19 @@ bool IsName(const std::string& text) { return !text.empty() && text.size() <= pr
 // Of each address's turn at the watchers' share: enough for the largest listing, or for eight of the game's.
 constexpr double kTurnBytes = kMaxListing + kEntryFraming;
 
+// The whole list goes in pieces of about this many bytes, the next once its connection has less than
+// kListAhead on its way, so that what waits for a watcher is bounded by what it takes in, and what building
+// them takes by kWholeListBytesPerTick.
+constexpr std::size_t kListPiece = 16 * 1024;
+constexpr std::size_t kListAhead = 48 * 1024;
+constexpr std::size_t kWholeListBytesPerTick = 256 * 1024;
+
 }  // namespace
 
 void Lobby::Remove(Client& client) {
   if (client.room) LeaveRoom(client);
   watchers_.erase(&client);
-  std::erase(entering_, &client);
+  StopFilling(client);
   --clientCount_;
 }
 
@@ -40,7 +47,7 @@ void Lobby::Handle(Client& client, wire::ClientMessage& message, double now) {
     answer.mutable_left();
     client.Send(answer);
   } else if (message.has_join_lobby()) {
-    Watch(client, now);
+    Watch(client);
   } else if (message.has_join()) {
     const auto failure = Join(client, message.join(), now);
     if (!failure) return;
@@ -50,13 +57,33 @@ void Lobby::Handle(Client& client, wire::ClientMessage& message, double now) {
 }
 
 void Lobby::SendWholeLists(double now) {
-  while (!entering_.empty()) {
-    const auto paid =
-        std::ranges::find_if(entering_, [&](const Client* client) { return client->MayDraw(now); });
-    if (paid == entering_.end()) break;
-    Client& client = **paid;
-    entering_.erase(paid);
-    SendWholeList(client, now);
+  std::size_t budget = kWholeListBytesPerTick;
+  // Each address in turn sends a piece to the first of its watchers that its purse and their line allow,
+  // until the bytes are spent or a round of turns sends nothing.
+  for (std::size_t idle = 0; budget > 0 && idle < enteringTurns_.size();) {
+    const std::uint32_t address = enteringTurns_.front();
+    enteringTurns_.pop_front();
+    std::deque<Entering>& queue = entering_.at(address);
+    bool sent = false;
+    for (std::size_t turns = queue.size(); turns > 0 && !sent; --turns) {
+      Entering entering = std::move(queue.front());
+      queue.pop_front();
+      Client& client = *entering.client;
+      bool more = true;
+      if (client.MayDraw(now) && client.backlog < kListAhead) {
+        const std::size_t before = client.backlog;
+        more = SendPiece(entering, now);
+        budget -= std::min(budget, client.backlog - before);
+        sent = true;
+      }
+      if (more) queue.push_back(std::move(entering));
+    }
+    if (queue.empty()) {
+      entering_.erase(address);
+    } else {
+      enteringTurns_.push_back(address);
+    }
+    idle = sent ? 0 : idle + 1;
   }
 }
 
@@ -111,26 +138,52 @@ void Lobby::PublishChanges(double now) {
   }
 }
 
-void Lobby::Watch(Client& client, double now) {
-  if (watchers_.contains(&client) || std::ranges::count(entering_, &client) > 0) return;
-  if (client.MayDraw(now)) {
-    SendWholeList(client, now);
-  } else {
-    entering_.push_back(&client);
-  }
+void Lobby::Watch(Client& client) {
+  if (watchers_.contains(&client)) return;
+  std::deque<Entering>& queue = entering_[client.address];
+  if (std::ranges::any_of(queue, [&](const Entering& entering) { return entering.client == &client; }))
+    return;
+  // Its first piece goes in this tick when its address owes nothing, else once it has paid.
+  queue.push_back({.client = &client});
+  if (queue.size() == 1) enteringTurns_.push_back(client.address);
 }
 
-void Lobby::SendWholeList(Client& client, double now) {
-  watchers_.insert(&client);
+void Lobby::StopFilling(Client& client) {
+  const auto found = entering_.find(client.address);
+  if (found == entering_.end()) return;
+  std::erase_if(found->second, [&](const Entering& entering) { return entering.client == &client; });
+  if (!found->second.empty()) return;
+  entering_.erase(found);
+  std::erase(enteringTurns_, client.address);
+}
+
+bool Lobby::SendPiece(Entering& entering, double now) {
+  Client& client = *entering.client;
   wire::ServerMessage message;
-  message.mutable_room_list()->set_whole(true);
-  // A room that has yet to be listed comes in its turn, as to every other watcher.
-  for (const auto& [name, room] : rooms_) {
-    if (room.listed) *message.mutable_room_list()->add_rooms() = room.Listing();
+  wire::RoomList& list = *message.mutable_room_list();
+  // From its first piece, it is told of each change as every watcher is; the pieces bring the rooms' listings
+  // as they are when each goes. A room that has yet to be listed comes in its turn, as to every other
+  // watcher.
+  if (!std::exchange(entering.begun, true)) {
+    list.set_whole(true);
+    watchers_.insert(&client);
   }
-  const std::string packed = protocol::Pack(message);
-  client.outbox.Add(packed, protocol::Delivery::Reliable);
-  if (client.purse) client.purse->drawn.Charge(static_cast<double>(packed.size()), now);
+  std::size_t bytes = 0;
+  auto room = rooms_.upper_bound(entering.after);
+  for (; room != rooms_.end() && bytes < kListPiece; ++room) {
+    if (!room->second.listed) continue;
+    wire::Room& listing = *list.add_rooms();
+    listing = room->second.Listing();
+    bytes += listing.ByteSizeLong() + kEntryFraming;
+    entering.after = room->first;
+  }
+  if (list.whole() || !list.rooms().empty()) {
+    const std::string packed = protocol::Pack(message);
+    client.outbox.Add(packed, protocol::Delivery::Reliable);
+    client.backlog += packed.size();
+    if (client.purse) client.purse->drawn.Charge(static_cast<double>(packed.size()), now);
+  }
+  return room != rooms_.end();
 }
 
 std::optional<wire::JoinFailure> Lobby::Join(Client& client, const wire::Join& request, double now) {
@@ -159,7 +212,7 @@ std::optional<wire::JoinFailure> Lobby::Join(Client& client, const wire::Join& r
   // One who cannot pay for showing itself to the members is ended.
   if (!room->Enter(client, request.player().name(), std::move(playerProperties), now)) return wire::REFUSED;
   watchers_.erase(&client);
-  std::erase(entering_, &client);
+  StopFilling(client);
   NoteChange(*room);
   return std::nullopt;
 }

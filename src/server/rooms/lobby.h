@@ -22,13 +22,22 @@ class Lobby {
   void Handle(Client& client, wire::ClientMessage& message, double now);
   // Tells the watchers the newest listings of the rooms that have changed, as many as their share takes.
   void PublishChanges(double now);
-  // To those who wait for the whole list, as far as their addresses have paid for what they drew.
+  // To those who wait for the whole list, its next piece, as far as their addresses have paid for what they
+  // drew and their connections have taken what they were sent.
   void SendWholeLists(double now);
 
  private:
-  // The whole list goes at once when the client's address owes nothing, else once it has paid.
-  void Watch(Client& client, double now);
-  void SendWholeList(Client& client, double now);
+  // A watcher that is still being sent the rooms listed so far.
+  struct Entering {
+    Client* client;
+    bool begun = false;  // its first piece, the one marked whole, has gone
+    std::string after;   // the name of the last room that went
+  };
+
+  void Watch(Client& client);
+  void StopFilling(Client& client);
+  // False once the whole list has gone.
+  bool SendPiece(Entering& entering, double now);
   std::optional<wire::JoinFailure> Join(Client& client, const wire::Join& request, double now);
   Room* FindMatch(const PropertyTable::Properties& filter);
   Room* Create(const wire::Join& request, std::uint32_t maker);
@@ -41,7 +50,11 @@ class Lobby {
   int clientCount_ = 0;
   std::map<std::string, Room> rooms_;
   std::set<Client*> watchers_;
-  std::deque<Client*> entering_;  // watchers still to be sent the whole list, first come first
+  // Watchers still to be sent the whole list, by address, first come first. The addresses take turns of a
+  // piece each, to as many bytes a tick as the transport hands out, so that a crowd's arrival holds up
+  // neither the thread nor another address's list.
+  std::map<std::uint32_t, std::deque<Entering>> entering_;
+  std::deque<std::uint32_t> enteringTurns_;
 
   // The names of rooms whose listing or end the watchers have yet to get, by the address that made each
   // room, oldest change first. The addresses take turns of as many bytes each, so many rooms from a few

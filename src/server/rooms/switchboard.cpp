@@ -17,6 +17,7 @@ constexpr std::uint64_t kClockToleranceMs = 1000;
 void Switchboard::Tick(double now) {
   now_ = now;
   transport_.Receive(*this);
+  for (auto& [peer, client] : clients_) client.backlog = transport_.Unacknowledged(peer);
   if (now >= nextTidy_) Tidy();
   for (auto& [key, lobby] : lobbies_) lobby.SendWholeLists(now);
   for (auto& entry : clients_) {
@@ -127,6 +128,15 @@ void Switchboard::Tidy() {
     if (!client.HasGreeted() && now_ - client.openedAt > kGreetingPatience) mute.push_back(peer);
   }
   for (const int peer : mute) Drop(peer, "no greeting");
+}
+
+bool Switchboard::MaySendAgain(int peer, std::size_t bytes) {
+  const auto found = clients_.find(peer);
+  if (found == clients_.end()) return true;
+  Client& client = found->second;
+  if (!client.MayDraw(now_)) return false;
+  client.purse->drawn.Charge(static_cast<double>(bytes), now_);
+  return true;
 }
 
 }  // namespace server

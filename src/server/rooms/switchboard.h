@@ -25,6 +25,8 @@ class Switchboard final : private protocol::Transport::Receiver {
   void OnOpened(int peer) override;
   void OnPacket(int peer, std::string_view bytes, protocol::Delivery delivery) override;
   void OnClosed(int peer) override;
+  // What the transport sends again is drawn, as the first sending was.
+  bool MaySendAgain(int peer, std::size_t bytes) override;
 
   // False when the client has to go.
   bool Handle(Client& client, wire::ClientMessage& message);

@@ -102,6 +102,7 @@ class Wires final : public protocol::Transport {
   void Send(int peer, std::string_view bytes, Delivery) override { Hear(lines.at(peer), bytes); }
   void Flush() override {}
   void Close(int peer) override { lines.at(peer).closed = true; }
+  std::size_t Unacknowledged(int) const override { return 0; }
   std::uint32_t AddressOf(int peer) const override { return lines.at(peer).address; }
   int Port() const override { return 0; }
   std::uint64_t BytesIn() const override { return 0; }
@@ -306,8 +307,9 @@ TEST_F(Listings, ManyRoomsOfOneAddressReachEveryWatcherBesideTheLargestListings)
 }
 
 // A full lobby, a thousand rooms with the largest listings from forty addresses. A household of sixteen
-// arrives behind one address: each takes the whole list at once, and then a room.
-TEST_F(Listings, AHouseholdArrivingInAFullLobbyGetsEveryWholeListAtOnceAndItsRooms) {
+// arrives behind one address: each takes the whole list from its address's burst, in pieces as fast as its
+// line takes them, where the address's rate alone would bring one list a second, and then a room.
+TEST_F(Listings, AHouseholdArrivingInAFullLobbyGetsEveryWholeListFromItsBurstAndItsRooms) {
   for (int n = 0; n < 1000; ++n)
     Join(Connect(10 + n / 25), fmt::format("room {}", n), {{"K", Text(std::string(kMaxListing - 40, 'k'))}});
   Run(1, [] {});
@@ -316,7 +318,7 @@ TEST_F(Listings, AHouseholdArrivingInAFullLobbyGetsEveryWholeListAtOnceAndItsRoo
     household.push_back(Connect(1));
     Watch(household.back());
   }
-  Run(2 * kTick, [] {});
+  Run(0.5, [] {});
   for (const int member : household) ASSERT_EQ(At(member).list.size(), 1000u);
   for (int n = 0; n < 16; ++n) Join(household[n], fmt::format("room {}", n), {});
   Run(2 * kTick, [] {});
