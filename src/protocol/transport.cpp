@@ -54,13 +54,12 @@ constexpr char kMorePart = 1;
 // Of a peer's data in ENet's hands: less than its window, 64 kB, so that ENet never walks past commands that
 // the window holds back.
 constexpr std::size_t kHeldForAPeer = 56 * 1024;
-// ENet sends one datagram to each peer in a pass over all its peers, and passes again while any peer has more:
-// a peer is handed at most this much at each flush, new or sent again, so a flush takes a dozen passes.
+// ENet sends one datagram to each peer in a pass over all its peers, and passes again while any peer has
+// more: a peer is handed at most this much at each flush, new or sent again, so a flush takes a dozen passes.
 constexpr std::size_t kMostAFlush = kPart + 1;
-// Of reliable data handed to ENet at each flush, new or sent again, shared evenly by the IP addresses that have
-// some waiting.
-// At a flush each 8 ms, the thread sends at most some 30 MB a second of it, and keeps half of its time for
-// the rest.
+// Of reliable data handed to ENet at each flush, new or sent again, shared evenly by the IP addresses that
+// have some waiting. At a flush each 8 ms, the thread sends at most some 30 MB a second of it, and keeps half
+// of its time for the rest.
 constexpr std::size_t kBytesPerFlush = 256 * 1024;
 constexpr std::size_t kAtOnce = 1200;
 // What an address's share may save up: a flush's, or two parts where that is less.
