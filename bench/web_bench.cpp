@@ -230,6 +230,7 @@ void MeasureOperations(const std::string& seconds) {
   const int turns = std::max(1, std::stoi(seconds));
   const fs::path script = server.data.Path() / "post.lua", plain = server.data.Path() / "spends";
   std::vector<fs::path> operations;
+  operations.reserve(static_cast<std::size_t>(turns));
   for (int turn = 0; turn < turns; ++turn)
     operations.push_back(server.data.Path() / fmt::format("operations{}", turn));
   std::ofstream(script) << kPostEachLine;
