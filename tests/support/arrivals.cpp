@@ -145,6 +145,7 @@ class Arrivals::Line final : private protocol::Transport::Receiver {
       if (message.has_room_list()) {
         const wire::RoomList& list = message.room_list();
         if (list.whole()) {
+          ++lines_.listsBegun_;
           heard_ = 0;
           whole_ = false;
         }

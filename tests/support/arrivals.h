@@ -30,7 +30,8 @@ class Arrivals {
   int EachEnded() const;
   // UDP payload that has reached them.
   std::uint64_t BytesIn() const { return bytesIn_; }
-  // Whole lists that have come to an end, and the bytes of their pieces.
+  // Whole lists begun, whole lists that have come to an end, and the bytes of their pieces.
+  int ListsBegun() const { return listsBegun_; }
   int WholeLists() const { return wholeLists_; }
   std::uint64_t WholeListBytes() const { return wholeListBytes_; }
 
@@ -38,6 +39,7 @@ class Arrivals {
   class Line;
   ArrivalOptions options_;
   std::atomic<int> ended_ = 0;
+  std::atomic<int> listsBegun_ = 0;
   std::atomic<int> wholeLists_ = 0;
   std::atomic<std::uint64_t> wholeListBytes_ = 0;
   std::atomic<std::uint64_t> bytesIn_ = 0;

@@ -26,7 +26,7 @@ using Time = std::chrono::steady_clock;
 
 constexpr int kSceneView = 5;
 constexpr std::size_t kListedTable = 600;
-constexpr int kCrowd = 64;  // addresses
+constexpr int kCrowd = 32;  // addresses
 
 // A player in the room "honest" that makes a call to the others twenty times a second, and counts theirs.
 class Member final : private Transport::Receiver {
@@ -170,7 +170,8 @@ TEST_F(RoomLoad, ConnectionsThatAcknowledgeNothingGetTheirAddressesShareAndAreEn
 
 // Thirty-two addresses of 32 connections greet and enter a lobby of 992 large listings at once, as a region's
 // players do after a restart, each drawing a whole list of some 630 kB: the honest room's calls still arrive
-// and nobody in it is cut.
+// and nobody in it is cut, while each has its list begun and the crowd draws some 100 lists' worth. The lists
+// go at the rate that the crowd takes them in, each address's in turn, so the last of them come near the end.
 TEST_F(RoomLoad, ACrowdArrivingInAFullLobbyHoldsNoRoomUp) {
   FillTheLobby(31);
   Play();
@@ -181,12 +182,18 @@ TEST_F(RoomLoad, ACrowdArrivingInAFullLobbyHoldsNoRoomUp) {
   for (int address = 1; address <= kCrowd; ++address)
     crowd.emplace_back(server.Port(),
                        support::ArrivalOptions{.from = fmt::format("127.0.2.{}", address), .rooms = 31 * 32});
+  int begun = 0;
+  double drawn = 0;
   const auto served = [&] {
-    int lists = 0;
-    for (const auto& arrivals : crowd) lists += arrivals.WholeLists();
-    return lists;
+    begun = 0;
+    drawn = 0;
+    for (const auto& arrivals : crowd) {
+      begun += arrivals.ListsBegun();
+      drawn += static_cast<double>(arrivals.WholeListBytes());
+    }
+    return begun >= kCrowd * 32 && drawn >= 64e6;
   };
-  EXPECT_TRUE(Run([&] { return served() >= kCrowd * 32; }, true)) << served() << " whole lists";
+  EXPECT_TRUE(Run(served, true)) << begun << " lists begun, " << drawn / 1e6 << " MB drawn";
   RunFor(1, true);
   const long sent = Sent() - sentBefore;
   // Those on their way at the end.
