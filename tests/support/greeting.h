@@ -17,4 +17,14 @@ inline protocol::wire::ClientMessage PlayerHello(const std::string& version, con
   return message;
 }
 
+// A join of the open room `name`, which it makes when there is none.
+inline protocol::wire::ClientMessage OpenRoomJoin(const std::string& name) {
+  protocol::wire::ClientMessage message;
+  protocol::wire::Join& join = *message.mutable_join();
+  join.set_way(protocol::wire::Join::OR_CREATE);
+  join.mutable_room()->set_name(name);
+  join.mutable_room()->set_open(true);
+  return message;
+}
+
 }  // namespace support

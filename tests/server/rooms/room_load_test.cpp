@@ -58,13 +58,7 @@ class Member final : private Transport::Receiver {
     wire::ServerPacket packet;
     if (!protocol::Parse(bytes, packet)) return;
     for (const wire::ServerMessage& message : packet.messages()) {
-      if (message.has_welcome_time_ms()) {
-        wire::ClientMessage join;
-        join.mutable_join()->set_way(wire::Join::OR_CREATE);
-        join.mutable_join()->mutable_room()->set_name("honest");
-        join.mutable_join()->mutable_room()->set_open(true);
-        Send(join);
-      }
+      if (message.has_welcome_time_ms()) Send(support::OpenRoomJoin("honest"));
       inRoom = inRoom || message.has_joined();
       if (message.has_call()) ++callsHeard;
     }

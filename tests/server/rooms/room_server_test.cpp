@@ -11,6 +11,7 @@
 #include "protocol/transport.h"
 #include "protocol/wire.h"
 #include "server/rooms/room_server.h"
+#include "support/greeting.h"
 #include "support/lobby_visits.h"
 #include "support/process.h"
 #include "support/relaying_members.h"
@@ -201,24 +202,12 @@ class Pinger final : private Transport::Receiver {
   bool closed = false;
 
  private:
-  void OnOpened(int) override {
-    wire::ClientMessage message;
-    message.mutable_hello()->set_protocol_version(protocol::kRoomProtocolVersion);
-    message.mutable_hello()->set_version("107");
-    message.mutable_hello()->set_region("eu");
-    Send(message, protocol::Delivery::Reliable);
-  }
+  void OnOpened(int) override { Send(support::PlayerHello("107", "eu"), protocol::Delivery::Reliable); }
   void OnPacket(int, std::string_view bytes, protocol::Delivery) override {
     wire::ServerPacket packet;
     if (!protocol::Parse(bytes, packet)) return;
     for (const wire::ServerMessage& message : packet.messages()) {
-      if (message.has_welcome_time_ms()) {
-        wire::ClientMessage join;
-        join.mutable_join()->set_way(wire::Join::OR_CREATE);
-        join.mutable_join()->mutable_room()->set_name("honest");
-        join.mutable_join()->mutable_room()->set_open(true);
-        Send(join, protocol::Delivery::Reliable);
-      }
+      if (message.has_welcome_time_ms()) Send(support::OpenRoomJoin("honest"), protocol::Delivery::Reliable);
       inRoom = inRoom || message.has_joined();
       pongs += message.has_pong();
     }
