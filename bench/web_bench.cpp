@@ -237,14 +237,29 @@ void MeasureOperations(const std::string& seconds) {
   WriteSpends(server.WebBase(), plain, operations);
   const std::string url = server.WebBase() + "/api/v1/player/energy/spent";
   double without = 0, with = 0;
+  std::vector<double> ratios;  // of each pair of turns, whose median a load that came in one turn moves less
   for (int turn = 0; turn < turns; ++turn) {
-    without += Measure("", "1", {"-s", script, url, "--", plain}, 64, false, false) / turns;
-    with += Measure("", "1", {"-s", script, url, "--", operations[turn]}, 64, false, false) / turns;
+    // Which goes first changes each turn, so that neither always comes after the other's work.
+    const auto measure = [&](const fs::path& spends) {
+      return Measure("", "1", {"-s", script, url, "--", spends}, 64, false, false);
+    };
+    const bool plainFirst = turn % 2 == 0;
+    const double first = measure(plainFirst ? plain : operations[turn]);
+    const double second = measure(plainFirst ? operations[turn] : plain);
+    const double plainRate = plainFirst ? first : second, rate = plainFirst ? second : first;
+    without += plainRate / turns;
+    with += rate / turns;
+    ratios.push_back(rate / plainRate);
   }
+  std::ranges::sort(ratios);
+  const std::size_t middle = ratios.size() / 2;
+  const double median = ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
   fmt::print("{:<44}{:>8.0f} a second\n", "spends, PostgreSQL", without);
   fmt::print("{:<44}{:>8.0f} a second\n", "spends as operations, PostgreSQL", with);
-  fmt::print("  {:.2f} of the plain spends' rate, by {} turns (target: 0.8 or more)\n", with / without,
-             turns);
+  fmt::print(
+      "  {:.2f} of the plain spends' rate at the median of {} pairs of turns, {:.2f} to {:.2f} "
+      "(target: 0.8 or more)\n",
+      median, turns, ratios.front(), ratios.back());
 }
 
 }  // namespace
