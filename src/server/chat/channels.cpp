@@ -74,8 +74,12 @@ void Channels::Publish(Client& client, const wire::Lines& lines, double now) {
 
   channel->history.push_back(lines.lines(0));
   if (channel->history.size() > protocol::kChatHistory) channel->history.pop_front();
-  for (Client* subscriber : channel->subscribers)
+  for (Client* subscriber : channel->subscribers) {
+    std::size_t& waiting = subscriber->purse ? subscriber->purse->backlog : subscriber->backlog;
+    if (waiting >= kLinesAhead) continue;
     subscriber->outbox.Add(packed, protocol::Delivery::Reliable);
+    waiting += packed.size();
+  }
 }
 
 }  // namespace server

@@ -26,6 +26,8 @@ struct Purse {
   // each, at once.
   Allowance passedOn{kDefaultConnectionsPerAddress * 32 * 1024.0,
                      kDefaultConnectionsPerAddress * 256 * 1024.0};
+  // What its connections have yet to acknowledge, as of this tick, and what chat has queued for them since.
+  std::size_t backlog = 0;
 };
 
 // One connection to the room port. Its greeting makes it a player or a chatter.

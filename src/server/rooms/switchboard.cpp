@@ -17,7 +17,11 @@ constexpr std::uint64_t kClockToleranceMs = 1000;
 void Switchboard::Tick(double now) {
   now_ = now;
   transport_.Receive(*this);
-  for (auto& [peer, client] : clients_) client.backlog = transport_.Unacknowledged(peer);
+  for (auto& [address, purse] : purses_) purse.backlog = 0;
+  for (auto& [peer, client] : clients_) {
+    client.backlog = transport_.Unacknowledged(peer);
+    client.purse->backlog += client.backlog;
+  }
   if (now >= nextTidy_) Tidy();
   for (auto& [key, lobby] : lobbies_) lobby.SendWholeLists(now);
   for (auto& entry : clients_) {

@@ -15,7 +15,9 @@ struct Mail {
   std::size_t bytes = 0;
 };
 
+// It takes them all in at once, so that nothing waits for it afterwards.
 Mail Read(Client& client) {
+  client.backlog = 0;
   Mail mail;
   client.outbox.Drain([&](const std::string& bytes, protocol::Delivery) {
     mail.bytes += bytes.size();
