@@ -95,9 +95,9 @@ TEST_F(Chat, AFloodIsCutToWhatOneLineCanTakeAndTheRestIsNobodys) {
   EXPECT_EQ(history.lines, std::vector(read.end() - protocol::kChatHistory, read.end()));
 }
 
-// Thirty-two connections of one address are in a channel where strangers on a hundred addresses each say a
-// small line twice a second, spread over the second. Each line sent costs a datagram, whatever its size: the
-// address hears at most 256 lines a second beyond a whole history for each of sixteen, shared by its
+// Thirty-two connections of one address are in a channel where strangers on fifty addresses each say a small
+// line twice a second, spread over the second. Each line sent costs a datagram, whatever its size: the
+// address hears at most 128 lines a second beyond a whole history for each of sixteen, shared by its
 // connections, while a reader on an address of its own hears every line.
 TEST_F(Chat, AnAddressHearsItsLinesASecondHoweverManyOfItsConnectionsListen) {
   constexpr double kTick = 0.01;  // seconds
@@ -105,7 +105,7 @@ TEST_F(Chat, AnAddressHearsItsLinesASecondHoweverManyOfItsConnectionsListen) {
   std::vector<Client*> members(32);
   for (Client*& member : members) member = &Join(1, &household);
   Client& reader = Join(2, &own);
-  std::vector<Client*> strangers(100);
+  std::vector<Client*> strangers(50);
   for (std::size_t n = 0; n < strangers.size(); ++n) strangers[n] = &Greet(static_cast<std::uint32_t>(3 + n));
   std::size_t said = 0, heard = 0, read = 0;
   for (int tick = 1; tick <= 1000; ++tick) {
@@ -121,8 +121,8 @@ TEST_F(Chat, AnAddressHearsItsLinesASecondHoweverManyOfItsConnectionsListen) {
     for (Client* member : members) heard += Read(*member).lines.size();
   }
   EXPECT_EQ(read, said);
-  EXPECT_LE(heard, 16 * protocol::kChatHistory + now * 16 * 16);
-  EXPECT_GT(heard, now * 16 * 16 / 2);
+  EXPECT_LE(heard, 16 * protocol::kChatHistory + now * 8 * 16);
+  EXPECT_GT(heard, now * 8 * 16 / 2);
 }
 
 struct Flood {
