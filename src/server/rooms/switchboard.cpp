@@ -120,7 +120,8 @@ void Switchboard::Tidy() {
   // takes, the others go too, so that addresses that come and go cannot fill its memory.
   std::erase_if(purses_, [&](const auto& entry) {
     const Purse& purse = entry.second;
-    return purse.connections == 0 && purse.drawn.IsFull(now_) && purse.passedOn.IsFull(now_);
+    return purse.connections == 0 && purse.drawn.IsFull(now_) && purse.passedOn.IsFull(now_) &&
+           purse.linesHeard.IsFull(now_);
   });
   if (purses_.size() > 2 * static_cast<std::size_t>(kMaxConnections)) {
     std::erase_if(purses_, [](const auto& entry) { return entry.second.connections == 0; });
