@@ -17,13 +17,15 @@ namespace {
 using protocol::SteadySeconds;
 
 constexpr char kChannel[] = "Dunmere";
-constexpr std::size_t kLineBytes = 115;  // of a line of the game's chat
+constexpr std::size_t kLineBytes = 115;  // of a line of the game's chat, the measured chatter's
 
 struct Options {
   int addresses = 64;
   int perAddress = 16;  // connections
   double seconds = 30;
-  double every = 2;  // seconds between the measured chatter's lines
+  double every = 2;                    // seconds between the measured chatter's lines
+  int subscriptions = 1;               // of each chatter, the first the measured chatter's channel
+  std::size_t lineBytes = kLineBytes;  // of the chatters' lines
 };
 
 double CpuSeconds(pid_t process) {
@@ -37,13 +39,18 @@ double CpuSeconds(pid_t process) {
 
 int main(int argc, char** argv) {
   Options options;
-  CLI::App app("Loads a room server of its own with chatters in one channel.");
+  CLI::App app("Loads a room server of its own with chatters in one channel or more.");
   app.option_defaults()->always_capture_default();
   app.add_option("--addresses", options.addresses, "Of the chatters")->check(CLI::Range(1, 200));
   app.add_option("--per-address", options.perAddress, "Connections")->check(CLI::Range(1, 32));
   app.add_option("--seconds", options.seconds)->check(CLI::Range(5, 600));
   app.add_option("--every", options.every, "Seconds between the measured chatter's lines")
       ->check(CLI::Range(0.5, 60.0));
+  app.add_option("--subscriptions", options.subscriptions,
+                 "Channels of each chatter, the measured one's first")
+      ->check(CLI::Range(1, 8));
+  app.add_option("--line-bytes", options.lineBytes, "Of the chatters' lines")
+      ->check(CLI::Range(std::size_t{1}, protocol::kMaxChatLine));
   CLI11_PARSE(app, argc, argv);
 
   if (rlimit files; getrlimit(RLIMIT_NOFILE, &files) == 0) {
@@ -55,7 +62,8 @@ int main(int argc, char** argv) {
                                   .application = "game",
                                   .version = "load",
                                   .channel = kChannel,
-                                  .line = std::string(kLineBytes, 'f'),
+                                  .line = std::string(options.lineBytes, 'f'),
+                                  .subscriptions = options.subscriptions,
                                   .burst = 0,
                                   .lasting = std::chrono::seconds(static_cast<int>(options.seconds) + 60)};
   flood.from.clear();

@@ -1,6 +1,6 @@
 // Fills a real server on loopback with full rooms, and measures how well its one relay thread copes, alone or
 // beside strangers in a process of their own: a lobby of large listings, a crowd that arrives in it at once,
-// and connections that acknowledge nothing.
+// connections that acknowledge nothing, and chatters.
 #include <fmt/core.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -15,6 +15,7 @@
 
 #include "online/rooms/session.h"
 #include "support/arrivals.h"
+#include "support/chat_flood.h"
 #include "support/lobby_visits.h"
 #include "support/process.h"
 #include "support/room_churn.h"
@@ -48,6 +49,7 @@ struct Options {
   int listings = 0;      // rooms of the largest listings, from other addresses
   int arrivals = 0;      // addresses whose connections all enter the lobby as the measuring begins
   int deaf = 0;          // addresses whose connections acknowledge nothing while it is measured
+  int chatters = 0;      // addresses whose connections chat as much as they may, from before the rooms fill
   int strangersFor = 0;  // the port that this process, as the strangers, is for
 };
 
@@ -172,6 +174,27 @@ std::string Address(int block, int number) { return fmt::format("127.0.{}.{}", b
 // rooms and say "ready", and on "go" the crowd and the deaf connections come, until the input ends.
 int BeStrangers(const Options& options) {
   const int port = options.strangersFor;
+  // Chatters come first, and chat all the while, each in eight channels, as many as it may be, saying the
+  // largest lines by turns into them.
+  std::optional<support::ChatFlood> chat;
+  if (options.chatters > 0) {
+    support::ChatFloodOptions chatting{.connectionsPerAddress = kConnectionsPerAddress,
+                                       .application = "game",
+                                       .version = "load",
+                                       .channel = "Dunmere",
+                                       .line = std::string(protocol::kMaxChatLine, 'f'),
+                                       .subscriptions = 8,
+                                       .burst = 0,
+                                       .lasting = std::chrono::seconds(600)};
+    chatting.from.clear();
+    for (int address = 0; address < options.chatters; ++address)
+      chatting.from.push_back(Address(40 + address / 250, address % 250));
+    chat.emplace(port, chatting);
+    const int all = options.chatters * kConnectionsPerAddress;
+    for (const double end = SteadySeconds() + kSecondsToJoin;
+         chat->Counts().greeted < all && SteadySeconds() < end;)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   std::list<support::RoomChurn> rooms;
   for (int made = 0, address = 0; made < options.listings; made += kConnectionsPerAddress, ++address) {
     rooms.emplace_back(
@@ -208,6 +231,8 @@ int BeStrangers(const Options& options) {
   std::fflush(stdout);
   std::string line;
   if (!std::getline(std::cin, line)) return 1;
+  const long publishedBefore = chat ? chat->Counts().published.load() : 0;
+  const int endedBefore = chat ? chat->Counts().ended.load() : 0;
   std::list<support::Arrivals> crowd;
   std::list<support::Arrivals> deaf;
   for (int address = 0; address < options.arrivals; ++address)
@@ -231,6 +256,12 @@ int BeStrangers(const Options& options) {
   });
   while (std::getline(std::cin, line)) continue;
   watch = {};
+  if (chat) {
+    fmt::print("chat {} greeted of {}, {} ended before and {} while measured, {:.0f} lines a second; ",
+               chat->Counts().greeted.load(), options.chatters * kConnectionsPerAddress, endedBefore,
+               chat->Counts().ended - endedBefore,
+               static_cast<double>(chat->Counts().published - publishedBefore) / (SteadySeconds() - begun));
+  }
   int ended = 0;
   std::uint64_t crowdBytes = 0;
   std::uint64_t deafBytes = 0;
@@ -313,6 +344,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 120));
   app.add_option("--deaf", options.deaf, "Addresses of 32 connections that acknowledge nothing")
       ->check(CLI::Range(0, 120));
+  app.add_option("--chatters", options.chatters, "Addresses of 32 connections that chat as much as they may")
+      ->check(CLI::Range(0, 124));
   app.add_option("--strangers-for", options.strangersFor)->group("");
   CLI11_PARSE(app, argc, argv);
 
@@ -328,11 +361,11 @@ int main(int argc, char** argv) {
     visitors.emplace_back(server.roomPort,
                           support::VisitOptions{.from = fmt::format("127.0.9.{}", 1 + n), .version = "load"});
   std::optional<support::Process> strangers;
-  if (options.listings + options.arrivals + options.deaf > 0) {
-    strangers.emplace(std::vector<std::string>{argv[0], "--strangers-for", std::to_string(server.roomPort),
-                                               "--listings", std::to_string(options.listings), "--arrivals",
-                                               std::to_string(options.arrivals), "--deaf",
-                                               std::to_string(options.deaf)});
+  if (options.listings + options.arrivals + options.deaf + options.chatters > 0) {
+    strangers.emplace(std::vector<std::string>{
+        argv[0], "--strangers-for", std::to_string(server.roomPort), "--listings",
+        std::to_string(options.listings), "--arrivals", std::to_string(options.arrivals), "--deaf",
+        std::to_string(options.deaf), "--chatters", std::to_string(options.chatters)});
     fmt::print("strangers              {}\n", strangers->ReadLine().value_or("never ready"));
   }
   std::vector<Tally> shares(options.threads);

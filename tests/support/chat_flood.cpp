@@ -36,7 +36,7 @@ class Chatter final : private protocol::Transport::Receiver {
       for (; published_ < options_.burst || now >= nextLine_; ++published_, ++tally_.published) {
         if (published_ >= options_.burst) nextLine_ += kLineInterval;
         wire::ClientMessage message;
-        message.mutable_publish()->set_channel(options_.channel);
+        message.mutable_publish()->set_channel(Channel(published_ % options_.subscriptions));
         message.mutable_publish()->add_lines(options_.line);
         Send(message);
       }
@@ -60,14 +60,19 @@ class Chatter final : private protocol::Transport::Receiver {
       greeted_ = true;
       ++tally_.greeted;
       nextLine_ = Clock::now() + kLineInterval + phase_;
-      wire::ClientMessage subscribe;
-      subscribe.mutable_subscribe()->set_channel(options_.channel);
-      Send(subscribe);
+      for (int n = 0; n < options_.subscriptions; ++n) {
+        wire::ClientMessage subscribe;
+        subscribe.mutable_subscribe()->set_channel(Channel(n));
+        Send(subscribe);
+      }
     }
   }
   void OnClosed(int) override {
     ended_ = true;
     ++tally_.ended;
+  }
+  std::string Channel(int n) const {
+    return n == 0 ? options_.channel : options_.channel + ' ' + std::to_string(n + 1);
   }
   void Send(const wire::ClientMessage& message) {
     line_->Send(0, protocol::Pack(message), Delivery::Reliable);
@@ -88,6 +93,7 @@ class Chatter final : private protocol::Transport::Receiver {
 ChatFlood::ChatFlood(int port, ChatFloodOptions options) : options_(std::move(options)) {
   if (options_.line.size() > protocol::kMaxChatLine)
     throw std::runtime_error("a line the service would drop");
+  if (options_.subscriptions < 1) throw std::runtime_error("no channel to say lines into");
   std::list<Chatter> chatters;
   const auto count = static_cast<int>(options_.from.size()) * options_.connectionsPerAddress;
   for (const std::string& from : options_.from) {

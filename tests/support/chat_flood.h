@@ -13,11 +13,14 @@ struct ChatFloodOptions {
   int connectionsPerAddress = 32;
   std::string application, version, channel;
   std::string line;  // 2048 bytes at most
-  int burst = 40;    // lines at once, as many as the service takes from a connection
+  // Channels each chatter is in and says its lines into by turns: `channel`, then "`channel` 2" and on. A
+  // connection may be in eight, and the connections of an address in eight between them.
+  int subscriptions = 1;
+  int burst = 40;  // lines at once, as many as the service takes from a connection
   std::chrono::seconds lasting{20};
 };
 
-// Chatters on a room port on loopback, each subscribed to a channel and publishing to it as fast as the
+// Chatters on a room port on loopback, each subscribed to its channels and publishing to them as fast as the
 // service lets one: a burst of lines, then two a second. Each one that ends stays ended. It lasts while this
 // lives and for at most `lasting`.
 class ChatFlood {

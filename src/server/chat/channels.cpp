@@ -69,13 +69,19 @@ void Channels::Publish(Client& client, const wire::Lines& lines, double now) {
   message.mutable_lines()->set_channel(lines.channel());
   message.mutable_lines()->add_lines(lines.lines(0));
   const std::string packed = protocol::Pack(message);
-  // Every subscriber gets every line, so a line beyond what one of them can take is nobody's.
+  // Every subscriber may get every line, so a line beyond what one of them can take is nobody's. One whose
+  // address has too much waiting, or has heard its lines for now, misses it.
   if (!channel->sent.Spend(client.address, static_cast<double>(packed.size()), now)) return;
 
   channel->history.push_back(lines.lines(0));
   if (channel->history.size() > protocol::kChatHistory) channel->history.pop_front();
-  for (Client* subscriber : channel->subscribers)
+  for (Client* subscriber : channel->subscribers) {
+    std::size_t& waiting = subscriber->purse ? subscriber->purse->backlog : subscriber->backlog;
+    if (waiting >= kLinesAhead || (subscriber->purse && !subscriber->purse->linesHeard.Spend(1, now)))
+      continue;
     subscriber->outbox.Add(packed, protocol::Delivery::Reliable);
+    waiting += packed.size();
+  }
 }
 
 }  // namespace server

@@ -21,6 +21,10 @@ class Channels {
   // As many as may be connected, so that no address that speaks within its part loses it to a newcomer. Each
   // takes some 50 B. At a thousand, a part holds 8 B/s and 61 B: a full one still says a line of the game's.
   static constexpr std::size_t kAddressesWithParts = kMaxConnections;
+  // A new line goes to a subscriber while less than this waits for the connections of its address: a whole
+  // history twice, a burst of each of two channels. Beyond that they miss lines, so that what an address does
+  // not take in never piles up, however many channels its connections are in.
+  static constexpr std::size_t kLinesAhead = 2 * static_cast<std::size_t>(kWholeHistory);
 
   struct Channel {
     std::set<Client*> subscribers;

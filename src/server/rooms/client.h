@@ -26,6 +26,11 @@ struct Purse {
   // each, at once.
   Allowance passedOn{kDefaultConnectionsPerAddress * 32 * 1024.0,
                      kDefaultConnectionsPerAddress * 256 * 1024.0};
+  // What its connections have yet to acknowledge, as of this tick, and what chat has queued for them since.
+  std::size_t backlog = 0;
+  // New chat lines sent to its connections, whatever their size, as each costs a datagram and its
+  // acknowledgement: eight a second for each of sixteen players, beyond a whole history for each.
+  Allowance linesHeard{8 * 16, 16 * protocol::kChatHistory};
 };
 
 // One connection to the room port. Its greeting makes it a player or a chatter.

@@ -17,7 +17,11 @@ constexpr std::uint64_t kClockToleranceMs = 1000;
 void Switchboard::Tick(double now) {
   now_ = now;
   transport_.Receive(*this);
-  for (auto& [peer, client] : clients_) client.backlog = transport_.Unacknowledged(peer);
+  for (auto& [address, purse] : purses_) purse.backlog = 0;
+  for (auto& [peer, client] : clients_) {
+    client.backlog = transport_.Unacknowledged(peer);
+    client.purse->backlog += client.backlog;
+  }
   if (now >= nextTidy_) Tidy();
   for (auto& [key, lobby] : lobbies_) lobby.SendWholeLists(now);
   for (auto& entry : clients_) {
@@ -116,7 +120,8 @@ void Switchboard::Tidy() {
   // takes, the others go too, so that addresses that come and go cannot fill its memory.
   std::erase_if(purses_, [&](const auto& entry) {
     const Purse& purse = entry.second;
-    return purse.connections == 0 && purse.drawn.IsFull(now_) && purse.passedOn.IsFull(now_);
+    return purse.connections == 0 && purse.drawn.IsFull(now_) && purse.passedOn.IsFull(now_) &&
+           purse.linesHeard.IsFull(now_);
   });
   if (purses_.size() > 2 * static_cast<std::size_t>(kMaxConnections)) {
     std::erase_if(purses_, [](const auto& entry) { return entry.second.connections == 0; });

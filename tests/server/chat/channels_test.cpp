@@ -15,7 +15,10 @@ struct Mail {
   std::size_t bytes = 0;
 };
 
+// It takes them all in at once, so that nothing waits for it afterwards.
 Mail Read(Client& client) {
+  client.backlog = 0;
+  if (client.purse) client.purse->backlog = 0;
   Mail mail;
   client.outbox.Drain([&](const std::string& bytes, protocol::Delivery) {
     mail.bytes += bytes.size();
@@ -37,8 +40,9 @@ class Chat : public testing::Test {
     return client;
   }
 
-  Client& Join(std::uint32_t address = 0) {
+  Client& Join(std::uint32_t address = 0, Purse* purse = nullptr) {
     Client& client = Greet(address);
+    client.purse = purse;
     wire::ClientMessage message;
     message.mutable_subscribe()->set_channel("lobby");
     message.mutable_subscribe()->set_history(protocol::kChatHistory);
@@ -89,6 +93,36 @@ TEST_F(Chat, AFloodIsCutToWhatOneLineCanTakeAndTheRestIsNobodys) {
   // The history holds what was sent, and nothing that was dropped.
   const Mail history = Read(Join());
   EXPECT_EQ(history.lines, std::vector(read.end() - protocol::kChatHistory, read.end()));
+}
+
+// Thirty-two connections of one address are in a channel where strangers on fifty addresses each say a small
+// line twice a second, spread over the second. Each line sent costs a datagram, whatever its size: the
+// address hears at most 128 lines a second beyond a whole history for each of sixteen, shared by its
+// connections, while a reader on an address of its own hears every line.
+TEST_F(Chat, AnAddressHearsItsLinesASecondHoweverManyOfItsConnectionsListen) {
+  constexpr double kTick = 0.01;  // seconds
+  Purse household, own;
+  std::vector<Client*> members(32);
+  for (Client*& member : members) member = &Join(1, &household);
+  Client& reader = Join(2, &own);
+  std::vector<Client*> strangers(50);
+  for (std::size_t n = 0; n < strangers.size(); ++n) strangers[n] = &Greet(static_cast<std::uint32_t>(3 + n));
+  std::size_t said = 0, heard = 0, read = 0;
+  for (int tick = 1; tick <= 1000; ++tick) {
+    now = tick * kTick;
+    for (std::size_t n = 0; n < strangers.size(); ++n) {
+      // Each in its turn of 0.5 s.
+      if (tick % 50 == static_cast<int>(n % 50)) {
+        Say(*strangers[n], "a line of the game's");
+        ++said;
+      }
+    }
+    read += Read(reader).lines.size();
+    for (Client* member : members) heard += Read(*member).lines.size();
+  }
+  EXPECT_EQ(read, said);
+  EXPECT_LE(heard, 16 * protocol::kChatHistory + now * 8 * 16);
+  EXPECT_GT(heard, now * 8 * 16 / 2);
 }
 
 struct Flood {

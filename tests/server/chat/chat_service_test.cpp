@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <list>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -159,6 +160,101 @@ TEST(ChatService, TwoAddressesHoldNoMoreThanTheirShareOfTheChannels) {
   EXPECT_TRUE(serve([&] { return !newcomer->heard.empty(); }));
   EXPECT_FALSE(newcomer->closed);
   EXPECT_FALSE(std::ranges::any_of(strangers, &Chatter::closed));
+}
+
+// Two connections of one address are in eight channels and take nothing in for a while, as on a line that
+// stalls, while speakers on addresses of their own say seven of the largest lines into each channel. What
+// waits for the connections of an address is two whole histories at most, however many channels they are in:
+// of what was said while they stalled they hear no more than that, and then what is said after. A reader on
+// another address, which takes everything in, hears every line.
+TEST(ChatService, AnAddressThatTakesNothingInHasAtMostTwoHistoriesWaiting) {
+  constexpr int kChannels = 8, kLines = 7;
+  const RoomServer server("127.0.0.1", 0);
+  std::vector<std::string> channels;
+  for (int n = 0; n < kChannels; ++n) channels.push_back(fmt::format("channel {}", n));
+  Chatter reader(server.Port(), "127.0.0.2", channels);
+  std::vector<std::unique_ptr<Chatter>> stalled, speakers;
+  for (int n = 0; n < 2; ++n)
+    stalled.push_back(std::make_unique<Chatter>(server.Port(), "127.0.0.3", channels));
+  for (int n = 0; n <= kChannels; ++n) {
+    speakers.push_back(std::make_unique<Chatter>(server.Port(), fmt::format("127.0.1.{}", 1 + n),
+                                                 std::vector<std::string>{}));
+  }
+  bool stalling = false;
+  const auto serve = [&](const std::function<void()>& step, const std::function<bool()>& holds) {
+    const auto deadline = Time::now() + support::Patience();
+    while (!holds() && Time::now() < deadline) {
+      step();
+      reader.Update();
+      for (const auto& speaker : speakers) speaker->Update();
+      for (const auto& chatter : stalled) {
+        if (!stalling) chatter->Update();
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return holds();
+  };
+  // Of the largest lines, and whether a word came on every channel.
+  const auto large = [](const Chatter& chatter) {
+    return std::ranges::count_if(
+        chatter.heard, [](const auto& entry) { return entry.second.size() == protocol::kMaxChatLine; });
+  };
+  const auto onEach = [&](const Chatter& chatter) {
+    return std::ranges::all_of(channels, [&](const std::string& channel) {
+      return std::ranges::any_of(chatter.heard, [&](const auto& entry) { return entry.first == channel; });
+    });
+  };
+  ASSERT_TRUE(serve([] {},
+                    [&] {
+                      return reader.greeted &&
+                             std::ranges::all_of(stalled, [](const auto& c) { return c->greeted; }) &&
+                             std::ranges::all_of(speakers, [](const auto& c) { return c->greeted; });
+                    }));
+  // Once each has heard a word on every channel, its subscriptions are in. A word said before one came is
+  // said again.
+  auto next = Time::now();
+  ASSERT_TRUE(serve(
+      [&] {
+        if (Time::now() < next) return;
+        next += std::chrono::milliseconds(200);
+        for (int n = 0; n < kChannels; ++n) speakers[n]->Publish(channels[n], "hello");
+      },
+      [&] {
+        return onEach(reader) && std::ranges::all_of(stalled, [&](const auto& c) { return onEach(*c); });
+      }));
+
+  stalling = true;
+  for (int n = 0; n < kChannels; ++n) {
+    for (int line = 0; line < kLines; ++line) {
+      std::string text = fmt::format("{} {} ", n, line);
+      text.resize(protocol::kMaxChatLine, '.');
+      speakers[n]->Publish(channels[n], text);
+    }
+  }
+  ASSERT_TRUE(serve([] {}, [&] { return large(reader) == kChannels * kLines; }));
+  stalling = false;
+  // A word said once they take things in again comes after all that waited for them. Some of its sayings may
+  // find their address's part of the wait still full.
+  const std::pair<std::string, std::string> over(channels[0], "over");
+  ASSERT_TRUE(serve(
+      [&] {
+        if (Time::now() < next) return;
+        next += std::chrono::milliseconds(100);
+        speakers[kChannels]->Publish(over.first, over.second);
+      },
+      [&] {
+        return std::ranges::all_of(
+            stalled, [&](const auto& chatter) { return std::ranges::count(chatter->heard, over) > 0; });
+      }));
+  std::size_t bytes = 0;
+  for (const auto& chatter : stalled) {
+    EXPECT_FALSE(chatter->closed);
+    for (auto line = chatter->heard.begin(); *line != over; ++line) {
+      if (line->second.size() == protocol::kMaxChatLine) bytes += line->second.size();
+    }
+  }
+  EXPECT_LE(bytes, 2 * protocol::kChatHistory * protocol::kMaxChatLine + protocol::kMaxChatLine);
+  EXPECT_GT(bytes, 0);
 }
 
 }  // namespace
