@@ -155,6 +155,11 @@ class EnetTransport final : public Transport {
     // Each call to service looks at every peer, to send, before and after it reads up to 256 datagrams; so
     // what those datagrams bring is handed over first, without looking at the peers again for each.
     while (SteadySeconds() < now_ + kLongestReceive) {
+      // Within a second of any peer's opening or end, ENet tells every peer again what bandwidth it may use,
+      // in a reliable command to each: 4,000 datagrams at once, and as many acknowledgements back, for a
+      // crowd's arrival or a single connection. Neither side limits its bandwidth, so it would only repeat
+      // what the handshake told.
+      host_->recalculateBandwidthLimits = 0;
       if (enet_host_check_events(host_, &event) <= 0 && enet_host_service(host_, &event, 0) <= 0) {
         more = false;
         break;

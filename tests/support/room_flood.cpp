@@ -118,4 +118,64 @@ void LeaveHandshakes(int port, const std::string& from, int count) {
   enet_host_flush(host.get());
 }
 
+struct Bystander::Peers {
+  Host host;
+  static inline thread_local Bystander* updating = nullptr;
+
+  // Each datagram, before ENet looks at it: its commands, one after the other.
+  static int ENET_CALLBACK Look(ENetHost* host, ENetEvent* /*event*/) {
+    if (updating == nullptr) return 0;
+    const enet_uint8* data = host->receivedData;
+    const std::size_t size = host->receivedDataLength;
+    if (size < 2) return 0;
+    std::size_t at = (data[0] & (ENET_PROTOCOL_HEADER_FLAG_SENT_TIME >> 8)) != 0 ? 4 : 2;
+    while (at + sizeof(ENetProtocolCommandHeader) <= size) {
+      const int command = data[at] & ENET_PROTOCOL_COMMAND_MASK;
+      const std::size_t fixed = enet_protocol_command_size(data[at]);
+      if (fixed == 0 || at + fixed > size) break;
+      // Where a command carries data, the data follows its fixed part, which gives its length.
+      std::size_t carried = 0;
+      const bool fragment = command == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT ||
+                            command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT;
+      if (fragment || (command >= ENET_PROTOCOL_COMMAND_SEND_RELIABLE &&
+                       command <= ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED)) {
+        const std::size_t length = fragment ? 6 : fixed - 2;
+        carried = static_cast<std::size_t>((data[at + length] << 8) | data[at + length + 1]);
+      }
+      if (command == ENET_PROTOCOL_COMMAND_BANDWIDTH_LIMIT) ++updating->bandwidthLimits_;
+      if (command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE && carried == 0) ++updating->signsOfLife_;
+      at += fixed + carried;
+    }
+    return 0;
+  }
+};
+
+Bystander::Bystander(int port, const std::string& from) {
+  [[maybe_unused]] static const int started = enet_initialize();
+  const ENetAddress local = LoopbackAddress(from, 0);
+  const ENetAddress server = LoopbackAddress("127.0.0.1", port);
+  peers_ = std::make_unique<Peers>(Host(enet_host_create(&local, 1, kChannels, 0, 0)));
+  if (!peers_->host) throw std::runtime_error("cannot open a socket for the bystander");
+  peers_->host->intercept = &Peers::Look;
+  if (!enet_host_connect(peers_->host.get(), &server, kChannels, 0))
+    throw std::runtime_error("cannot begin a handshake");
+  enet_host_flush(peers_->host.get());
+}
+
+Bystander::~Bystander() = default;
+
+void Bystander::Update() {
+  Peers::updating = this;
+  ENetEvent event;
+  while (enet_host_service(peers_->host.get(), &event, 0) > 0) {
+    opened_ = opened_ || event.type == ENET_EVENT_TYPE_CONNECT;
+    closed_ = closed_ || event.type == ENET_EVENT_TYPE_DISCONNECT;
+    if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+    // The server's goodbye is an empty packet on the reliable channel.
+    closed_ = closed_ || (event.packet->dataLength == 0 && event.channelID == 0);
+    enet_packet_destroy(event.packet);
+  }
+  Peers::updating = nullptr;
+}
+
 }  // namespace support

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -37,5 +38,29 @@ class RoomFlood {
 // Handshakes from one loopback address to a room port that are begun and never finished, as by a sender
 // who forges its address: the first datagram of each, and nothing after it.
 void LeaveHandshakes(int port, const std::string& from, int count);
+
+// A connection from a loopback address to a room port that opens and says nothing, and counts what comes:
+// the signs of life, and the transport's own commands that tell it again what bandwidth it may use.
+class Bystander {
+ public:
+  // Throws std::runtime_error.
+  Bystander(int port, const std::string& from);
+  ~Bystander();
+
+  // Takes in what has come, and answers it.
+  void Update();
+  bool Opened() const { return opened_; }
+  bool Closed() const { return closed_; }
+  int SignsOfLife() const { return signsOfLife_; }
+  int BandwidthLimits() const { return bandwidthLimits_; }
+
+ private:
+  struct Peers;
+  std::unique_ptr<Peers> peers_;
+  bool opened_ = false;
+  bool closed_ = false;
+  int signsOfLife_ = 0;
+  int bandwidthLimits_ = 0;
+};
 
 }  // namespace support

@@ -72,6 +72,33 @@ TEST(RoomServer, TakesItsShareFromOneAddressAndIgnoresTheRestUntilThereIsRoom) {
   EXPECT_FALSE(second.closed || other.closed);
 }
 
+// Within a second of a peer's opening or end, the transport would tell every other peer again what bandwidth
+// it may use, in a reliable command to each, which only repeats what the handshake told: with thousands of
+// peers, one burst of datagrams at once, and of acknowledgements back. A bystander hears none while eight
+// others come, and four of them go, and the server's signs of life show the seconds passing.
+TEST(RoomServer, TellsNoPeerItsBandwidthAgainWhenOthersComeAndGo) {
+  const RoomServer server("127.0.0.1", 0);
+  support::Bystander bystander(server.Port(), "127.0.0.3");
+  std::list<Caller> callers;
+  ASSERT_TRUE(Until(callers, [&] {
+    bystander.Update();
+    return bystander.Opened();
+  }));
+  for (int n = 0; n < 8; ++n) callers.emplace_back(server.Port(), "127.0.0.4");
+  ASSERT_TRUE(Until(callers, [&] {
+    bystander.Update();
+    return std::ranges::all_of(callers, &Caller::opened);
+  }));
+  for (int n = 0; n < 4; ++n) callers.pop_front();
+  const int signs = bystander.SignsOfLife();
+  ASSERT_TRUE(Until(callers, [&] {
+    bystander.Update();
+    return bystander.SignsOfLife() >= signs + 3 || bystander.Closed();
+  }));
+  EXPECT_FALSE(bystander.Closed());
+  EXPECT_EQ(bystander.BandwidthLimits(), 0);
+}
+
 TEST(RoomServer, EndsAConnectionThatHasNotGreetedWithinSeconds) {
   const RoomServer server("127.0.0.1", 0);
   std::list<Caller> callers;
