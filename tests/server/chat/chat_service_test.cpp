@@ -170,8 +170,8 @@ TEST(ChatService, TwoAddressesHoldNoMoreThanTheirShareOfTheChannels) {
 TEST(ChatService, AnAddressThatTakesNothingInHasAtMostTwoHistoriesWaiting) {
   constexpr int kChannels = 8, kLines = 7;
   const RoomServer server("127.0.0.1", 0);
-  std::vector<std::string> channels;
-  for (int n = 0; n < kChannels; ++n) channels.push_back(fmt::format("channel {}", n));
+  std::vector<std::string> channels(kChannels);
+  for (int n = 0; n < kChannels; ++n) channels[n] = fmt::format("channel {}", n);
   Chatter reader(server.Port(), "127.0.0.2", channels);
   std::vector<std::unique_ptr<Chatter>> stalled, speakers;
   for (int n = 0; n < 2; ++n)
