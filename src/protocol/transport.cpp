@@ -38,6 +38,10 @@ constexpr double kMostDeafSeconds = 16;
 constexpr double kHandshakeLimit = 5;
 constexpr double kSignOfLifeInterval = 0.5;
 constexpr double kUpkeepInterval = 0.1;
+// ENet asks a peer that it has not heard from for this long for a round trip, a datagram and an
+// acknowledgement back. Signs of life keep the line open both ways, so this only keeps the round trip known:
+// at ENet's own half second it was the most that a quiet peer cost.
+constexpr enet_uint32 kPingIntervalMs = 2000;
 constexpr double kResendInterval = 0.02;
 // A flood must not keep the caller from sending.
 constexpr double kLongestReceive = 0.02;
@@ -171,15 +175,7 @@ class EnetTransport final : public Transport {
       nextResend_ = now_ + kResendInterval;
       SendAgain(receiver);
     }
-    if (now_ < nextUpkeep_) return;
-    nextUpkeep_ = now_ + kUpkeepInterval;
-    for (std::size_t peer = 0; peer < peers_.size(); ++peer) {
-      if (peers_[peer].inUse) {
-        LookAfter(static_cast<int>(peer), receiver);
-      } else {
-        EndAStaleHandshake(static_cast<int>(peer));
-      }
-    }
+    LookAfterSome(receiver);
   }
 
   void Send(int peer, std::string_view bytes, Delivery delivery) override {
@@ -204,6 +200,8 @@ class EnetTransport final : public Transport {
   }
 
   void Flush() override {
+    // What went at once, a room's relays among them, goes before the queued bulk that the flush hands out.
+    FlushEnet();
     HandOver();
     FlushEnet();
   }
@@ -235,7 +233,7 @@ class EnetTransport final : public Transport {
     // Reliable packets that ENet is not yet given, and their bytes.
     PacketQueue queue;
     std::size_t queued = 0;
-    bool waiting = false;          // in `waiting_`
+    bool waiting = false;          // in its address's `Share::peers`
     bool inFlight = false;         // in `inFlight_`
     enet_uint32 nextResendMs = 0;  // before which none of its reliable data is due to be sent again
     std::string assembling;        // the parts so far of a reliable packet
@@ -264,7 +262,7 @@ class EnetTransport final : public Transport {
     Peer& state = peers_[peer];
     state.queue.push_back(packet);
     state.queued += packet->dataLength;
-    if (!std::exchange(state.waiting, true)) waiting_.push_back(peer);
+    if (!std::exchange(state.waiting, true)) shares_[AddressOf(peer)].peers.push_back(peer);
   }
 
   void HandNext(int peer) {
@@ -306,35 +304,36 @@ class EnetTransport final : public Transport {
   }
 
   // Each address with reliable data waiting hands ENet an even share of each flush, its connections in turn,
-  // as far as their windows take it. What a share does not cover of the next packet waits for the next flush.
+  // as far as their windows take it. What a share does not cover of the next packet waits for the next flush,
+  // and so do the address's connections after it: a flush looks at what it hands out, not at all that waits.
   void HandOver() {
-    bool any = !waiting_.empty();
+    bool any = false;
     for (auto& [address, share] : shares_) {
-      share.waiting = std::exchange(share.sendsAgain, false);
+      share.waiting = std::exchange(share.sendsAgain, false) || !share.peers.empty();
       any = any || share.waiting;
     }
     if (!any) return;
-    for (const int peer : waiting_) shares_[AddressOf(peer)].waiting = true;
     std::erase_if(shares_, [](const auto& entry) { return !entry.second.waiting; });
     const double each = static_cast<double>(kBytesPerFlush) / static_cast<double>(shares_.size());
-    for (auto& [address, share] : shares_)
+    for (auto& [address, share] : shares_) {
       share.left = std::min(share.left + each, std::max(each, kMostShare));
-    for (std::size_t turns = waiting_.size(); turns > 0; --turns) {
-      const int peer = waiting_.front();
-      waiting_.pop_front();
-      Peer& state = peers_[peer];
-      double& left = shares_[AddressOf(peer)].left;
-      for (std::size_t handed = 0; !state.queue.empty() && handed < kMostAFlush &&
-                                   static_cast<double>(state.queue.front()->dataLength) <= left &&
-                                   HeldByEnet(state) < kHeldForAPeer;) {
-        handed += state.queue.front()->dataLength;
-        left -= static_cast<double>(state.queue.front()->dataLength);
-        HandNext(peer);
-      }
-      if (state.queue.empty()) {
-        state.waiting = false;
-      } else {
-        waiting_.push_back(peer);
+      for (std::size_t turns = share.peers.size(); turns > 0; --turns) {
+        const int peer = share.peers.front();
+        Peer& state = peers_[peer];
+        if (!state.queue.empty() && static_cast<double>(state.queue.front()->dataLength) > share.left) break;
+        share.peers.pop_front();
+        for (std::size_t handed = 0; !state.queue.empty() && handed < kMostAFlush &&
+                                     static_cast<double>(state.queue.front()->dataLength) <= share.left &&
+                                     HeldByEnet(state) < kHeldForAPeer;) {
+          handed += state.queue.front()->dataLength;
+          share.left -= static_cast<double>(state.queue.front()->dataLength);
+          HandNext(peer);
+        }
+        if (state.queue.empty()) {
+          state.waiting = false;
+        } else {
+          share.peers.push_back(peer);
+        }
       }
     }
   }
@@ -410,11 +409,13 @@ class EnetTransport final : public Transport {
     state.assembling.clear();
     // Silence is judged in LookAfter.
     enet_peer_timeout(&peer, kNeverMs, kNeverMs, kNeverMs);
+    if (role_ == Role::Listens) enet_peer_ping_interval(&peer, kPingIntervalMs);
   }
 
   void Forget(int peer) {
     Peer& state = peers_[peer];
     state.inUse = false;
+    if (std::exchange(state.waiting, false)) std::erase(shares_[AddressOf(peer)].peers, peer);
     for (ENetPacket* packet : state.queue.TakeAll()) enet_packet_destroy(packet);
     state.queued = 0;
     state.assembling.clear();
@@ -494,6 +495,24 @@ class EnetTransport final : public Transport {
     return ENET_TIME_DIFFERENCE(nowMs, peer.earliestTimeout) > seconds * 1000;
   }
 
+  // Each peer is looked at once in each interval, a slice of them at each call, so that the signs of life
+  // and ends that upkeep sends come a few at a time rather than in a spurt of thousands.
+  void LookAfterSome(Receiver& receiver) {
+    upkeepDue_ = std::min(upkeepDue_ + (now_ - lastUpkeep_) / kUpkeepInterval, 1.0);
+    lastUpkeep_ = now_;
+    const auto count = static_cast<std::size_t>(upkeepDue_ * static_cast<double>(peers_.size()));
+    upkeepDue_ -= static_cast<double>(count) / static_cast<double>(peers_.size());
+    for (std::size_t turn = 0; turn < count; ++turn) {
+      const int peer = static_cast<int>(nextLookedAt_);
+      nextLookedAt_ = (nextLookedAt_ + 1) % peers_.size();
+      if (peers_[peer].inUse) {
+        LookAfter(peer, receiver);
+      } else {
+        EndAStaleHandshake(peer);
+      }
+    }
+  }
+
   void LookAfter(int peer, Receiver& receiver) {
     const Peer& state = peers_[peer];
     if (now_ - caughtUp_ > kBehind) {
@@ -511,17 +530,19 @@ class EnetTransport final : public Transport {
   std::size_t incomingLimit_;  // of a packet, in bytes
   std::vector<Peer> peers_;
   ENetHost* host_;
-  std::deque<int> waiting_;   // peers with packets in their queues
   std::deque<int> inFlight_;  // peers that may have reliable data to send again
   struct Share {
     double left = 0;  // bytes
     bool waiting = false;
     bool sendsAgain = false;  // has something to send again that its share did not cover
+    std::deque<int> peers;    // with packets in their queues, in their turns
   };
   std::unordered_map<std::uint32_t, Share> shares_;  // by address
   std::vector<ENetOutgoingCommand*> due_;
   double now_ = SteadySeconds();
-  double nextUpkeep_ = 0;
+  double lastUpkeep_ = now_;
+  double upkeepDue_ = 0;  // of a whole round of the peers
+  std::size_t nextLookedAt_ = 0;
   double nextResend_ = 0;
   double caughtUp_ = 0;  // when all that had arrived was last taken in
   std::uint64_t bytesIn_ = 0;

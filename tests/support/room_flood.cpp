@@ -143,6 +143,7 @@ struct Bystander::Peers {
         carried = static_cast<std::size_t>((data[at + length] << 8) | data[at + length + 1]);
       }
       if (command == ENET_PROTOCOL_COMMAND_BANDWIDTH_LIMIT) ++updating->bandwidthLimits_;
+      if (command == ENET_PROTOCOL_COMMAND_PING) ++updating->pings_;
       if (command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE && carried == 0) ++updating->signsOfLife_;
       at += fixed + carried;
     }

@@ -53,6 +53,7 @@ class Bystander {
   bool Closed() const { return closed_; }
   int SignsOfLife() const { return signsOfLife_; }
   int BandwidthLimits() const { return bandwidthLimits_; }
+  int Pings() const { return pings_; }
 
  private:
   struct Peers;
@@ -61,6 +62,7 @@ class Bystander {
   bool closed_ = false;
   int signsOfLife_ = 0;
   int bandwidthLimits_ = 0;
+  int pings_ = 0;
 };
 
 }  // namespace support

@@ -75,9 +75,12 @@ void Channels::Publish(Client& client, const wire::Lines& lines, double now) {
 
   channel->history.push_back(lines.lines(0));
   if (channel->history.size() > protocol::kChatHistory) channel->history.pop_front();
+  // Each datagram that it fills costs a send and an acknowledgement.
+  const std::size_t datagrams = 1 + packed.size() / kDatagram;
   for (Client* subscriber : channel->subscribers) {
     std::size_t& waiting = subscriber->purse ? subscriber->purse->backlog : subscriber->backlog;
-    if (waiting >= kLinesAhead || (subscriber->purse && !subscriber->purse->linesHeard.Spend(1, now)))
+    if (waiting >= kLinesAhead ||
+        (subscriber->purse && !subscriber->purse->linesHeard.Spend(static_cast<double>(datagrams), now)))
       continue;
     subscriber->outbox.Add(packed, protocol::Delivery::Reliable);
     waiting += packed.size();

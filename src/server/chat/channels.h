@@ -25,6 +25,8 @@ class Channels {
   // history twice, a burst of each of two channels. Beyond that they miss lines, so that what an address does
   // not take in never piles up, however many channels its connections are in.
   static constexpr std::size_t kLinesAhead = 2 * static_cast<std::size_t>(kWholeHistory);
+  // Of a line, what one datagram carries.
+  static constexpr std::size_t kDatagram = 1200;
 
   struct Channel {
     std::set<Client*> subscribers;

@@ -28,8 +28,8 @@ struct Purse {
                      kDefaultConnectionsPerAddress * 256 * 1024.0};
   // What its connections have yet to acknowledge, as of this tick, and what chat has queued for them since.
   std::size_t backlog = 0;
-  // New chat lines sent to its connections, whatever their size, as each costs a datagram and its
-  // acknowledgement: eight a second for each of sixteen players, beyond a whole history for each.
+  // New chat lines sent to its connections, counted in the datagrams that they fill, as each costs a send and
+  // an acknowledgement: eight a second for each of sixteen players, beyond a whole history for each.
   Allowance linesHeard{8 * 16, 16 * protocol::kChatHistory};
 };
 

@@ -43,16 +43,20 @@ class Chat : public testing::Test {
   Client& Join(std::uint32_t address = 0, Purse* purse = nullptr) {
     Client& client = Greet(address);
     client.purse = purse;
-    wire::ClientMessage message;
-    message.mutable_subscribe()->set_channel("lobby");
-    message.mutable_subscribe()->set_history(protocol::kChatHistory);
-    channels.Handle(client, message, now);
+    Subscribe(client, "lobby");
     return client;
   }
 
-  void Say(Client& client, const std::string& line) {
+  void Subscribe(Client& client, const std::string& channel) {
     wire::ClientMessage message;
-    message.mutable_publish()->set_channel("lobby");
+    message.mutable_subscribe()->set_channel(channel);
+    message.mutable_subscribe()->set_history(protocol::kChatHistory);
+    channels.Handle(client, message, now);
+  }
+
+  void Say(Client& client, const std::string& line, const std::string& channel = "lobby") {
+    wire::ClientMessage message;
+    message.mutable_publish()->set_channel(channel);
     message.mutable_publish()->add_lines(line);
     channels.Handle(client, message, now);
   }
@@ -96,7 +100,7 @@ TEST_F(Chat, AFloodIsCutToWhatOneLineCanTakeAndTheRestIsNobodys) {
 }
 
 // Thirty-two connections of one address are in a channel where strangers on fifty addresses each say a small
-// line twice a second, spread over the second. Each line sent costs a datagram, whatever its size: the
+// line twice a second, spread over the second. Each line sent costs a datagram: the
 // address hears at most 128 lines a second beyond a whole history for each of sixteen, shared by its
 // connections, while a reader on an address of its own hears every line.
 TEST_F(Chat, AnAddressHearsItsLinesASecondHoweverManyOfItsConnectionsListen) {
@@ -123,6 +127,35 @@ TEST_F(Chat, AnAddressHearsItsLinesASecondHoweverManyOfItsConnectionsListen) {
   EXPECT_EQ(read, said);
   EXPECT_LE(heard, 16 * protocol::kChatHistory + now * 8 * 16);
   EXPECT_GT(heard, now * 8 * 16 / 2);
+}
+
+// The same, with lines of 2 kB in eight channels, which all the connections are in: a line that fills two
+// datagrams counts as two, so the address hears half as many.
+TEST_F(Chat, AnAddressHearsALongLineAsTheDatagramsThatItFills) {
+  constexpr double kTick = 0.01;  // seconds
+  constexpr int kChannels = 8;
+  Purse household;
+  std::vector<Client*> members(32);
+  for (Client*& member : members) {
+    member = &Join(1, &household);
+    for (int channel = 0; channel < kChannels; ++channel) Subscribe(*member, fmt::format("c{}", channel));
+  }
+  for (Client* member : members) Read(*member);
+  std::vector<Client*> strangers(50);
+  for (std::size_t n = 0; n < strangers.size(); ++n) strangers[n] = &Greet(static_cast<std::uint32_t>(3 + n));
+  const std::string line(protocol::kMaxChatLine, '.');
+  const double start = now;
+  std::size_t heard = 0;
+  for (int tick = 1; tick <= 1000; ++tick) {
+    now = start + tick * kTick;
+    for (std::size_t n = 0; n < strangers.size(); ++n) {
+      if (tick % 50 == static_cast<int>(n % 50)) Say(*strangers[n], line, fmt::format("c{}", n % kChannels));
+    }
+    for (Client* member : members) heard += Read(*member).lines.size();
+  }
+  const double seconds = now - start;
+  EXPECT_LE(heard, (16 * protocol::kChatHistory + seconds * 8 * 16) / 2);
+  EXPECT_GT(heard, seconds * 8 * 16 / 2 / 2);
 }
 
 struct Flood {

@@ -99,6 +99,26 @@ TEST(RoomServer, TellsNoPeerItsBandwidthAgainWhenOthersComeAndGo) {
   EXPECT_EQ(bystander.BandwidthLimits(), 0);
 }
 
+// A peer that says nothing, for the four seconds before it would be ended for not greeting, is asked for a
+// round trip once in four of the server's signs of life rather than with each: every one costs a datagram and
+// its acknowledgement, from each of thousands of quiet peers.
+TEST(RoomServer, AsksAQuietPeerForARoundTripOnceInFourSignsOfLife) {
+  const RoomServer server("127.0.0.1", 0);
+  support::Bystander bystander(server.Port(), "127.0.0.3");
+  std::list<Caller> none;
+  ASSERT_TRUE(Until(none, [&] {
+    bystander.Update();
+    return bystander.Opened();
+  }));
+  const int signs = bystander.SignsOfLife(), pings = bystander.Pings();
+  ASSERT_TRUE(Until(none, [&] {
+    bystander.Update();
+    return bystander.SignsOfLife() >= signs + 8 || bystander.Closed();
+  }));
+  EXPECT_FALSE(bystander.Closed());
+  EXPECT_LE(bystander.Pings() - pings, 3);
+}
+
 TEST(RoomServer, EndsAConnectionThatHasNotGreetedWithinSeconds) {
   const RoomServer server("127.0.0.1", 0);
   std::list<Caller> callers;
