@@ -56,6 +56,15 @@ class Caller final : private Transport::Receiver {
   return true;
 }
 
+// The same, with the bystander taking in what comes meanwhile.
+[[nodiscard]] bool Until(std::list<Caller>& callers, support::Bystander& bystander,
+                         const std::function<bool()>& holds) {
+  return Until(callers, [&] {
+    bystander.Update();
+    return holds();
+  });
+}
+
 TEST(RoomServer, TakesItsShareFromOneAddressAndIgnoresTheRestUntilThereIsRoom) {
   const RoomServer server("127.0.0.1", 0, 2);
   // None answers the server before all have asked, so the first two are still opening when the third asks.
@@ -80,21 +89,13 @@ TEST(RoomServer, TellsNoPeerItsBandwidthAgainWhenOthersComeAndGo) {
   const RoomServer server("127.0.0.1", 0);
   support::Bystander bystander(server.Port(), "127.0.0.3");
   std::list<Caller> callers;
-  ASSERT_TRUE(Until(callers, [&] {
-    bystander.Update();
-    return bystander.Opened();
-  }));
+  ASSERT_TRUE(Until(callers, bystander, [&] { return bystander.Opened(); }));
   for (int n = 0; n < 8; ++n) callers.emplace_back(server.Port(), "127.0.0.4");
-  ASSERT_TRUE(Until(callers, [&] {
-    bystander.Update();
-    return std::ranges::all_of(callers, &Caller::opened);
-  }));
+  ASSERT_TRUE(Until(callers, bystander, [&] { return std::ranges::all_of(callers, &Caller::opened); }));
   for (int n = 0; n < 4; ++n) callers.pop_front();
   const int signs = bystander.SignsOfLife();
-  ASSERT_TRUE(Until(callers, [&] {
-    bystander.Update();
-    return bystander.SignsOfLife() >= signs + 3 || bystander.Closed();
-  }));
+  ASSERT_TRUE(
+      Until(callers, bystander, [&] { return bystander.SignsOfLife() >= signs + 3 || bystander.Closed(); }));
   EXPECT_FALSE(bystander.Closed());
   EXPECT_EQ(bystander.BandwidthLimits(), 0);
 }
@@ -106,15 +107,10 @@ TEST(RoomServer, AsksAQuietPeerForARoundTripOnceInFourSignsOfLife) {
   const RoomServer server("127.0.0.1", 0);
   support::Bystander bystander(server.Port(), "127.0.0.3");
   std::list<Caller> none;
-  ASSERT_TRUE(Until(none, [&] {
-    bystander.Update();
-    return bystander.Opened();
-  }));
+  ASSERT_TRUE(Until(none, bystander, [&] { return bystander.Opened(); }));
   const int signs = bystander.SignsOfLife(), pings = bystander.Pings();
-  ASSERT_TRUE(Until(none, [&] {
-    bystander.Update();
-    return bystander.SignsOfLife() >= signs + 8 || bystander.Closed();
-  }));
+  ASSERT_TRUE(
+      Until(none, bystander, [&] { return bystander.SignsOfLife() >= signs + 8 || bystander.Closed(); }));
   EXPECT_FALSE(bystander.Closed());
   EXPECT_LE(bystander.Pings() - pings, 3);
 }
