@@ -115,15 +115,17 @@ TEST(RoomServer, AsksAQuietPeerForARoundTripOnceInFourSignsOfLife) {
   EXPECT_LE(bystander.Pings() - pings, 3);
 }
 
+// Counted in the server's signs of life, one each half second of its own time, so that a busy machine slows
+// the count as it slows the server.
 TEST(RoomServer, EndsAConnectionThatHasNotGreetedWithinSeconds) {
   const RoomServer server("127.0.0.1", 0);
-  std::list<Caller> callers;
-  Caller& mute = callers.emplace_back(server.Port(), "");
-  ASSERT_TRUE(Until(callers, [&] { return mute.opened; }));
-  const Time::time_point opened = Time::now();
-  ASSERT_TRUE(Until(callers, [&] { return mute.closed; }));
-  // Its signs of life go on, so only the missing greeting can end it.
-  EXPECT_LT(Time::now() - opened, std::chrono::seconds(8));
+  support::Bystander mute(server.Port(), "127.0.0.3");
+  std::list<Caller> none;
+  ASSERT_TRUE(Until(none, mute, [&] { return mute.Opened(); }));
+  // Its signs of life go on, so only the missing greeting can end it: after some five seconds, not sooner.
+  ASSERT_TRUE(Until(none, mute, [&] { return mute.Closed(); }));
+  EXPECT_GE(mute.SignsOfLife(), 6);
+  EXPECT_LE(mute.SignsOfLife(), 12);
 }
 
 [[nodiscard]] bool Until(const std::function<bool()>& holds) {
