@@ -4,6 +4,7 @@
 #include <enet/enet.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -164,6 +165,18 @@ Bystander::Bystander(int port, const std::string& from) {
 }
 
 Bystander::~Bystander() = default;
+
+void Bystander::Say(const std::string& bytes) {
+  // The transport's first byte of a reliable packet says whether more parts follow it: 0, none.
+  ENetPacket* packet = enet_packet_create(nullptr, bytes.size() + 1, ENET_PACKET_FLAG_RELIABLE);
+  packet->data[0] = 0;
+  std::memcpy(packet->data + 1, bytes.data(), bytes.size());
+  if (enet_peer_send(&peers_->host->peers[0], 0, packet) != 0) {
+    enet_packet_destroy(packet);
+    throw std::runtime_error("the bystander cannot say anything yet");
+  }
+  enet_host_flush(peers_->host.get());
+}
 
 void Bystander::Update() {
   Peers::updating = this;

@@ -49,6 +49,8 @@ class Bystander {
 
   // Takes in what has come, and answers it.
   void Update();
+  // Once opened: one of the service's messages, packed, as the transport sends it reliably.
+  void Say(const std::string& bytes);
   bool Opened() const { return opened_; }
   bool Closed() const { return closed_; }
   int SignsOfLife() const { return signsOfLife_; }

@@ -211,16 +211,25 @@ INSTANTIATE_TEST_SUITE_P(, RoomServerJoins,
                                          Joins{{.connections = 1, .joins = 20, .tableBytes = 100}, 10, 11},
                                          Joins{{.connections = 32, .joins = 1, .tableBytes = 100}, 16, 17}));
 
+// Counted in the signs of life of a player from another address, who stays while the handshakes wait. A
+// caller that is not let in tries again only after longer and longer waits, so a new one calls at each sign.
 TEST(RoomServer, EndsAHandshakeThatIsNotFinishedWithinSeconds) {
   const RoomServer server("127.0.0.1", 0, 2);
-  support::LeaveHandshakes(server.Port(), "127.0.0.3", 2);
-  const Time::time_point begun = Time::now();
+  support::Bystander player(server.Port(), "127.0.0.4");
   std::list<Caller> callers;
-  Caller& late = callers.emplace_back(server.Port(), "127.0.0.3");
-  ASSERT_TRUE(Until(callers, [&] { return late.opened; }));
-  const auto waited = Time::now() - begun;
-  EXPECT_GT(waited, std::chrono::seconds(4));
-  EXPECT_LT(waited, std::chrono::seconds(8));
+  ASSERT_TRUE(Until(callers, player, [&] { return player.Opened(); }));
+  player.Say(protocol::Pack(support::PlayerHello("107", "eu")));
+  support::LeaveHandshakes(server.Port(), "127.0.0.3", 2);
+  const int signs = player.SignsOfLife();
+  // Their address has no room until the server gives up on them: after some five seconds.
+  ASSERT_TRUE(Until(callers, player, [&] {
+    if (std::cmp_less(callers.size(), player.SignsOfLife() - signs + 1))
+      callers.emplace_back(server.Port(), "127.0.0.3");
+    return std::ranges::any_of(callers, &Caller::opened) || player.Closed();
+  }));
+  EXPECT_FALSE(player.Closed());
+  EXPECT_GE(player.SignsOfLife() - signs, 6);
+  EXPECT_LE(player.SignsOfLife() - signs, 12);
 }
 
 // A player in a room of its own that pings fifty times a second.
