@@ -46,18 +46,14 @@ TEST(Flood, FromAnotherAddressItKeepsNobodyFromAMap) {
 }
 
 // A new player on the address of handshakes that were begun and never finished, as many as one address may
-// have at once.
-TEST(Flood, StaleHandshakesKeepNobodyOnTheirAddressFromAMapForLong) {
+// have at once, still reaches a map. How soon the server gives up on them is counted in its signs of life by
+// the room server's tests, and the time to a map beside them is a figure of `launch_bench`.
+TEST(Flood, StaleHandshakesKeepNobodyOnTheirAddressFromAMap) {
   const support::Server server;
   support::LeaveHandshakes(server.roomPort, "127.0.0.1", server::kDefaultConnectionsPerAddress);
-  const Time::time_point begun = Time::now();
   Client ada(server);
   ReachHome(ada);
   QuickMatch(ada);
-  const double seconds = std::chrono::duration<double>(Time::now() - begun).count();
-  fmt::print("to a map: {:.1f} s after the handshakes began\n", seconds);
-  // The transport's own defaults held them for some 30 s.
-  EXPECT_LT(seconds, 20);
 }
 
 const support::ChurnOptions kChurns[] = {
